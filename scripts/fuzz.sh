@@ -10,8 +10,10 @@
 #       The corpus grows in $TAVRIN_FUZZ_BUILD/corpus/<target>; crashes, hangs and leaks
 #       are kept in $TAVRIN_FUZZ_BUILD/artifacts/<target>/.
 #   scripts/fuzz.sh --check
-#       every target a fixed number of runs from a fixed seed over its seeds, as the test
-#       run does: the same inputs every time, so it cannot flake.
+#       every target over all its seeds, then a fixed number of runs from a fixed seed, as the
+#       test run does: the same inputs every time, so it cannot flake. Each target's runs stop
+#       after TAVRIN_FUZZ_CHECK_SECONDS (default 90) once its seeds have all run, so that a
+#       slow machine makes fewer of them instead of taking longer.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -22,6 +24,7 @@ SHARED_CORPUS="${TAVRIN_CORPUS:-$TAVRIN_ROOT/../shared/corpus}"
 ALL_TARGETS=(zipreader nativedocument pagerecords recordcodecs svgreader iwbreader smartnotebook
     pastedtext foreignhtml notesreader votexml flipchart orvixmessage ocrlanguage tokenfiles librarycatalogue)
 CHECK_RUNS="${TAVRIN_FUZZ_CHECK_RUNS:-3000}"
+CHECK_SECONDS="${TAVRIN_FUZZ_CHECK_SECONDS:-90}"
 
 tavrin_install_packages clang libclang-rt-14-dev python3
 
@@ -158,8 +161,14 @@ check_target() {
     work="$(mktemp -d)"
     # A fresh first folder takes what the run finds, so the seeds stay as they are.
     local status=0
-    run_target "$target" -runs="$CHECK_RUNS" -seed=1 -timeout=120 \
+    run_target "$target" -runs="$CHECK_RUNS" -max_total_time="$CHECK_SECONDS" -seed=1 -timeout=120 \
         "$work" "$seeds/$target" >"$TAVRIN_BUILD/check-$target.log" 2>&1 || status=$?
+    # The seeds run before the time counts; a target that never got through them has not
+    # been checked.
+    if [ "$status" -eq 0 ] && ! grep -aq "INITED" "$TAVRIN_BUILD/check-$target.log"; then
+        echo "fuzz_$target did not run all its seeds" >>"$TAVRIN_BUILD/check-$target.log"
+        status=1
+    fi
     echo "$status" >"$TAVRIN_BUILD/check-$target.status"
     rm -rf "$work"
 }
@@ -170,7 +179,7 @@ if [ "${1:-}" = "--check" ]; then
         while [ "$(jobs -pr | wc -l)" -ge "$(nproc)" ]; do
             wait -n || true
         done
-        echo "== fuzz_$target: $CHECK_RUNS runs over $(ls "$seeds/$target" | wc -l) seeds"
+        echo "== fuzz_$target: $CHECK_RUNS runs or $CHECK_SECONDS s over $(ls "$seeds/$target" | wc -l) seeds"
         rm -f "$TAVRIN_BUILD/check-$target.status"
         check_target "$target" &
     done

@@ -5,9 +5,10 @@
 #
 #   scripts/stress-tests.sh [RUNS]     (default 5)
 #
-# It builds as scripts/test.sh does, keeps half the cores busy with stress-ng, starts one copy of
-# the program under an X server of its own, runs ctest RUNS times at twice the number of cores,
-# prints each run's failures and a summary, and stops everything it started.
+# It builds as scripts/test.sh does, keeps every core busy with stress-ng as a busy CI machine's
+# other work does, starts one copy of the program under an X server of its own, runs ctest RUNS
+# times at twice the number of cores, prints each run's failures and a summary, and stops
+# everything it started.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -24,7 +25,7 @@ tavrin_build
 tavrin_test_environment
 
 cores=$(nproc)
-load_workers=$(( cores / 2 > 0 ? cores / 2 : 1 ))
+load_workers=$cores
 work=$(mktemp -d)
 pids=()
 stop_all() {

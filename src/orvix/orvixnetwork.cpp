@@ -136,22 +136,117 @@ void OrvixNetwork::listenWebSocket()
     if (m_webSocketServer)
         return;
     m_webSocketServer = new QWebSocketServer(kServerName, QWebSocketServer::NonSecureMode, this);
-    m_webSocketServer->setMaxPendingConnections(kMaxPendingConnections);
-    // A connection that never completes its opening handshake is dropped just as late.
-    m_webSocketServer->setHandshakeTimeout(kRequestDeadlineMs);
+    // It is handed only connections whose handshake is whole, and hands each on at once: none
+    // is refused for a queue that a crowd arriving together has filled.
+    m_webSocketServer->setMaxPendingConnections(kMaxHandshakingConnections);
     connect(m_webSocketServer, &QWebSocketServer::newConnection, this,
-            &OrvixNetwork::webSocketNewConnection, Qt::QueuedConnection);
-    connect(m_webSocketServer, &QWebSocketServer::acceptError, this, &OrvixNetwork::serverError,
-            Qt::QueuedConnection);
+            &OrvixNetwork::webSocketNewConnection, Qt::DirectConnection);
     // The answer is read as soon as the signal returns, so it must be given directly.
     connect(m_webSocketServer, &QWebSocketServer::originAuthenticationRequired, this,
             &OrvixNetwork::checkOrigin, Qt::DirectConnection);
-    if (!m_webSocketServer->listen(QHostAddress::Any, Settings::instance()->orvixViewerWSPort))
+    m_webSocketListener = new QTcpServer(this);
+    m_webSocketListener->setMaxPendingConnections(kMaxPendingConnections);
+    connect(m_webSocketListener, &QTcpServer::newConnection, this,
+            &OrvixNetwork::webSocketPortNewConnection, Qt::QueuedConnection);
+    connect(m_webSocketListener, &QTcpServer::acceptError, this, &OrvixNetwork::serverError,
+            Qt::QueuedConnection);
+    if (!m_webSocketListener->listen(QHostAddress::Any, Settings::instance()->orvixViewerWSPort))
         qDebug() << "OrvixNetwork: web socket error unable to listen:"
-                 << m_webSocketServer->errorString();
+                 << m_webSocketListener->errorString();
     else
         qDebug() << "OrvixNetwork: web socket server listen on:"
-                 << m_webSocketServer->serverAddress() << m_webSocketServer->serverPort();
+                 << m_webSocketListener->serverAddress() << m_webSocketListener->serverPort();
+}
+
+void OrvixNetwork::webSocketPortNewConnection()
+{
+    while (m_webSocketListener && m_webSocketListener->hasPendingConnections()) {
+        QTcpSocket *socket = m_webSocketListener->nextPendingConnection();
+        if (!socket)
+            continue;
+        const QString address = peerOf(socket);
+        if (!isLocalPeer(QHostAddress(address))) {
+            int places = 0;
+            for (auto it = m_handshaking.cbegin(); it != m_handshaking.cend(); ++it)
+                places += peerOf(it.key()) == address ? 1 : 0;
+            if (places >= kMaxPlacesPerAddress) {
+                qDebug().noquote()
+                        << "OrvixNetwork: too many connections from one address, refused:"
+                        << address;
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+        }
+        // A newcomer always gets a place to send its handshake in.
+        if (m_handshaking.size() >= kMaxHandshakingConnections)
+            closeLongestHandshaking();
+        m_handshaking.insert(socket, m_clock.elapsed());
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QObject::destroyed, this,
+                [this, socket]() { m_handshaking.remove(socket); });
+        connect(socket, &QIODevice::readyRead, this, [this, socket]() { readHandshake(socket); });
+        // A child of the connection: it goes with it. The time is not extended by bytes that
+        // keep coming.
+        auto *deadline = new QTimer(socket);
+        deadline->setObjectName(QStringLiteral("handshakeDeadline"));
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [this, socket, address]() {
+            if (!m_handshaking.remove(socket))
+                return;
+            qDebug().noquote() << "OrvixNetwork: handshake not whole in time, closing connection:"
+                               << address;
+            socket->abort();
+            socket->deleteLater();
+        });
+        deadline->start(kWholeRequestMs);
+        if (socket->bytesAvailable() > 0)
+            readHandshake(socket);
+    }
+}
+
+void OrvixNetwork::readHandshake(QTcpSocket *socket)
+{
+    if (!m_handshaking.contains(socket))
+        return;
+    // Only looked at: the web socket server reads the same bytes again.
+    const QByteArray head = socket->peek(kMaxHandshakeBytes);
+    if (!head.contains("\r\n\r\n")) {
+        if (head.size() >= kMaxHandshakeBytes) {
+            m_handshaking.remove(socket);
+            qDebug().noquote() << "OrvixNetwork: handshake too large, closing connection:"
+                               << peerOf(socket);
+            socket->abort();
+            socket->deleteLater();
+        }
+        return;
+    }
+    m_handshaking.remove(socket);
+    delete socket->findChild<QTimer *>(QStringLiteral("handshakeDeadline"),
+                                       Qt::FindDirectChildrenOnly);
+    // It still goes once its peer has gone; the web socket made of it notices.
+    socket->disconnect(this);
+    m_webSocketServer->handleConnection(socket);
+}
+
+void OrvixNetwork::closeLongestHandshaking()
+{
+    QTcpSocket *longest = nullptr;
+    qint64 oldest = std::numeric_limits<qint64>::max();
+    for (auto it = m_handshaking.cbegin(); it != m_handshaking.cend(); ++it) {
+        if (it.value() < oldest) {
+            oldest = it.value();
+            longest = it.key();
+        }
+    }
+    if (!longest)
+        return;
+    m_handshaking.remove(longest);
+    qDebug().noquote()
+            << "OrvixNetwork: connection without a whole handshake closed for a newcomer:"
+            << peerOf(longest);
+    longest->abort();
+    longest->deleteLater();
 }
 
 void OrvixNetwork::checkOrigin(QWebSocketCorsAuthenticator *authenticator)
@@ -180,14 +275,17 @@ void OrvixNetwork::stop()
         delete m_tcpServer;
         m_tcpServer = nullptr;
     }
-    if (m_webSocketServer) {
-        if (m_webSocketServer->isListening()) {
+    if (m_webSocketListener) {
+        if (m_webSocketListener->isListening()) {
             qDebug("OrvixNetwork: closing web socket server...");
-            m_webSocketServer->close();
+            m_webSocketListener->close();
         }
-        delete m_webSocketServer;
-        m_webSocketServer = nullptr;
+        delete m_webSocketListener;
+        m_webSocketListener = nullptr;
     }
+    m_handshaking.clear();
+    delete m_webSocketServer;
+    m_webSocketServer = nullptr;
     delete m_parser;
     m_parser = nullptr;
 }
@@ -491,9 +589,9 @@ void OrvixNetwork::serverError(QAbstractSocket::SocketError error)
     if (m_tcpServer && sender() == m_tcpServer)
         qDebug() << "OrvixNetwork: tcp server error accepting new connection:" << error
                  << m_tcpServer->errorString();
-    else if (m_webSocketServer)
+    else if (m_webSocketListener)
         qDebug() << "OrvixNetwork: web socket server error accepting new connection:" << error
-                 << m_webSocketServer->errorString();
+                 << m_webSocketListener->errorString();
 }
 
 void OrvixNetwork::socketState(QAbstractSocket::SocketState state)

@@ -22,7 +22,10 @@ class QWebSocket;
 class QWebSocketCorsAuthenticator;
 class QWebSocketServer;
 
-// The TCP and web socket servers of the remote control. Viewers on this computer are served
+// The TCP and web socket servers of the remote control. A connection to the web socket port
+// must send its whole opening handshake within kWholeRequestMs of arriving, and at most
+// kMaxHandshakingConnections wait for theirs at once, so that connections that stay silent or
+// send it slowly cannot keep a viewer from starting. Viewers on this computer are served
 // at once; a viewer from another address waits until the teacher lets it in. A connection
 // that sends no request within kRequestDeadlineMs of being served is closed, and one whose
 // request has not arrived whole within kWholeRequestMs of its first byte too. A viewer of this
@@ -61,6 +64,9 @@ public:
     // Places, served or waiting, that one address other than this computer's holds on a server.
     static constexpr int kMaxPlacesPerAddress = 2;
     static constexpr int kMaxHeldMessages = 8;
+    // Connections to the web socket port that have not yet sent a whole opening handshake.
+    static constexpr int kMaxHandshakingConnections = 16;
+    static constexpr int kMaxHandshakeBytes = 16 * 1024;
 
 public slots:
     void tcpNewConnection();
@@ -85,6 +91,10 @@ private:
 
     void listenTcp();
     void listenWebSocket();
+    void webSocketPortNewConnection();
+    // Hands the connection to the web socket server once its opening handshake is whole.
+    void readHandshake(QTcpSocket *socket);
+    void closeLongestHandshaking();
     void checkOrigin(QWebSocketCorsAuthenticator *authenticator);
     QString peerOf(QObject *connection) const;
     // Decides what happens to a new connection of one of the servers: served at once, held
@@ -109,6 +119,10 @@ private:
 
     QTcpServer *m_tcpServer = nullptr;
     QWebSocketServer *m_webSocketServer = nullptr;
+    // Listens on the web socket port and keeps each connection until its handshake is whole.
+    QTcpServer *m_webSocketListener = nullptr;
+    // Connections still sending their opening handshake, and since when, on m_clock.
+    QHash<QTcpSocket *, qint64> m_handshaking;
     OrvixMessageParser *m_parser = nullptr;
     QSet<QObject *> m_tcpConnections;
     QSet<QObject *> m_webSocketConnections;

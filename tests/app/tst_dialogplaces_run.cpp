@@ -167,7 +167,7 @@ QString TestDialogPlacesRun::makeLesson()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs))
         return QString();
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
     QWindow *surface = window.windowHandle();
@@ -176,7 +176,7 @@ QString TestDialogPlacesRun::makeLesson()
         QTest::mouseMove(surface, kStrokeFrom + (kStrokeTo - kStrokeFrom) * step / 20);
     QTest::mouseRelease(surface, Qt::LeftButton, {}, kStrokeTo);
     BPage *page = window.documents()->document()->currentPage();
-    if (!QTest::qWaitFor([page]() { return page->objectList().size() == 1; }))
+    if (!QTest::qWaitFor([page]() { return page->objectList().size() == 1; }, kConditionDeadlineMs))
         return QString();
     const QString lesson
             = TestEnvironment::current()->tempBase() + QStringLiteral("/places.tavrin");
@@ -196,9 +196,10 @@ TestDialogPlacesRun::Route TestDialogPlacesRun::measure(bool classic, const Step
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitFor([&window]() {
-            return window.size() == QSize(kScreenWidth, kScreenHeight);
-        }))
+    if (!QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs)
+        || !QTest::qWaitFor(
+                [&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); },
+                kConditionDeadlineMs))
         return route;
     QWidget *bar = classic ? static_cast<QWidget *>(window.classicBar())
                            : static_cast<QWidget *>(window.touchMenu()->toolsPanel());
@@ -221,7 +222,7 @@ QWidget *TestDialogPlacesRun::classicTable(MainWindow &window, Route &route)
     if (!press(window, bar->item(QStringLiteral("Insert")), clicks))
         return nullptr;
     CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
-    if (!QTest::qWaitFor([row]() { return row->isVisible(); }))
+    if (!QTest::qWaitFor([row]() { return row->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     if (!press(window, row->findChild<CustomWidget *>(QStringLiteral("Table")), clicks))
         return nullptr;
@@ -235,7 +236,7 @@ QWidget *TestDialogPlacesRun::classicPicture(MainWindow &window, Route &route)
     if (!press(window, bar->item(QStringLiteral("File")), clicks))
         return nullptr;
     CustomWidget *row = bar->panel(ClassicMenu::FilePanel);
-    if (!QTest::qWaitFor([row]() { return row && row->isVisible(); }))
+    if (!QTest::qWaitFor([row]() { return row && row->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     if (!press(window, row->findChild<CustomWidget *>(QStringLiteral("Save Image")), clicks))
         return nullptr;
@@ -249,7 +250,7 @@ QWidget *TestDialogPlacesRun::touchPicture(MainWindow &window, Route &route)
     if (!press(window, touchButton(navigation, QStringLiteral("Home")), clicks))
         return nullptr;
     ModernDialogHome *home = navigation->homeDialog();
-    if (!QTest::qWaitFor([home]() { return home->isVisible(); }))
+    if (!QTest::qWaitFor([home]() { return home->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     if (!press(window, home->findChild<QWidget *>(QStringLiteral("buttonSaveAs")), clicks))
         return nullptr;
@@ -271,24 +272,28 @@ QWidget *TestDialogPlacesRun::touchHyperlink(MainWindow &window, Route &route)
     if (!press(window, touchButton(window.touchMenu()->toolsPanel(), QStringLiteral("Select")),
                clicks))
         return nullptr;
-    if (!QTest::qWaitFor([]() {
-            return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
-        }))
+    if (!QTest::qWaitFor(
+                []() {
+                    return ToolSelection::instance()->currentTool() == ToolSelection::T_SELECTION;
+                },
+                kConditionDeadlineMs))
         return nullptr;
     const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
     clicks << middle;
     QTest::mouseClick(surface, Qt::LeftButton, {}, middle);
     ViewController *controller = ViewController::getInstance();
     SelectionMenu *menu = controller->selectionMenu();
-    if (!QTest::qWaitFor([&]() {
-            return controller->selection()->selectedObjects().size() == 1 && menu
-                   && menu->isVisible();
-        }))
+    if (!QTest::qWaitFor(
+                [&]() {
+                    return controller->selection()->selectedObjects().size() == 1 && menu
+                           && menu->isVisible();
+                },
+                kConditionDeadlineMs))
         return nullptr;
     if (!press(window, menu->button(QStringLiteral("buttonMore")), clicks))
         return nullptr;
     EditMenu *edit = menu->editMenu();
-    if (!QTest::qWaitFor([edit]() { return edit->isVisible(); }))
+    if (!QTest::qWaitFor([edit]() { return edit->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     EditMenuEntry *entry = nullptr;
     for (EditMenuEntry *row : edit->entries()) {
@@ -305,7 +310,8 @@ QWidget *TestDialogPlacesRun::touchHyperlink(MainWindow &window, Route &route)
     if (!press(window, entry, unused))
         return nullptr;
     EditHyperLink *editor = controller->hyperlinkEditor();
-    if (!editor || !QTest::qWaitFor([editor]() { return editor->isVisible(); }))
+    if (!editor
+        || !QTest::qWaitFor([editor]() { return editor->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return editor;
 }

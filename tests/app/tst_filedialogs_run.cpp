@@ -57,7 +57,7 @@ void TestFileDialogsRun::measure()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     const auto onScreen = [&window](QWidget *widget) {
         return widget->mapTo(widget->window(), widget->rect().center())

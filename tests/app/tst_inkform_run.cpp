@@ -76,7 +76,7 @@ void TestInkformRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     const auto centre
             = [](QWidget *widget) { return widget->mapToGlobal(widget->rect().center()); };

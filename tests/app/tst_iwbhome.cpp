@@ -75,7 +75,7 @@ void TestIwbHome::initTestCase()
     m_window->documents()->setHandler(BDocumentManager::IwbFormat, new IwbFile);
     m_window->resize(1280, 800);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestIwbHome::cleanupTestCase()

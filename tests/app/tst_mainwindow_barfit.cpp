@@ -183,7 +183,7 @@ void TestMainWindowBarFit::openWindow(const QSize &screen, double scale, int pos
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->setGeometry(QRect(QPoint(), screen));
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), screen);
     QTRY_VERIFY(m_window->touchMenu()->isVisible());
     // The bar settles once its panels have taken their places.

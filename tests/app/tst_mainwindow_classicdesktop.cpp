@@ -51,7 +51,7 @@ void TestMainWindowClassicDesktop::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1000, 800);
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), QSize(1000, 800));
     QVERIFY(m_window->classicBar() && m_window->classicBar()->isVisible());
 }
@@ -99,7 +99,7 @@ void TestMainWindowClassicDesktop::desktopModeItemShowsTheSideMenu()
     clickBarItem(QStringLiteral("Desktop Mode"));
     QTRY_VERIFY(m_window->isDesktopModeShown());
     GraphicsView *desktop = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(desktop, kConditionDeadlineMs));
     DesktopClassicMenu *menu = m_window->classicDesktopMenu();
     QVERIFY(menu);
     QCOMPARE(menu->parentWidget(), desktop);
@@ -144,7 +144,7 @@ void TestMainWindowClassicDesktop::sideMenuInTheFullScreenWindowZoomsTheBoard()
     QWidget fullScreen;
     fullScreen.setGeometry(Settings::instance()->currentScreenGeometry());
     fullScreen.show();
-    QVERIFY(QTest::qWaitForWindowActive(&fullScreen));
+    QVERIFY(QTest::qWaitForWindowActive(&fullScreen, kConditionDeadlineMs));
     m_window->placeClassicMenuInFullScreen(&fullScreen);
     // Placed again on a later visit, the menu still zooms one step a click.
     m_window->placeClassicMenuInFullScreen(&fullScreen);
@@ -162,7 +162,7 @@ void TestMainWindowClassicDesktop::sideMenuInTheFullScreenWindowZoomsTheBoard()
     DesktopClassicMenu *desktopMenu = m_window->classicDesktopMenu();
     QVERIFY(desktopMenu != menu);
     QCOMPARE(desktopMenu->parentWidget(), m_window->desktopBoardView());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->desktopBoardView()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->desktopBoardView(), kConditionDeadlineMs));
     zoomFromMenu(desktopMenu);
     QCOMPARE(board->transform(), oneStep);
     m_window->showAppMode();
@@ -203,7 +203,7 @@ void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
     clickBarItem(QStringLiteral("Desktop Mode"));
     QTRY_VERIFY(m_window->isDesktopModeShown());
     GraphicsView *overlay = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QVERIFY(QTest::qWaitForWindowExposed(overlay, kConditionDeadlineMs));
     DesktopClassicMenu *menu = m_window->classicDesktopMenu();
     QVERIFY(menu && menu->isVisible());
 

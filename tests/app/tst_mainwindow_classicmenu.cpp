@@ -75,7 +75,7 @@ void TestMainWindowClassicMenu::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(kWidth, kHeight);
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), QSize(kWidth, kHeight));
 }
 
@@ -321,7 +321,7 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
     QVERIFY(menu && menu->isVisible());
     MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
     QTRY_VERIFY(!m_window->isDesktopModeShown());
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     // The window comes back at the screen's size; the teacher makes it 1000 wide again.
     m_window->showNormal();
     m_window->resize(kWidth, kHeight);
@@ -349,7 +349,7 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
     host.resize(bar->width(), m_window->height());
     auto *fresh = new ClassicMenu(&host);
     host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kConditionDeadlineMs));
     fresh->updateMenu();
     // Its items take their places once the layout has run.
     QTRY_VERIFY(fresh->item(QStringLiteral("More..."))->isVisible()

@@ -67,7 +67,7 @@ void TestMainWindowClassicRows::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1000, 800);
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), QSize(1000, 800));
     QVERIFY(m_window->classicBar() && m_window->classicBar()->isVisible());
 }

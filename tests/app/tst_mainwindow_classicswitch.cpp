@@ -37,7 +37,7 @@ void TestMainWindowClassicSwitch::init()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1000, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowClassicSwitch::cleanup()

@@ -171,7 +171,7 @@ void TestMainWindowCollectionSearch::touchSearchPutsCheckedPicturesOnThePage()
 
     SqlCollectionWidget *found = nullptr;
     QTRY_VERIFY((found = SqlCollectionWidget::existing()) && found->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(found));
+    QVERIFY(QTest::qWaitForWindowExposed(found, kConditionDeadlineMs));
     QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
     QVERIFY(QFileInfo::exists(collections() + QStringLiteral("/TeachingPrimary/UlvekCollection.db")));
     QSqlQueryModel *rows = found->resultModel();
@@ -216,7 +216,7 @@ void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(window->width(), 900);
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
@@ -240,7 +240,7 @@ void TestMainWindowCollectionSearch::classicBarReachesTheSameSearch()
     QCOMPARE(found->windowTitle(), QStringLiteral("TeachingPrimaryCollection"));
     QCOMPARE(found->resultModel()->rowCount(), 1);
     QCOMPARE(found->form()._lineEditSearchTitle->text(), QStringLiteral("Dog"));
-    QVERIFY(QTest::qWaitForWindowExposed(found));
+    QVERIFY(QTest::qWaitForWindowExposed(found, kConditionDeadlineMs));
     QTRY_COMPARE(previewColour(found, 0), QColor('d' * 2, 90, 120));
     clickThroughWindow(found->form()._buttonBoxOpen->button(QDialogButtonBox::Cancel));
     QTRY_VERIFY(!SqlCollectionWidget::existing());

@@ -158,7 +158,7 @@ void TestMainWindowContextMenu::rightClickCutsAndFillsInTheClassicInterface()
                           menu->actionGeometry(fill).center());
         QMenu *submenu = fill->menu();
         QTRY_VERIFY(submenu->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(submenu));
+        QVERIFY(QTest::qWaitForWindowExposed(submenu, kConditionDeadlineMs));
         auto *holder = qobject_cast<QWidgetAction *>(submenu->actions().value(0));
         QVERIFY(holder);
         auto *palette = qobject_cast<FillPaleteWidget *>(holder->defaultWidget());

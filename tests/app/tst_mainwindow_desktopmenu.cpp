@@ -35,7 +35,7 @@ void TestMainWindowDesktopMenu::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1000, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowDesktopMenu::cleanupTestCase()

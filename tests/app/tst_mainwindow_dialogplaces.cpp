@@ -60,7 +60,7 @@ QWidget *TestMainWindowDialogPlaces::openTableWindow()
     ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("Insert"),
                                 ClassicMenu::InsertPanel, QStringLiteral("Table"));
     TableConfig *dialog = ViewController::getInstance()->tableConfig();
-    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return dialog;
 }
@@ -76,21 +76,22 @@ QWidget *TestMainWindowDialogPlaces::openHyperlinkWindow()
     controller->addToCurrentPage(rectangle, false);
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 150));
-    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; }))
+    if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; },
+                         kConditionDeadlineMs))
         return nullptr;
     SelectionMenu *menu = controller->selectionMenu();
-    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+    if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
     EditMenu *edit = menu->editMenu();
-    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+    if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     for (EditMenuEntry *candidate : edit->entries()) {
         if (candidate->caption() == QStringLiteral("Edit Hyperlink"))
             MainWindowRig::click(candidate);
     }
     EditHyperLink *editor = controller->hyperlinkEditor();
-    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }))
+    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return editor;
 }
@@ -100,7 +101,7 @@ QWidget *TestMainWindowDialogPlaces::openPictureWindow()
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
     MainWindowRig::click(navigation->homeButton());
     ModernDialogHome *home = navigation->homeDialog();
-    if (!home || !QTest::qWaitFor([home] { return home->isVisible(); }))
+    if (!home || !QTest::qWaitFor([home] { return home->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     ToolDialogRig::settle(home);
     MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
@@ -108,7 +109,7 @@ QWidget *TestMainWindowDialogPlaces::openPictureWindow()
     MainWindowRig::click(
             home->saveAsPanel()->findChild<CustomWidget *>(QStringLiteral("buttonSaveAsPicture")));
     SaveImageDialog *dialog = m_window->imageDialog();
-    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }))
+    if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
     return dialog;
 }

@@ -7,6 +7,7 @@
 #include "board/selection.h"
 #include "board/selectionmenu.h"
 #include "board/viewcontroller.h"
+#include "common/inputready.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
@@ -240,9 +241,10 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     const QPoint place(450, 330);
     clickBoard(place);
     QTRY_VERIFY(frame->isEditTextMode());
-    QTest::keyClicks(view->viewport(), QStringLiteral("abc"));
     auto *text = dynamic_cast<BText *>(frame->selectedObjects().value(0));
     QVERIFY(text);
+    QVERIFY(InputReady::waitForKeyboard(view, text));
+    QTest::keyClicks(view->viewport(), QStringLiteral("abc"));
     QCOMPARE(text->toPlainText(), QStringLiteral("abc"));
     const QString id = text->objectId();
     tapBar(QStringLiteral("Draw"));
@@ -266,6 +268,7 @@ void TestMainWindowDrawBand::emptiedTextGoesInOneStep()
     MainWindowRig::clickThroughWindow(menu->button(QStringLiteral("buttonEdit")));
     QTRY_VERIFY(frame->isEditTextMode());
     QCOMPARE(frame->selectedObjects().value(0), text);
+    QVERIFY(InputReady::waitForKeyboard(view, text));
     const int steps = stack->count();
     QTest::keyClick(view->viewport(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view->viewport(), Qt::Key_Delete);

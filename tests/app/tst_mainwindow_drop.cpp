@@ -53,7 +53,7 @@ void TestMainWindowDrop::init()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1200, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowDrop::cleanup()

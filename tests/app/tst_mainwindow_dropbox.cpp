@@ -324,7 +324,7 @@ void TestMainWindowDropbox::unreachableServiceFromTheClassicBar()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
     CustomWidget *more = bar->item(QStringLiteral("More..."));

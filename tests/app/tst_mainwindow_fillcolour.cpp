@@ -92,7 +92,7 @@ void TestMainWindowFillColour::initTestCase()
     MainWindowRig::prepareSettings(false);
     m_log = std::make_unique<LogCapture>();
     QVERIFY(MainWindowRig::open(m_window));
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowFillColour::cleanupTestCase()
@@ -197,7 +197,7 @@ void TestMainWindowFillColour::sideMenuFillsWithItsSwatchColour()
     QTRY_VERIFY(m_window->isDesktopModeShown());
     DesktopClassicMenu *menu = m_window->classicDesktopMenu();
     QVERIFY(menu && menu->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(m_window->desktopBoardView()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window->desktopBoardView(), kConditionDeadlineMs));
 
     CustomWidget *fill = menu->item(QStringLiteral("Fill"));
     if (!fill->isVisible())

@@ -95,7 +95,7 @@ FunctionPlot *TestMainWindowFormulaKit::openPlotter()
                 },
                 kConditionDeadlineMs))
         return nullptr;
-    return QTest::qWaitForWindowExposed(plot) ? plot : nullptr;
+    return QTest::qWaitForWindowExposed(plot, kConditionDeadlineMs) ? plot : nullptr;
 }
 
 void TestMainWindowFormulaKit::plotOnKeypad(FunctionPlot *plot, const QStringList &keys)

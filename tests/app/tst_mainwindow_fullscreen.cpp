@@ -60,7 +60,7 @@ void TestMainWindowFullScreen::initTestCase()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1000, 800);
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), QSize(1000, 800));
     QVERIFY(m_window->classicBar() && m_window->classicBar()->isVisible());
 }
@@ -82,7 +82,7 @@ void TestMainWindowFullScreen::fullScreenEditShowsTheBoardAloneAndGivesItBack()
 
     FullScreenWidget *window = nullptr;
     QTRY_VERIFY((window = shownFullScreenWindow()));
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kConditionDeadlineMs));
     const QRect screen = Settings::instance()->currentScreenGeometry();
     QCOMPARE(window->geometry(), screen);
     QCOMPARE(window->pos(), QPoint(0, 0));

@@ -164,7 +164,7 @@ void TestMainWindowGoogleDrive::signInBrowseAndPlaceAFile()
     QVERIFY(source);
     GoogleDriveAuthWidget *authWindow = source->authWidget();
     QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
-    QVERIFY(QTest::qWaitForWindowExposed(authWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(authWindow, kConditionDeadlineMs));
     QCOMPARE(authWindow->message(),
              QStringLiteral("Open the browser to allow the application to use your Google Drive."));
     QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
@@ -223,7 +223,7 @@ void TestMainWindowGoogleDrive::cancelFromTheClassicBar()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
     CustomWidget *more = bar->item(QStringLiteral("More..."));
@@ -242,7 +242,7 @@ void TestMainWindowGoogleDrive::cancelFromTheClassicBar()
     QVERIFY(source);
     QTRY_VERIFY_WITH_TIMEOUT(source->authWidget()->isVisible(), kConditionDeadlineMs);
     QVERIFY(loadingShown(bank));
-    QVERIFY(QTest::qWaitForWindowExposed(source->authWidget()));
+    QVERIFY(QTest::qWaitForWindowExposed(source->authWidget(), kConditionDeadlineMs));
     QTest::mouseClick(source->authWidget()->cancelButton(), Qt::LeftButton);
     QTRY_VERIFY(!source->authWidget()->isVisible());
     QTRY_VERIFY(!loadingShown(bank));
@@ -272,7 +272,7 @@ void TestMainWindowGoogleDrive::comingBackAsksNothing()
     QVERIFY(source);
     GoogleDriveAuthWidget *authWindow = source->authWidget();
     QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
-    QVERIFY(QTest::qWaitForWindowExposed(authWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(authWindow, kConditionDeadlineMs));
     QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
     QTRY_VERIFY(authWindow->codeField()->isVisible());
     authWindow->codeField()->setFocus();
@@ -325,7 +325,7 @@ void TestMainWindowGoogleDrive::keptSignInComesBackOnTheNextStart()
     QVERIFY(source);
     GoogleDriveAuthWidget *authWindow = source->authWidget();
     QTRY_VERIFY_WITH_TIMEOUT(authWindow->isVisible(), kConditionDeadlineMs);
-    QVERIFY(QTest::qWaitForWindowExposed(authWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(authWindow, kConditionDeadlineMs));
     QTest::mouseClick(authWindow->okButton(), Qt::LeftButton);
     QTRY_VERIFY(authWindow->codeField()->isVisible());
     authWindow->codeField()->setFocus();

@@ -336,7 +336,7 @@ void TestMainWindowHandles::draggingTheSessionToolsHandleOpensItsPanel()
     window.setHandlePanels(panel, nullptr);
     window.showNormal();
     window.resize(900, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.height(), 800);
     PullOutWidget *handle = window.handles().at(1);
     QCOMPARE(handle->x(), 0);
@@ -376,7 +376,7 @@ void TestMainWindowHandles::panelsAreMadeWhenFirstNeeded()
     MainWindow window;
     window.showNormal();
     window.resize(900, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.height(), 800);
     ModernMenu *menu = window.touchMenu();
     const auto made = [menu, bank]() -> CustomWidget * {
@@ -428,7 +428,7 @@ void TestMainWindowHandles::lockedHandleStaysLockedWithItsPanel()
     window.setHandlePanels(panel, nullptr);
     window.showNormal();
     window.resize(900, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.height(), 800);
     PullOutWidget *handle = window.handles().at(1);
 

@@ -464,7 +464,7 @@ void TestMainWindowHandwriting::classicMathFormulaInsertsAPicture()
     FormulaPad *pad = nullptr;
     QTRY_VERIFY((pad = m_window->findChild<FormulaPad *>()) && pad->isVisible());
     QCOMPARE(pad->windowTitle(), QStringLiteral("Math formula recognition"));
-    QVERIFY(QTest::qWaitForWindowExposed(pad));
+    QVERIFY(QTest::qWaitForWindowExposed(pad, kConditionDeadlineMs));
 
     writeTwoAndInsert(pad);
     QVERIFY(!pad->isVisible());
@@ -543,7 +543,7 @@ void TestMainWindowHandwriting::touchSubjectsTileShowsTheFormulaPad()
     QTRY_VERIFY((pad = m_window->findChild<FormulaPad *>()) && pad->isVisible());
     QCOMPARE(pad->windowTitle(), QStringLiteral("Math formula recognition"));
     QTRY_VERIFY(!panel->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(pad));
+    QVERIFY(QTest::qWaitForWindowExposed(pad, kConditionDeadlineMs));
     writeTwoAndInsert(pad);
     QVERIFY(!pad->isVisible());
 }

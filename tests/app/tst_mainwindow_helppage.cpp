@@ -108,7 +108,7 @@ AboutDialog *TestMainWindowHelpPage::openAboutBox(bool classic)
         box = m_window->findChild<AboutDialog *>();
         return box && box->isVisible();
     }, kConditionDeadlineMs);
-    if (box && !QTest::qWaitForWindowExposed(box))
+    if (box && !QTest::qWaitForWindowExposed(box, kConditionDeadlineMs))
         return nullptr;
     return box;
 }

@@ -355,7 +355,7 @@ void TestMainWindowHyperlinks::editorFollowsTheBoardIntoDesktopMode()
     MainWindowRig::click(handle);
     QTRY_VERIFY(m_window->desktopBoardView() && m_window->desktopBoardView()->isVisible());
     GraphicsView *overlay = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QVERIFY(QTest::qWaitForWindowExposed(overlay, kConditionDeadlineMs));
     QCOMPARE(editor->parentWidget(), overlay);
 
     // A rectangle over the desktop, selected, and its link edited from the selection menu.

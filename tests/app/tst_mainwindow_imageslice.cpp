@@ -171,7 +171,7 @@ void TestMainWindowImageSlice::classicRightClickOpensTheSlicer()
         // The menu is taller than the test's screen: the entry is chosen with the keys.
         menu->setActiveAction(slice);
         QTest::keyClick(menu, Qt::Key_Return);
-        QTest::qWaitFor([&] { return (slicer = shownSlicer()) != nullptr; });
+        QTest::qWaitFor([&] { return (slicer = shownSlicer()) != nullptr; }, kConditionDeadlineMs);
         handles = slicer ? slicer->handleCount() : -1;
     });
     poll.start();

@@ -351,7 +351,7 @@ void TestMainWindowInstruments::plotterFromItsTilePutsItsPictureOnThePage()
     clickSubjectsTile(QStringLiteral("Maths"), QStringLiteral("Function Graph"));
     QTRY_COMPARE(shown<FunctionPlot>(m_window.get()).size(), 1);
     FunctionPlot *plot = shown<FunctionPlot>(m_window.get()).first();
-    QVERIFY(QTest::qWaitForWindowExposed(plot));
+    QVERIFY(QTest::qWaitForWindowExposed(plot, kConditionDeadlineMs));
     BDocument *document = m_window->documents()->document();
     BPage *page = document->currentPage();
     const int steps = document->undoStack()->count();
@@ -421,7 +421,7 @@ void TestMainWindowInstruments::keypadFormulaThePlotCannotDrawComesBack()
     clickSubjectsTile(QStringLiteral("Maths"), QStringLiteral("Function Graph"));
     QTRY_COMPARE(shown<FunctionPlot>(m_window.get()).size(), 1);
     FunctionPlot *plot = shown<FunctionPlot>(m_window.get()).first();
-    QVERIFY(QTest::qWaitForWindowExposed(plot));
+    QVERIFY(QTest::qWaitForWindowExposed(plot, kConditionDeadlineMs));
     MainWindowRig::click(plot->findChild<CustomWidget *>(QStringLiteral("formulaButton")));
     FormulaWidget *keypad = plot->keypad();
     QTRY_VERIFY(keypad->isVisible());

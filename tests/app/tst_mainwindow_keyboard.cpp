@@ -133,7 +133,7 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
     QTest::qWaitFor([tools]() { return !tools->isVisible(); }, 2000);
     QTest::qWait(200);
     search->activateWindow();
-    if (!QTest::qWaitForWindowActive(search))
+    if (!QTest::qWaitForWindowActive(search, kConditionDeadlineMs))
         return nullptr;
     return search->findChild<CustomLineEdit *>(QStringLiteral("lE_Search"));
 }

@@ -228,7 +228,7 @@ ApplicationSettingsWidget *TestMainWindowLanguage::openSettingsFromHome(const QS
     MainWindowRig::clickThroughWindow(
             menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
     ApplicationSettingsWidget *window = m_window->settingsWindow();
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kConditionDeadlineMs))
         return nullptr;
     return window;
 }

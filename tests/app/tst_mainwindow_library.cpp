@@ -123,7 +123,7 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromHome()
         return nullptr;
     clickThroughWindow(menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
     ApplicationSettingsWidget *window = m_window->settingsWindow();
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kConditionDeadlineMs))
         return nullptr;
     return window;
 }
@@ -140,7 +140,7 @@ ApplicationSettingsWidget *TestMainWindowLibrary::openFromSystemMenu()
                 return window && window->isVisible();
             },
             kConditionDeadlineMs);
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kConditionDeadlineMs))
         return nullptr;
     return window;
 }
@@ -171,7 +171,7 @@ void TestMainWindowLibrary::homeSettingsLibraryPageInstallsIntoMyItems()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->height(), 1300);
 
     ApplicationSettingsWidget *window = openFromHome();

@@ -88,7 +88,7 @@ void TestMainWindowOfficeResources::openWindow(bool classic)
     m_window->showNormal();
     // Wide enough for the bar's "Resource Bank" item, tall enough for a row of tiles.
     m_window->resize(1280, 900);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->height(), 900);
 }
 

@@ -224,7 +224,7 @@ void TestMainWindowOnlineCollections::smartSearchFromTheClassicBar()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
     CustomWidget *more = bar->item(QStringLiteral("More..."));
@@ -280,7 +280,7 @@ void TestMainWindowOnlineCollections::classFlowComesBackFromTheClassicBar()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
     CustomWidget *more = bar->item(QStringLiteral("More..."));

@@ -218,7 +218,7 @@ void TestMainWindowOpenHistory::restoreCopy(const QString &file)
     QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
     m_window->showNormal();
     m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     MessageHubEntry *question = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((question = MessageHubForm::instance()->entries().value(0)), 15000);
     QCOMPARE(question->text(),

@@ -63,7 +63,7 @@ void TestMainWindowPageLoad::initTestCase()
 {
     m_window = std::make_unique<MainWindow>();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowPageLoad::cleanupTestCase()

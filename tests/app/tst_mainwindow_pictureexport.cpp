@@ -74,7 +74,7 @@ SaveImageDialog *TestMainWindowPictureExport::openDialog(bool singlePage)
     else
         m_window->savePictureFileDialog();
     SaveImageDialog *dialog = m_window->imageDialog();
-    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+    if (dialog && !QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs))
         return nullptr;
     return dialog;
 }

@@ -125,7 +125,7 @@ void TestMainWindowPlacement::insert(const QString &route)
                                     QStringLiteral("Math Formula"));
         FormulaPad *pad = nullptr;
         QTRY_VERIFY((pad = m_window->findChild<FormulaPad *>()) && pad->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(pad));
+        QVERIFY(QTest::qWaitForWindowExposed(pad, kConditionDeadlineMs));
         auto *line = pad->findChild<QLineEdit *>(QStringLiteral("formulaText"));
         QVERIFY(line);
         QTest::keyClicks(line, QStringLiteral("x^2+1"));

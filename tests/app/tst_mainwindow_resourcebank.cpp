@@ -149,7 +149,7 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     window->showNormal();
     // Tall enough for three rows of tiles under the folder tree.
     window->resize(1280, 1300);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(window->height(), 1300);
 
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
@@ -223,7 +223,7 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(900, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(window->width(), 900);
     ClassicMenu *bar = window->classicBar();
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
@@ -265,7 +265,7 @@ void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
     Settings::instance()->desktopMode();
     QTRY_VERIFY(window->isDesktopModeShown());
     GraphicsView *desktop = window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(desktop, kConditionDeadlineMs));
     DesktopClassicMenu *menu = window->classicDesktopMenu();
     QVERIFY(menu && menu->isVisible());
 
@@ -436,7 +436,7 @@ ResourceBankDialog *TestMainWindowResourceBank::openByHandle()
     window = std::make_unique<MainWindow>();
     window->showNormal();
     window->resize(1280, 1300);
-    if (!QTest::qWaitForWindowExposed(window.get()))
+    if (!QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs))
         return nullptr;
     if (!QTest::qWaitFor([this]() { return window->height() == 1300; }, kConditionDeadlineMs))
         return nullptr;

@@ -86,7 +86,7 @@ SaveFileDialog *TestMainWindowSave::openDialog()
     if (!m_window->showSaveDialog().isEmpty())
         return nullptr;
     SaveFileDialog *dialog = m_window->ownSaveDialog();
-    if (!dialog || !QTest::qWaitForWindowExposed(dialog))
+    if (!dialog || !QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs))
         return nullptr;
     return dialog;
 }

@@ -143,7 +143,7 @@ ScreenCamera *TestMainWindowScreenRecorder::openRecorder()
                 },
                 kConditionDeadlineMs))
         return nullptr;
-    return QTest::qWaitForWindowExposed(recorder) ? recorder : nullptr;
+    return QTest::qWaitForWindowExposed(recorder, kConditionDeadlineMs) ? recorder : nullptr;
 }
 
 void TestMainWindowScreenRecorder::clickRecord(ScreenCamera *recorder)
@@ -291,7 +291,7 @@ void TestMainWindowScreenRecorder::recordsIntoTheNameTyped()
     QVERIFY(!play->isEnabled());
     FloatingMenu *palette = FloatingMenu::instance();
     palette->show();
-    QVERIFY(QTest::qWaitForWindowExposed(palette));
+    QVERIFY(QTest::qWaitForWindowExposed(palette, kConditionDeadlineMs));
 
     bool keyboardDuringDialog = false;
     bool paletteDuringDialog = true;

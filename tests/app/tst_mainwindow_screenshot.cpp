@@ -48,7 +48,7 @@ void TestMainWindowScreenshot::init()
     m_window->setWindowFlag(Qt::FramelessWindowHint, true);
     m_window->showNormal();
     m_window->setGeometry(0, 0, 1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->windowHandle()->geometry().topLeft(), QPoint(0, 0));
 }
 
@@ -96,7 +96,7 @@ void TestMainWindowScreenshot::rectangleLandsWhereItWasTakenWithoutTheOverlay()
 
     Screenshot *tool = nullptr;
     QTRY_VERIFY((tool = m_window->findChild<Screenshot *>()) && tool->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(tool));
+    QVERIFY(QTest::qWaitForWindowExposed(tool, kConditionDeadlineMs));
     CustomWidget *rectangleButton = tool->rectangleButton();
     const QPoint onButton = rectangleButton->mapTo(tool, rectangleButton->rect().center());
     QTest::mousePress(tool->windowHandle(), Qt::LeftButton, Qt::NoModifier, onButton);
@@ -104,7 +104,7 @@ void TestMainWindowScreenshot::rectangleLandsWhereItWasTakenWithoutTheOverlay()
 
     ScreenWidget *overlay = nullptr;
     QTRY_VERIFY((overlay = tool->overlay()) && overlay->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    QVERIFY(QTest::qWaitForWindowExposed(overlay, kConditionDeadlineMs));
     // A rectangle over the empty white board, well away from the page's top-left corner.
     const QPoint from(300, 250);
     const QPoint to(460, 370);

@@ -245,7 +245,7 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromHome()
     MainWindowRig::clickThroughWindow(
             menu->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
     ApplicationSettingsWidget *window = m_window->settingsWindow();
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kConditionDeadlineMs))
         return nullptr;
     return window;
 }
@@ -262,7 +262,7 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
                 return window && window->isVisible();
             },
             kConditionDeadlineMs);
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    if (!window || !QTest::qWaitForWindowExposed(window, kConditionDeadlineMs))
         return nullptr;
     return window;
 }

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/inputready.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -74,11 +75,13 @@ Table *TestMainWindowTableCellEdit::placeTable()
     ViewController *controller = ViewController::getInstance();
     controller->createTable();
     Table *table = nullptr;
-    QTest::qWaitFor([&]() {
-        for (BObject *object : m_window->documents()->document()->currentPage()->objects())
-            table = table ? table : dynamic_cast<Table *>(object);
-        return table != nullptr;
-    });
+    QTest::qWaitFor(
+            [&]() {
+                for (BObject *object : m_window->documents()->document()->currentPage()->objects())
+                    table = table ? table : dynamic_cast<Table *>(object);
+                return table != nullptr;
+            },
+            kConditionDeadlineMs);
     return table;
 }
 
@@ -123,6 +126,7 @@ void TestMainWindowTableCellEdit::doubleClickEditsTheCell()
     QTRY_VERIFY(cell->isEditing());
     auto *text = dynamic_cast<BText *>(cell->textObject());
     QVERIFY(text);
+    QVERIFY(InputReady::waitForKeyboard(m_window->boardView(), text));
     QTest::keyClicks(m_window->boardView()->viewport(), QStringLiteral("42"));
     QTRY_COMPARE(text->document()->toPlainText(), QStringLiteral("42"));
 
@@ -187,6 +191,7 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
         QVERIFY(text);
         // The second time the teacher only enters the cell and leaves it again.
         if (round == 0) {
+            QVERIFY(InputReady::waitForKeyboard(m_window->boardView(), text));
             QTest::keyClicks(m_window->boardView()->viewport(), QStringLiteral("Wg"));
             QTRY_COMPARE(text->document()->toPlainText(), QStringLiteral("Wg"));
         }

@@ -43,7 +43,7 @@ void TestMainWindowTools::init()
     m_window = std::make_unique<MainWindow>();
     m_window->showNormal();
     m_window->resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestMainWindowTools::cleanup()

@@ -82,7 +82,7 @@ void TestMainWindowTouchMenu::openWindow()
     m_window->showNormal();
     // Wide enough for every button of the bar without scrolling its tool strip.
     m_window->resize(1920, 1080);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->height(), 1080);
 }
 

@@ -118,7 +118,7 @@ void TestMainWindowVisualiser::recordingLandsOnThePage()
     FakeCameraSource source(FakeCameraSource::oneCamera(), m_clip);
     PhysicalShowClassic *camera = openVisualiser();
     QVERIFY(camera);
-    QVERIFY(QTest::qWaitForWindowExposed(camera));
+    QVERIFY(QTest::qWaitForWindowExposed(camera, kConditionDeadlineMs));
     // The one-touch palette is out; it steps aside for the save dialog and comes back.
     FloatingMenu *palette = FloatingMenu::instance();
     palette->showWidgetOnScreen();

@@ -54,7 +54,7 @@ void TestMainWindowWebView::missingBrowserIsExplainedInTheMessagePanel()
     MainWindow window;
     window.showNormal();
     window.resize(1280, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     const int windows = visibleWindows();
     const int before = MessageHubForm::instance()->entries().size();
 

@@ -143,7 +143,7 @@ void TestMainWindowWindowPlaces::openWindow(bool classic, double scale)
     m_window->showNormal();
     const QRect screen = m_window->screen()->availableGeometry();
     m_window->setGeometry(screen);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     QTRY_COMPARE(m_window->size(), screen.size());
     QTRY_VERIFY(bar() && bar()->isVisible());
 }
@@ -263,7 +263,8 @@ QWidget *TestMainWindowWindowPlaces::openAndFind(const QString &name)
         }
         MainWindowRig::tapBarButton(*m_window, textTools);
         ModernDialogText *tools = m_window->findChild<ModernDialogText *>();
-        if (!tools || !QTest::qWaitFor([tools] { return tools->isVisible(); }))
+        if (!tools
+            || !QTest::qWaitFor([tools] { return tools->isVisible(); }, kConditionDeadlineMs))
             return nullptr;
         ToolDialogRig::settle(tools);
         MainWindowRig::click(tools->toolButton(ToolSelection::T_TEXT_SEARCH));
@@ -284,7 +285,7 @@ QWidget *TestMainWindowWindowPlaces::openAndFind(const QString &name)
             return nullptr;
         if (!item->isVisible()) {
             MainWindowRig::clickThroughWindow(classic->item(QStringLiteral("More...")));
-            if (!QTest::qWaitFor([item] { return item->isVisible(); }))
+            if (!QTest::qWaitFor([item] { return item->isVisible(); }, kConditionDeadlineMs))
                 return nullptr;
             ClassicBarRig::revealInMoreRow(classic, item);
         }
@@ -305,15 +306,15 @@ QWidget *TestMainWindowWindowPlaces::openAndFind(const QString &name)
         QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
         ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
         MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 150));
-        if (!QTest::qWaitFor(
-                    [&] { return controller->selection()->selectedObjects().size() == 1; }))
+        if (!QTest::qWaitFor([&] { return controller->selection()->selectedObjects().size() == 1; },
+                             kConditionDeadlineMs))
             return nullptr;
         SelectionMenu *menu = controller->selectionMenu();
-        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }))
+        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
             return nullptr;
         MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
         EditMenu *edit = menu->editMenu();
-        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }))
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, kConditionDeadlineMs))
             return nullptr;
         for (EditMenuEntry *entry : edit->entries()) {
             if (entry->caption() == QLatin1String("Animation") && entry->isVisible())
@@ -343,7 +344,7 @@ QWidget *TestMainWindowWindowPlaces::openAndFind(const QString &name)
         });
         poll->start();
         pressHomeOpen();
-        if (!QTest::qWaitFor([this] { return m_fileDialogPlace.isValid(); }))
+        if (!QTest::qWaitFor([this] { return m_fileDialogPlace.isValid(); }, kConditionDeadlineMs))
             return nullptr;
         // A stand-in of the dialog's size where it stood, for the same checks.
         auto *standIn = new QWidget(m_window.get(), Qt::Tool);
@@ -354,7 +355,9 @@ QWidget *TestMainWindowWindowPlaces::openAndFind(const QString &name)
     if (!find)
         return nullptr;
     QWidget *shown = nullptr;
-    return QTest::qWaitFor([&] { return (shown = find()) != nullptr; }) ? shown : nullptr;
+    return QTest::qWaitFor([&] { return (shown = find()) != nullptr; }, kConditionDeadlineMs)
+                   ? shown
+                   : nullptr;
 }
 
 void TestMainWindowWindowPlaces::windowsOpenOverTheFreeBoard_data()

@@ -70,7 +70,7 @@ void TestNotebookRun::writeNotesFile()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     m_notesFile = m_folder.filePath(QStringLiteral("n.notes"));
     const auto write = [this](const QByteArray &data) {

@@ -174,7 +174,7 @@ void TestProxyLogin::initTestCase()
 
     m_window = std::make_unique<MainWindow>();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_panel = std::make_unique<UpdateWidget>();
     m_panel->setMainWindow(m_window.get());
     m_panel->show();

@@ -80,7 +80,7 @@ void TestResourceBankRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     PullOutWidget *handle = window.handles().at(0);
     QVERIFY(handle->isVisible());
@@ -165,7 +165,7 @@ void TestResourceBankRun::sideMenuShowsThePanelOverTheDesktop()
         settings->startInDesktopMode = false;
         MainWindow window;
         window.showNormal();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
         settings->desktopMode();
         QTRY_VERIFY(window.isDesktopModeShown());
         DesktopClassicMenu *menu = window.classicDesktopMenu();

@@ -86,7 +86,7 @@ void TestScreenRecorderRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     ClassicMenu *bar = window.classicBar();
     ClassicBarRig::openOthersItemNotingClicks(&window, bar, QStringLiteral("Screen Record"),

@@ -112,7 +112,7 @@ void TestScreensFitRun::measure(const QSize &screen, double scale, int position)
     MainWindow window;
     window.showNormal();
     window.setGeometry(QRect(QPoint(), screen));
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), screen);
     ModernMenu *menu = window.touchMenu();
     QTRY_VERIFY(menu->isVisible());

@@ -52,7 +52,7 @@ void TestSessionToolsRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     PullOutWidget *handle = window.handles().at(1);
     QCOMPARE(handle->kind(), int(PullOutWidget::SessionTools));

@@ -93,7 +93,7 @@ void TestSettingsRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     ModernMenu *menu = window.touchMenu();
     // Right of the last button the bar shows its own colour at every scale.
@@ -122,7 +122,7 @@ void TestSettingsRun::measureLayout()
     settingsWindow->setAreaProvider([] { return QRect(0, 0, kScreenWidth, kScreenHeight); });
     settingsWindow->hide();
     settingsWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(settingsWindow));
+    QVERIFY(QTest::qWaitForWindowExposed(settingsWindow, kConditionDeadlineMs));
     QTRY_COMPARE(settingsWindow->height(), 770);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     auto *slider = settingsWindow->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
@@ -148,7 +148,7 @@ void TestSettingsRun::measureLayout()
 
     RestoreUiScaleDialog confirmation;
     confirmation.showDialog(1.0, 1.5);
-    QVERIFY(QTest::qWaitForWindowExposed(&confirmation));
+    QVERIFY(QTest::qWaitForWindowExposed(&confirmation, kConditionDeadlineMs));
     auto *accept = confirmation.findChild<QWidget *>(QStringLiteral("buttonAccept"));
     m_accept = accept->mapTo(&confirmation, accept->rect().center());
     confirmation.hide();

@@ -173,7 +173,7 @@ void TestSplitScreenRun::measure()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());

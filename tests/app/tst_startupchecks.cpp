@@ -81,7 +81,7 @@ void TestStartupChecks::firstShowLogsAndPostsOnce()
     m_window->setFreeTempSpaceQuery([]() { return qint64(4096); });
     LogCapture log;
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_window->hide();
     m_window->show();
     QTest::qWait(50);
@@ -206,7 +206,7 @@ void TestStartupChecks::notesFileOpensInTheNotebook()
     const int pages = m_window->documents()->document()->pageCount();
     const bool wasShown = m_window->isVisible();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     open(good);
     BoardInBoardView *notebook = nullptr;
     QTRY_VERIFY((notebook = NotesManager::instance()->view()) && notebook->objects().size() == 1);

@@ -6,6 +6,7 @@
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
 #include "board/viewcontroller.h"
+#include "common/inputready.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -126,7 +127,7 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    if (!QTest::qWaitForWindowExposed(&window)
+    if (!QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs)
         || !QTest::qWaitFor(
                 [&window]() { return window.size() == QSize(kScreenWidth, kScreenHeight); },
                 kConditionDeadlineMs))
@@ -181,8 +182,10 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         return failed(139);
     auto *text = dynamic_cast<BText *>(frame->selectedObjects().first());
     GraphicsView *view = window.boardView();
+    if (!text || !InputReady::waitForKeyboard(view, text))
+        return failed(143);
     QTest::keyClicks(view->viewport(), kTyped);
-    if (!text || text->toPlainText() != kTyped)
+    if (text->toPlainText() != kTyped)
         return failed(144);
     const QTextLine line = text->document()->firstBlock().layout()->lineAt(0);
     const auto onWindow = [&](const QPointF &inText) {

@@ -65,7 +65,7 @@ void TestTouchMenuRun::measureLayout()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     ModernMenu *menu = window.touchMenu();
     m_bar = menu->geometry();

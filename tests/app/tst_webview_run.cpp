@@ -85,7 +85,7 @@ void TestWebViewRun::measure()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     const auto centre = [&window](QWidget *widget) {
         return widget->mapTo(&window, widget->rect().center());
@@ -117,7 +117,7 @@ void TestWebViewRun::measure()
     std::unique_ptr<QWidget> browser(loader.createBrowser(&window));
     QVERIFY2(browser, qPrintable(loader.errorString()));
     browser->show();
-    QVERIFY(QTest::qWaitForWindowExposed(browser.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(browser.get(), kConditionDeadlineMs));
     auto *address = browser->findChild<QLineEdit *>(QStringLiteral("lE_Url"));
     auto *link = browser->findChild<QToolButton *>(QStringLiteral("tB_AddLinkToDocument"));
     QVERIFY(address && link);

@@ -197,7 +197,7 @@ void TestWindowModes::desktopModeParksTheTool()
 void TestWindowModes::minimisingEntersDesktopMode()
 {
     m_window->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_window->showMinimized();
     QVERIFY(m_window->isDesktopModeShown());
     QVERIFY(m_window->desktopBoardView()->isVisible());

@@ -35,7 +35,7 @@ void TestFirstExposeWatcher::callsOnceWhenTheWindowIsExposed()
     // Exposed again after a hide: the watcher is gone.
     window.hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QCoreApplication::processEvents();
     QCOMPARE(calls, 1);
     QVERIFY(handle->findChildren<FirstExposeWatcher *>().isEmpty());
@@ -45,7 +45,7 @@ void TestFirstExposeWatcher::callsAtOnceForAnExposedWindow()
 {
     QWidget window;
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     int calls = 0;
     FirstExposeWatcher::watch(window.windowHandle(), [&] { ++calls; });
     QCOMPARE(calls, 1);

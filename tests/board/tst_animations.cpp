@@ -348,7 +348,7 @@ void TestAnimations::pageReplayBlocksUntilClosed()
     QWidget touchBar(window.get());
     touchBar.setGeometry(0, 0, window->width(), 60);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     controller->_modernMenu = &touchBar;
     controller->showPageReplay();
     controller->_modernMenu = nullptr;

@@ -21,7 +21,7 @@ void TestBoardWindow::boardShowsFirstPageFillingTheWindow()
     auto window = std::make_unique<MainWindow>();
     window->resize(800, 600);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 
     ViewController *controller = ViewController::getInstance();
     QCOMPARE(controller->parent(), window.get());

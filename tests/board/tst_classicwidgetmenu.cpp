@@ -22,7 +22,7 @@ void TestClassicWidgetMenu::releaseKeepsTheMenuOpen()
     QAction *plain = menu.addAction(QStringLiteral("Pen width"));
     QSignalSpy triggered(plain, &QAction::triggered);
     menu.popup(QPoint(10, 10));
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kConditionDeadlineMs));
 
     // Over the picker, then over a plain entry: the menu neither closes nor acts.
     QTest::mouseRelease(&menu, Qt::LeftButton, Qt::NoModifier,

@@ -122,7 +122,7 @@ void TestEditMenu::orderListStaysOpenForStackingCommands()
     EditMenu menu;
     menu.updateEntries({ToolSelection::T_SHAPE_RECTANGLE});
     menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kConditionDeadlineMs));
     QSignalSpy chosen(&menu, &EditMenu::clickedMenu);
     QSignalSpy back(&menu, &EditMenu::backToSelectionMenu);
 
@@ -150,7 +150,7 @@ void TestEditMenu::otherCommandsGoBackToTheColumn()
     EditMenu menu;
     menu.updateEntries({ToolSelection::T_PEN_PEN});
     menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, kConditionDeadlineMs));
     QStringList order;
     connect(&menu, &EditMenu::backToSelectionMenu, &menu, [&order] { order << "back"; });
     connect(&menu, &EditMenu::clickedMenu, &menu,

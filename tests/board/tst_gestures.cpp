@@ -299,7 +299,7 @@ void TestGestures::viewRunsPalmEraser()
     view.setPage(&page);
     view.resize(400, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, kConditionDeadlineMs));
     QWidget *viewport = view.viewport();
 
     QTest::touchEvent(viewport, device)
@@ -346,7 +346,7 @@ void TestGestures::viewTurnsPageWithSwipe()
     view.setPage(&page);
     view.resize(400, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, kConditionDeadlineMs));
     QWidget *viewport = view.viewport();
     QSignalSpy nextSpy(tools, &ToolSelection::requestNextPage);
 

@@ -165,7 +165,7 @@ void TestGraphicsView::twoFingersLiftingTogetherReleaseTheMouse()
     view.setPage(&page);
     view.resize(400, 300);
     view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(QTest::qWaitForWindowExposed(&view, kConditionDeadlineMs));
     QTouchDevice *device = QTest::createTouchDevice();
 
     QTest::touchEvent(view.viewport(), device)

@@ -59,7 +59,7 @@ void TestHandwritingWord::initTestCase()
 {
     buildBoard(QSize(1000, 700), QSize(1000, 700), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     Settings::instance()->hrLanguage.clear();
 }
 

@@ -30,7 +30,7 @@ void TestImageOcrCommand::initTestCase()
 {
     buildBoard(QSize(800, 600), QSize(1000, 700), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestImageOcrCommand::init()

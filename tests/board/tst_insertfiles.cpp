@@ -147,7 +147,7 @@ void TestInsertFiles::initTestCase()
     QVERIFY(m_files.isValid());
     buildBoard(QSize(1000, 600), QSize(1000, 600), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 
     QImage photo(60, 40, QImage::Format_RGB32);
     photo.fill(Qt::darkCyan);

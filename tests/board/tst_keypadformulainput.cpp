@@ -79,11 +79,11 @@ void TestKeypadFormulaInput::init()
     m_board = std::make_unique<QWidget>();
     m_board->resize(1200, 900);
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
     Settings::instance()->mainWindow = m_board.get();
     m_plot = new FunctionPlot(m_board.get());
     m_plot->showPlot();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot));
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot, kConditionDeadlineMs));
 }
 
 void TestKeypadFormulaInput::cleanup()

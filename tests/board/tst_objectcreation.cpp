@@ -70,7 +70,7 @@ void TestObjectCreation::initTestCase()
 {
     buildBoard(QSize(800, 600), QSize(800, 600), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestObjectCreation::init()

@@ -127,7 +127,7 @@ void TestPropertyBrowser::init()
     buildBoard(QSize(800, 600), QSize(900, 700), true);
     view->setObjectName(QStringLiteral("view"));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     openDocument(QRectF(0, 0, 800, 600));
 }
 
@@ -257,7 +257,7 @@ void TestPropertyBrowser::quittingWhileTypingAppliesTheValue()
     PropertyBrowser *browser = selectOne(shape);
     browser->show();
     browser->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QVERIFY(QTest::qWaitForWindowActive(browser, kConditionDeadlineMs));
     QDoubleSpinBox *width = box(QStringLiteral("width"));
     width->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(width->hasFocus());

@@ -65,7 +65,7 @@ void TestRepaintCache::init()
     first = addFinishedStroke(kFirstRect, Qt::black);
     second = addFinishedStroke(kSecondRect, Qt::blue);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     settle();
 }
 

@@ -110,7 +110,7 @@ void TestSceneInput::initTestCase()
     buildBoard(QSize(640, 480), QSize(640, 480), true);
     view->setObjectName(QStringLiteral("view"));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestSceneInput::init()

@@ -308,7 +308,7 @@ void TestSelectionHandles::badgePressFollowsLink()
     frame->updateHyperlink(QPointF(150, 150));
     QSignalSpy clicked(frame, &Selection::hyperLinkClicked);
     press(frame->handleRect(Selection::Badge).center());
-    QVERIFY(clicked.wait());
+    QVERIFY(clicked.wait(kConditionDeadlineMs));
     QCOMPARE(clicked.first().at(0).toString(), QStringLiteral("pidx://2"));
     QCOMPARE(clicked.first().at(1).toInt(), 2);
 }

@@ -72,7 +72,7 @@ void TestSelectionMenu::init()
     // The frame finds its view by the main window's name for it.
     view->setObjectName(QStringLiteral("view"));
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     openDocument(QRectF(0, 0, 800, 600));
     QVERIFY(menu());
     QCOMPARE(menu()->parentWidget(), view);

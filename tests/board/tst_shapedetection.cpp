@@ -85,7 +85,7 @@ void TestShapeDetection::initTestCase()
 {
     buildBoard(QSize(800, 600), QSize(800, 600), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestShapeDetection::init()

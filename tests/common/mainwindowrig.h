@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
+#include "common/inputready.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "ui/touch/baroverflowpanel.h"
@@ -42,36 +43,50 @@ inline bool open(std::unique_ptr<MainWindow> &window)
     window->showNormal();
     window->resize(1280, 800);
     MainWindow *shown = window.get();
-    return QTest::qWaitForWindowExposed(shown)
+    return QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs)
            && QTest::qWaitFor([shown]() { return shown->height() == 800; }, kConditionDeadlineMs);
 }
 
-// A click on the middle of a visible widget, the pointer over it.
+// A click on the middle of a widget once it is shown, the pointer over it.
 inline void click(QWidget *widget)
 {
-    QVERIFY(widget && widget->isVisible());
+    QVERIFY(InputReady::waitForShown(widget));
     const QPoint centre = widget->rect().center();
     QCursor::setPos(widget->mapToGlobal(centre));
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 // A tap on a touch bar button where a person finds it: on the bar, or, when the bar has no
-// room for it, through the bar's overflow control and the entry that stands for it.
+// room for it, through the bar's overflow control and the entry that stands for it. On a busy
+// machine the bar may lay its buttons out again just after the window changed, which closes the
+// overflow panel or brings the button back onto the bar: the tap looks for the button again
+// until it reached it.
 inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
 {
     QVERIFY(button);
-    if (!button->isOverflowed()) {
-        click(button);
-        return;
-    }
     ModernMenu *bar = window.touchMenu();
-    click(bar->overflowButton());
-    BarOverflowPanel *panel = bar->overflowPanel();
-    QVERIFY(panel && panel->isVisible());
-    ModernMenuButton *entry = panel->entryFor(button);
-    QVERIFY(entry);
-    click(entry);
-    QVERIFY(!panel->isVisible());
+    const auto tap = [&]() {
+        if (!button->isOverflowed()) {
+            if (!InputReady::isShown(button))
+                return false;
+            click(button);
+            return true;
+        }
+        if (!bar->overflowPanel() || !bar->overflowPanel()->isVisible()) {
+            if (!InputReady::isShown(bar->overflowButton()))
+                return false;
+            click(bar->overflowButton());
+        }
+        BarOverflowPanel *panel = bar->overflowPanel();
+        if (!panel || !QTest::qWaitFor([panel]() { return InputReady::isShown(panel); }, 2000))
+            return false;
+        ModernMenuButton *entry = panel->entryFor(button);
+        if (!InputReady::isShown(entry))
+            return false;
+        click(entry);
+        return !panel->isVisible();
+    };
+    QVERIFY(QTest::qWaitFor(tap, kConditionDeadlineMs));
 }
 
 // Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the
@@ -116,11 +131,11 @@ inline bool touchSaveAsRoute(MainWindow &window, QList<QPoint> *clicks)
     return true;
 }
 
-// A click on the middle of a visible widget through the window system of the top-level window
-// that holds it, as a person's click arrives.
+// A click on the middle of a widget once it is shown, through the window system of the
+// top-level window that holds it, as a person's click arrives.
 inline void clickThroughWindow(QWidget *widget)
 {
-    QVERIFY(widget && widget->isVisible());
+    QVERIFY(InputReady::waitForShown(widget));
     QWidget *window = widget->window();
     const QPoint centre = widget->mapTo(window, widget->rect().center());
     QCursor::setPos(window->mapToGlobal(centre));

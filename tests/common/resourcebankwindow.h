@@ -23,7 +23,7 @@ inline ResourceBankDialog *open(std::unique_ptr<MainWindow> &window)
     window->showNormal();
     window->resize(1280, 1300);
     MainWindow *shown = window.get();
-    if (!QTest::qWaitForWindowExposed(shown)
+    if (!QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs)
         || !QTest::qWaitFor([shown]() { return shown->height() == 1300; }, kConditionDeadlineMs))
         return nullptr;
     ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();

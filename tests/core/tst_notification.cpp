@@ -60,7 +60,7 @@ void TestNotification::initTestCase()
     m_window = std::make_unique<QWidget>();
     m_window->resize(400, 300);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     Settings::instance()->mainWindow = m_window.get();
     m_notification = Notification::instance(m_window.get());
     QCOMPARE(Notification::instance(), m_notification);
@@ -180,7 +180,7 @@ void TestNotification::clickRemovesAToastAtOnce()
 {
     m_notification->infoNotification(QStringLiteral("Title"), QStringLiteral("Click me"));
     QPointer<NotificationWidget> toast = m_notification->notifications().first();
-    QVERIFY(QTest::qWaitForWindowExposed(toast));
+    QVERIFY(QTest::qWaitForWindowExposed(toast, kConditionDeadlineMs));
 
     QTest::mouseClick(toast->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QVERIFY(!toast || !toast->isVisible());
@@ -301,7 +301,7 @@ void TestNotification::toastsInARowShowTheirWholeMessages()
     const QVector<NotificationWidget *> toasts = m_notification->notifications();
     QCOMPARE(toasts.size(), 2);
     for (NotificationWidget *toast : toasts)
-        QVERIFY(QTest::qWaitForWindowExposed(toast));
+        QVERIFY(QTest::qWaitForWindowExposed(toast, kConditionDeadlineMs));
     QCoreApplication::processEvents();
 
     const int oneLineHeight = NotificationWidget(QStringLiteral("x"), QString()).height();
@@ -346,7 +346,7 @@ void TestNotification::hugeTextsKeepTheToastOnTheScreen()
                                     text + QStringLiteral(" cannot be saved: name too long"));
     NotificationWidget *toast = m_notification->notifications().value(0);
     QVERIFY(toast);
-    QVERIFY(QTest::qWaitForWindowExposed(toast));
+    QVERIFY(QTest::qWaitForWindowExposed(toast, kConditionDeadlineMs));
     QCoreApplication::processEvents();
 
     QVERIFY2(area().contains(toast->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")

@@ -158,7 +158,7 @@ void TestScreenDetection::windowComesBackToThePrimaryScreen()
         window.showFullScreen();
     else
         window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     // Moving would end the full-screen state; such a window keeps the lost screen's geometry.
     if (!fullScreen)
         window.move(2100, 300);

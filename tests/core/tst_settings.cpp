@@ -1062,7 +1062,7 @@ void TestSettings::currentScreenOfAShownWindow()
     QWidget window;
     window.resize(200, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     settings.mainWindow = &window;
 
     LogCapture log;

@@ -76,7 +76,7 @@ void TestTextEditUi::initTestCase()
     TextEditUi::registerWithBoard([](const QString &) {});
     buildBoard(QSize(900, 600), QSize(1000, 700), true);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestTextEditUi::init()

@@ -67,7 +67,7 @@ void TestBlackScreen::opensWithTheMessageFieldFocused()
 
     m_dialog->showWidget();
     QVERIFY(m_dialog->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog, kConditionDeadlineMs));
     QTRY_VERIFY(messageField()->hasFocus());
     // Placed on the screen.
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(

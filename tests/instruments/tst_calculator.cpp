@@ -40,7 +40,7 @@ void TestCalculator::init()
     m_calculator = new Calculator(m_board.get());
     m_board->show();
     m_calculator->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
 }
 
 void TestCalculator::cleanup()

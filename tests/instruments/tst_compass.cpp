@@ -44,7 +44,7 @@ void TestCompass::init()
     m_board->move(150, 90);
     m_compass = new Compass(m_board.get());
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
     m_compass->showAt(QPoint(100, 100));
 }
 

@@ -42,7 +42,7 @@ void TestCoordinateSettingsWidget::init()
     m_dialog = new CoordinateSettingsWidget(m_window.get());
     m_window->show();
     m_dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
 }
 
 void TestCoordinateSettingsWidget::cleanup()

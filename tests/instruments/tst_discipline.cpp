@@ -85,7 +85,7 @@ void TestDiscipline::init()
     m_board->resize(1400, 1200);
     m_board->move(130, 70);
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
 }
 
 void TestDiscipline::cleanup()

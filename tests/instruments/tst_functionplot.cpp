@@ -52,10 +52,10 @@ void TestFunctionPlot::init()
     m_board = std::make_unique<QWidget>();
     m_board->resize(1200, 800);
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
     m_plot = new FunctionPlot(m_board.get());
     m_plot->showPlot();
-    QVERIFY(QTest::qWaitForWindowExposed(m_plot));
+    QVERIFY(QTest::qWaitForWindowExposed(m_plot, kConditionDeadlineMs));
 }
 
 void TestFunctionPlot::cleanup()

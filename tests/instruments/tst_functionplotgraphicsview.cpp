@@ -79,7 +79,7 @@ void TestFunctionPlotGraphicsView::init()
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_view->resize(kViewSize);
     m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get(), kConditionDeadlineMs));
     m_view->addGrid();
     m_view->setScale(kStartScale);
     m_view->centerOn(0.0, 0.0);

@@ -71,7 +71,7 @@ void TestOneTouchTool::initTestCase()
     m_window = std::make_unique<QWidget>();
     m_window->resize(1000, 700);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_palette = OneTouchTool::instance(m_window.get());
 }
 

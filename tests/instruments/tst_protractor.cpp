@@ -93,7 +93,7 @@ void TestProtractor::init()
     m_board->resize(1100, 900);
     m_board->move(160, 80);
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
 }
 
 void TestProtractor::cleanup()

@@ -32,7 +32,7 @@ void TestRuler::init()
     m_board->move(140, 60);
     m_ruler = new Ruler(m_board.get());
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
     m_ruler->showAt(QPoint(100, 200));
 }
 

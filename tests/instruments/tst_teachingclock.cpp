@@ -382,7 +382,7 @@ void TestTeachingClock::stepControlLayout()
     QCOMPARE(changer.text(), QStringLiteral("5 Minutes"));
     changer.resize(90, 50);
     changer.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&changer));
+    QVERIFY(QTest::qWaitForWindowExposed(&changer, kConditionDeadlineMs));
     auto *caption = changer.findChild<CustomWidget *>(QStringLiteral("caption"));
     QCOMPARE(caption->textPixelSize(), 15);
     QCOMPARE(changer.findChild<QWidget *>(QStringLiteral("prevButton"))->size(), QSize(20, 20));

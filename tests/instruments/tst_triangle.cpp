@@ -29,7 +29,7 @@ void TestTriangle::init()
     m_board->resize(1600, 1400);
     m_board->move(110, 40);
     m_board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_board.get(), kConditionDeadlineMs));
 }
 
 void TestTriangle::cleanup()

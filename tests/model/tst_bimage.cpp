@@ -236,7 +236,7 @@ void TestBImage::threadedLoadReportsOnce()
     QSignalSpy allLoaded(ResourceController::instance(), &ResourceController::allResourcesLoaded);
     QVERIFY(image.loadImageAt(QPointF(3, 4), path, true));
     QCOMPARE(image.loadState(), int(BImage::Loading));
-    QVERIFY(allLoaded.wait());
+    QVERIFY(allLoaded.wait(kConditionDeadlineMs));
     QCOMPARE(image.loadState(), int(BImage::Loaded));
     QCOMPARE(order, (QStringList{QStringLiteral("rect"), QStringLiteral("loaded")}));
     QCOMPARE(image.contentRect(), QRectF(0, 0, 8, 6));

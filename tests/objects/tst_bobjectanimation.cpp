@@ -288,7 +288,7 @@ void TestPageReplay::barIconsStandOut()
     replay->extractChanges(document->undoStack(), {});
     ReplayWidget bar(replay, nullptr);
     bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kConditionDeadlineMs));
     const QImage shot = bar.grab().toImage();
     const QList<CustomWidget *> buttons{bar.closeButton(), bar.cameraButton(), bar.playButton(),
                                         bar.stopButton(),  bar.speedButton(),  bar.loopButton()};

@@ -294,7 +294,7 @@ void TestQDropboxFileAsync::failedWaitsGiveNothing()
     field.show();
     field.activateWindow();
     field.setFocus();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(QTest::qWaitForWindowExposed(&field, kConditionDeadlineMs));
     QTRY_VERIFY_WITH_TIMEOUT(field.hasFocus(), 10000);
 
     QDropboxFileAsync file(QStringLiteral("/dropbox/Photos/cat.png"), client.get());

@@ -76,6 +76,7 @@ private slots:
     void redirectRule();
     void idleConnectionsAreClosed();
     void drippedRequestsAreClosed();
+    void webViewerIsServedPastACrowd();
     void waitingViewersKeepTheirOwnPlaces();
     void downloadsKeepOnlyTheSuffix_data();
     void downloadsKeepOnlyTheSuffix();
@@ -128,12 +129,12 @@ QByteArray TestOrvixNetwork::askTcp(QTcpSocket &socket, const QByteArray &reques
 {
     if (socket.state() != QAbstractSocket::ConnectedState) {
         socket.connectToHost(QHostAddress::LocalHost, tcpPort);
-        if (!socket.waitForConnected(5000))
+        if (!socket.waitForConnected(kConditionDeadlineMs))
             return QByteArray("no connection");
     }
     socket.write(request);
     socket.flush();
-    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, 5000))
+    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, kConditionDeadlineMs))
         return QByteArray("no reply");
     return socket.readAll();
 }
@@ -876,6 +877,59 @@ void TestOrvixNetwork::drippedRequestsAreClosed()
     QCOMPARE(askTcp(pieces, R"( "status"})"), QByteArray(R"({"device":"Tavrin"})"));
     QTest::qWait(300);
     QCOMPARE(pieces.bytesAvailable(), 0);
+}
+
+// Connections to the web socket port that stay silent, stop halfway through their opening
+// handshake or arrive all together with a viewer cannot keep the viewer out; those that never
+// finish their handshake are closed after a few seconds.
+void TestOrvixNetwork::webViewerIsServedPastACrowd()
+{
+    LogCapture log;
+    const QByteArray handshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(wsPort)
+                                 + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                   "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                                   "Sec-WebSocket-Version: 13\r\n\r\n";
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    const auto join = [&](const QByteArray &bytes) {
+        auto socket = std::make_unique<QTcpSocket>();
+        socket->connectToHost(QHostAddress::LocalHost, wsPort);
+        if (!socket->waitForConnected(kConditionDeadlineMs))
+            return false;
+        socket->write(bytes);
+        socket->flush();
+        crowd.push_back(std::move(socket));
+        return true;
+    };
+    // More than there are places to send a handshake in: silent, or stopped halfway.
+    for (int i = 0; i < OrvixNetwork::kMaxHandshakingConnections + 2; ++i)
+        QVERIFY(join(i % 2 ? QByteArray() : handshake.left(handshake.size() / 2)));
+    const int unfinished = int(crowd.size());
+    // Whole handshakes, more than there are places to be served, in the moment the viewer's
+    // arrives.
+    for (int i = 0; i < OrvixNetwork::kMaxConnectionsPerServer; ++i)
+        QVERIFY(join(handshake));
+    QWebSocket viewer;
+    QStringList replies;
+    connect(&viewer, &QWebSocket::textMessageReceived, &viewer,
+            [&replies](const QString &text) { replies.append(text); });
+    viewer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
+    QTRY_COMPARE(viewer.state(), QAbstractSocket::ConnectedState);
+    viewer.sendTextMessage(QStringLiteral(R"({"action":"status"})"));
+    QTRY_COMPARE(replies, QStringList{QStringLiteral(R"({"device":"Tavrin"})")});
+
+    const auto unfinishedClosed = [&crowd, unfinished] {
+        for (int i = 0; i < unfinished; ++i) {
+            if (crowd[i]->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(unfinishedClosed());
+    QVERIFY(log.contains(QStringLiteral("OrvixNetwork: connection without a whole handshake closed "
+                                        "for a newcomer: 127.0.0.1")));
+    QVERIFY(log.contains(QStringLiteral(
+            "OrvixNetwork: handshake not whole in time, closing connection: 127.0.0.1")));
+    QCOMPARE(viewer.state(), QAbstractSocket::ConnectedState);
 }
 
 // Viewers from another computer that wait for the teacher's answer have places of their own:

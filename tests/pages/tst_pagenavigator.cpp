@@ -88,8 +88,8 @@ std::unique_ptr<TestPageNavigator::Board> TestPageNavigator::makeBoard(bool give
     if (givePage)
         board->navigator->setPage(board->page.get());
     board->navigator->show();
-    if (!QTest::qWaitForWindowExposed(board->window.get())
-        || !QTest::qWaitForWindowExposed(board->navigator.get()))
+    if (!QTest::qWaitForWindowExposed(board->window.get(), kConditionDeadlineMs)
+        || !QTest::qWaitForWindowExposed(board->navigator.get(), kConditionDeadlineMs))
         return nullptr;
     board->navigator->view()->centerOn(0, 0);
     return board;

@@ -97,7 +97,7 @@ void TestPagesDialog::showDialog()
     dialog->setGeometry(0, 0, dialog->width(), 1500);
     window->show();
     dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     settle();
 }
 

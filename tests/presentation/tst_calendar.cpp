@@ -211,7 +211,7 @@ void TestCalendar::titleLeadsUpThroughThePages()
     Window window;
     Calendar &calendar = window.calendar;
     calendar.showCalendarOn(QDate(2026, 12, 12));
-    QVERIFY(QTest::qWaitForWindowExposed(&window.parent));
+    QVERIFY(QTest::qWaitForWindowExposed(&window.parent, kConditionDeadlineMs));
     NavigateWidget *bar = calendar.navigationBar();
 
     click(calendar.settingsButton());
@@ -282,7 +282,7 @@ void TestCalendar::choosingItemsLeadsDown()
     Window window;
     Calendar &calendar = window.calendar;
     calendar.showCalendarOn(QDate(2026, 1, 20));
-    QVERIFY(QTest::qWaitForWindowExposed(&window.parent));
+    QVERIFY(QTest::qWaitForWindowExposed(&window.parent, kConditionDeadlineMs));
     calendar.showPage(Calendar::MonthPage);
     // The grey 3 after January's last day opens 3 February.
     press(calendar.monthGrid()->dayCell(5, 1));

@@ -196,7 +196,7 @@ void TestMagnifier::pressOutsideShowsTheNoticeInsideTheWindow()
 {
     Board board(QSize(1200, 900));
     board.magnifier->showMagnifier();
-    QVERIFY(QTest::qWaitForWindowExposed(&board.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&board.window, kConditionDeadlineMs));
     MagnifierInfoDialog *notice = board.magnifier->notice();
     QVERIFY(!notice->isVisible());
     QTest::mousePress(board.magnifier, Qt::LeftButton, Qt::NoModifier, QPoint(40, 30));
@@ -216,7 +216,7 @@ void TestMagnifier::ctrlWClosesTheMagnifier()
 {
     Board board(QSize(1200, 900));
     board.magnifier->showMagnifier();
-    QVERIFY(QTest::qWaitForWindowExposed(&board.window));
+    QVERIFY(QTest::qWaitForWindowExposed(&board.window, kConditionDeadlineMs));
     QTest::keyClick(board.magnifier, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(!board.magnifier->isVisible());
     // It opens again with the lens in the middle.

@@ -44,7 +44,7 @@ void TestMandalaSettingsWidget::windowShowsItsTilesAndBoxes()
     MandalaSettingsWidget window;
     window.setMandala(&mandala);
     window.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QCOMPARE(window.findChild<CustomDialogHeader *>(QStringLiteral("header"))->title(),
              QStringLiteral("Mandala Pen"));
@@ -98,7 +98,7 @@ void TestMandalaSettingsWidget::flipAndRotateAreAnExclusivePair()
     MandalaSettingsWidget window;
     window.setMandala(&mandala);
     window.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     click(clickFlip ? window.flipBox() : window.rotateBox());
     QCOMPARE(window.flipBox()->isChecked(), flipAfter);
@@ -121,7 +121,7 @@ void TestMandalaSettingsWidget::colourTilesOpenAGroupEachTime()
     MandalaSettingsWidget window;
     window.setMandala(mandala);
     window.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     const QList<ModeColorWidget *> colorTiles = tiles(&window, ModeColorWidget::ColorTile);
     click(colorTiles.at(5));
@@ -161,7 +161,7 @@ void TestMandalaSettingsWidget::modeTileSetsTheModeAndKeepsStrokes()
     MandalaSettingsWidget window;
     window.setMandala(mandala);
     window.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     for (ModeColorWidget *tile : tiles(&window, ModeColorWidget::ModeTile)) {
         QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
@@ -191,7 +191,7 @@ void TestMandalaSettingsWidget::releaseOutsideATileChoosesNothing()
     MandalaSettingsWidget window;
     window.setMandala(&mandala);
     window.showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     ModeColorWidget *tile = tiles(&window, ModeColorWidget::ColorTile).at(3);
     QSignalSpy chosen(tile, &ModeColorWidget::onPen);
     QTest::mousePress(tile, Qt::LeftButton, Qt::NoModifier, tile->rect().center());
@@ -206,7 +206,7 @@ void TestMandalaSettingsWidget::headerCloseOnlyHides()
     QPointer<MandalaSettingsWidget> window = new MandalaSettingsWidget;
     window->setMandala(&mandala);
     window->showNormal();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kConditionDeadlineMs));
     click(window->flipBox());
     emit window->findChild<CustomDialogHeader *>(QStringLiteral("header"))->hideWidgetRequest();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

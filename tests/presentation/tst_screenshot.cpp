@@ -72,7 +72,7 @@ void TestScreenshot::initTestCase()
     m_desktop->setAutoFillBackground(true);
     m_desktop->setGeometry(screen());
     m_desktop->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_desktop));
+    QVERIFY(QTest::qWaitForWindowExposed(m_desktop, kConditionDeadlineMs));
 }
 
 void TestScreenshot::barStandsAtItsPlaceOnTheScreen()
@@ -92,7 +92,7 @@ void TestScreenshot::rectangleCaptureGoesToThePage()
 {
     Screenshot bar;
     bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kConditionDeadlineMs));
     QSignalSpy added(ToolSelection::instance(), &ToolSelection::addScreenshot);
     clickButton(bar.rectangleButton());
     QVERIFY(!bar.isVisible());
@@ -122,7 +122,7 @@ void TestScreenshot::cancelledCaptureOnlyBringsTheBarBack()
 {
     Screenshot bar;
     bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kConditionDeadlineMs));
     QSignalSpy added(ToolSelection::instance(), &ToolSelection::addScreenshot);
     clickButton(bar.rectangleButton());
     ScreenWidget *overlay = bar.overlay();
@@ -137,7 +137,7 @@ void TestScreenshot::wholeScreenCaptureGoesToThePage()
 {
     Screenshot bar;
     bar.showBar();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kConditionDeadlineMs));
     QSignalSpy added(ToolSelection::instance(), &ToolSelection::addScreenshot);
     QElapsedTimer clock;
     clock.start();

@@ -131,7 +131,7 @@ void TestShade::handleDragReachesTheShadeThroughItsButton()
     Shade shade;
     shade.setShadeGeometry(QRect(100, 100, 300, 200));
     shade.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&shade));
+    QVERIFY(QTest::qWaitForWindowExposed(&shade, kConditionDeadlineMs));
     CustomWidget *down = button(&shade, 2);
     QTest::mousePress(down, Qt::LeftButton, Qt::NoModifier, QPoint(25, 25));
     const QPoint global = down->mapToGlobal(QPoint(25, 25));
@@ -143,7 +143,7 @@ void TestShade::closeButtonHidesAndSaysSo()
 {
     Shade shade;
     shade.showShade();
-    QVERIFY(QTest::qWaitForWindowExposed(&shade));
+    QVERIFY(QTest::qWaitForWindowExposed(&shade, kConditionDeadlineMs));
     QSignalSpy closed(&shade, &Shade::shadeClosed);
     CustomWidget *close = button(&shade, 0);
     QTest::mouseClick(close, Qt::LeftButton, Qt::NoModifier, close->rect().center());

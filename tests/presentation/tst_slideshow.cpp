@@ -200,7 +200,7 @@ void TestSlideShow::escStopsOnlyARunningShow()
     QWidget window;
     auto *field = new QLineEdit(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     field->setFocus();
     auto *show = new SlideShow(&window);
     QSignalSpy pages(show, &SlideShow::setCurrentPageTo);
@@ -371,7 +371,7 @@ void TestSlideShow::dialogClosesAndDeletesItself()
     dialog->setDocumentManager(m_manager.get());
     QSignalSpy started(dialog.data(), &SlideShowWidget::startSlideShow);
     dialog->setPageDelays(SlideShowData{5});
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
     if (byHeader)
         emit dialog->findChild<CustomDialogHeader *>(QStringLiteral("header"))->hideWidgetRequest();
     else

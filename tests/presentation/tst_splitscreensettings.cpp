@@ -122,7 +122,7 @@ void TestSplitScreenSettings::cancelAndHeaderCloseKeepTheSetting()
     Settings::instance()->splitScreenViewMode = 1;
     QPointer<SplitScreenSettings> dialog = new SplitScreenSettings;
     dialog->showSettings();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
     modeBox(dialog)->setCurrentIndex(0);
     if (byHeader) {
         CustomWidget *close

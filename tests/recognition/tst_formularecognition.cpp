@@ -103,7 +103,7 @@ void TestFormulaRecognition::padSaysWhyTheWritingCannotBeRead()
     OcrEngineLoader::setFolder(withoutPlugin.path());
     FormulaPad pad;
     pad.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    QVERIFY(QTest::qWaitForWindowExposed(&pad, kConditionDeadlineMs));
     auto *status = pad.findChild<QLabel *>(QStringLiteral("status"));
     QVERIFY(status && !status->isVisible());
     drawStroke(pad.findChild<FormulaInkCanvas *>(), {QPointF(100, 100), QPointF(100, 300)});
@@ -395,7 +395,7 @@ void TestFormulaRecognition::handwritingFillsTheFormula()
     FormulaPad pad;
     pad.resize(800, 800);
     pad.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    QVERIFY(QTest::qWaitForWindowExposed(&pad, kConditionDeadlineMs));
     auto *canvas = pad.findChild<FormulaInkCanvas *>();
     QVERIFY(canvas);
 

@@ -78,7 +78,7 @@ void TestModernInkformDialog::initTestCase()
     m_window = std::make_unique<QWidget>();
     m_window->resize(1200, 800);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestModernInkformDialog::init()

@@ -108,7 +108,7 @@ void TestFavoritesWidget::headerClickNamesNoFolder()
     FavoritesWidget widget;
     widget.resize(400, 300);
     widget.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QVERIFY(QTest::qWaitForWindowExposed(&widget, kConditionDeadlineMs));
     QVERIFY(waitForReads(widget));
     QSignalSpy selected(&widget, &FavoritesWidget::selectedItem);
     QTreeView *view = widget.treeView();

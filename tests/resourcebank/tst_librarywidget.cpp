@@ -127,7 +127,7 @@ void TestLibraryWidget::init()
     m_widget = std::make_unique<LibraryWidget>();
     m_widget->resize(700, 500);
     m_widget->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_widget.get(), kConditionDeadlineMs));
     // What the panel says after each step of the flow.
     m_shown.clear();
     connect(LibraryUpdate::instance(), &LibraryUpdate::statusChanged, m_widget.get(),

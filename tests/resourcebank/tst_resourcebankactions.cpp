@@ -114,7 +114,7 @@ void TestResourceBankActions::init()
     board->resize(1200, 1600);
     bank = new ResourceBankDialog(board.get());
     board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
     openPanel();
 }
 

@@ -156,14 +156,14 @@ void TestResourceBankDialog::somethingInThePanelKeepsItOpen()
     buildBoard();
     bank->setGeometry(0, 0, 706, 800);
     bank->show();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
     const ResourceBankDialog::Form &form = bank->form();
     if (what == QLatin1String("pin")) {
         QTest::mouseClick(form.buttonPin, Qt::LeftButton);
         QVERIFY(form.buttonPin->isChecked());
     } else if (what == QLatin1String("search")) {
         board->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(board.get()));
+        QVERIFY(QTest::qWaitForWindowActive(board.get(), kConditionDeadlineMs));
         // The search row shows once a category is chosen.
         QTest::mouseClick(form.buttonMyComputer, Qt::LeftButton);
         QTRY_VERIFY(form.lineSearch->isVisible());
@@ -188,7 +188,7 @@ void TestResourceBankDialog::somethingInThePanelKeepsItOpen()
 void TestResourceBankDialog::handleLeavesAKeptOpenBankAlone()
 {
     buildBoard();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
     const QPoint tap = handle->geometry().center();
     QTest::mouseClick(board.get(), Qt::LeftButton, {}, tap);
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning() && bank->x() == 0);
@@ -260,7 +260,7 @@ void TestResourceBankDialog::remoteWithoutASourceSaysSo()
     buildBoard();
     bank->setGeometry(0, 0, 706, 800);
     bank->show();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
     const ResourceBankDialog::Form &form = bank->form();
     LogCapture log;
     QTest::mouseClick(form.buttonRemoteResources, Qt::LeftButton);

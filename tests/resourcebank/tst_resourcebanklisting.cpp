@@ -100,7 +100,7 @@ void TestResourceBankListing::init()
     board->resize(1200, 1600);
     bank = new ResourceBankDialog(board.get());
     board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
 }
 
 void TestResourceBankListing::cleanup()

@@ -115,7 +115,7 @@ void TestResourceBankRemote::init()
     board->resize(1200, 1600);
     bank = new ResourceBankDialog(board.get());
     board->show();
-    QVERIFY(QTest::qWaitForWindowExposed(board.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.get(), kConditionDeadlineMs));
     bank->setGeometry(0, 0, 706, 1000);
     bank->show();
 }

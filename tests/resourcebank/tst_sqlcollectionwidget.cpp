@@ -355,7 +355,7 @@ void TestSqlCollectionWidget::checkedItemsFillTheGrid()
     SqlCollectionWidget *shown = openWindow(QStringLiteral("grid"));
     QVERIFY(shown->isDbReady());
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs));
     // The text from the resource bank searched as the window came up.
     QCOMPARE(shownTitles(shown).size(), 5);
     QSignalSpy placed(shown, &SqlCollectionWidget::objectsPlaced);
@@ -386,7 +386,7 @@ void TestSqlCollectionWidget::clicksAndButtonsSetTheMarks()
     writeCatalogue(items);
     SqlCollectionWidget *shown = openWindow(QStringLiteral("marks"));
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs));
     SqlTableView *table = shown->form()._tableView;
     QCOMPARE(table->model()->rowCount(), 3);
     CheckDelegate *marks = shown->checkMarks();
@@ -435,7 +435,7 @@ void TestSqlCollectionWidget::yesToAllTakesRowsNotFetchedYet()
     writeCatalogue(items);
     SqlCollectionWidget *shown = openWindow(QStringLiteral("many"));
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs));
     QVERIFY(shown->resultModel()->rowCount() < 300);
     QSignalSpy messages(shown, &SqlCollectionWidget::userMessage);
     shown->form()._buttonBoxOpen->button(QDialogButtonBox::YesToAll)->click();
@@ -471,7 +471,7 @@ void TestSqlCollectionWidget::onlyFilesOfTheCollectionsArePlaced()
                     {"Image", "Escape", "x", "s", "D:\\Collections\\..\\..\\..\\secret.txt", ""}});
     SqlCollectionWidget *shown = openWindow(QStringLiteral("s"));
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs));
     QCOMPARE(shownTitles(shown).size(), 5);
     QSignalSpy messages(shown, &SqlCollectionWidget::userMessage);
     LogCapture log;
@@ -535,7 +535,7 @@ void TestSqlCollectionWidget::previewsShowWhatOpenPlaces()
                     {"Image", "Gone", "x", "s", collection() + QStringLiteral("/gone.png"), ""}});
     SqlCollectionWidget *shown = openWindow(QStringLiteral("s"));
     shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(QTest::qWaitForWindowExposed(shown, kConditionDeadlineMs));
     QCOMPARE(shownTitles(shown).size(), 3);
     SqlTableView *table = shown->form()._tableView;
     auto *icons

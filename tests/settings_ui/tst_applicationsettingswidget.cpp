@@ -165,7 +165,7 @@ void TestApplicationSettingsWidget::openWindow()
 {
     m_window->loadValues();
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kConditionDeadlineMs));
 }
 
 void TestApplicationSettingsWidget::pressOk()
@@ -348,7 +348,7 @@ void TestApplicationSettingsWidget::cancelledPenColourIsNotAppliedLater()
     clickThroughWindow(part<CustomWidget>("wLineDefaultColor"));
     auto *picker = m_host->findChild<SelectDefaultColorsWidget *>();
     QVERIFY(picker);
-    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    QVERIFY(QTest::qWaitForWindowExposed(picker, kConditionDeadlineMs));
     clickThroughWindow(picker->colorSelector(), QPoint(5 + 2 * 34 + 15, 8 + 4 * 34 + 15));
     clickThroughWindow(picker->applyButton());
     const QColor chosen = part<CustomWidget>("wLineDefaultColor")->backgroundColor();
@@ -364,7 +364,7 @@ void TestApplicationSettingsWidget::cancelledPenColourIsNotAppliedLater()
     // Chosen and applied, the colour reaches both pen tables and is told as a stroke colour.
     openWindow();
     clickThroughWindow(part<CustomWidget>("wLineDefaultColor"));
-    QVERIFY(QTest::qWaitForWindowExposed(picker));
+    QVERIFY(QTest::qWaitForWindowExposed(picker, kConditionDeadlineMs));
     clickThroughWindow(picker->colorSelector(), QPoint(5 + 2 * 34 + 15, 8 + 4 * 34 + 15));
     clickThroughWindow(picker->applyButton());
     pressOk();
@@ -426,7 +426,7 @@ void TestApplicationSettingsWidget::acceptedScaleIsSavedAndClosesTheWindow()
     pressOk();
     RestoreUiScaleDialog *dialog = m_window->scaleConfirmation();
     QVERIFY(dialog && dialog->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
     QVERIFY(QMetaObject::invokeMethod(dialog, "onTimeOut"));
 
     // A second change during the count-down starts it again; reverting it would return to
@@ -632,7 +632,7 @@ void TestApplicationSettingsWidget::editsOfferTheOnScreenKeyboard()
     openWindow();
     auto *path = part<CustomLineEdit>("leLibreOfficePath");
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(QTest::qWaitForWindowActive(m_window, kConditionDeadlineMs));
     path->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(path->hasFocus());
     QTRY_VERIFY(Keyboard::instance()->isKeyboardIconVisible());

@@ -44,7 +44,7 @@ void TestMenuPositionCheckerWidget::initTestCase()
     window = std::make_unique<QWidget>();
     window->resize(800, 600);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestMenuPositionCheckerWidget::init()

@@ -91,7 +91,7 @@ void TestSessionCustomTools::init()
     m_window->resize(1200, 900);
     m_panel = new SessionToolsDialog(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_panel->show();
     click(m_panel->menuButtons().at(3));
     m_page = m_panel->findChild<SessionCustomTools *>();

@@ -48,7 +48,7 @@ void TestSessionPieces::headerTogglesItsSectionAndArrow()
     auto *header = new CustomSessionSubmenuButton(page.get());
     header->setFixedWidth(344);
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(page.get(), kConditionDeadlineMs));
     QCOMPARE(header->height(), 60);
 
     QSignalSpy toggled(header, &CustomWidget::toggled);
@@ -90,7 +90,7 @@ void TestSessionPieces::headerLaysOutCaptionAndArrow()
     header->setText(QStringLiteral("Geometry"));
     header->setFixedWidth(400);
     page->show();
-    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(page.get(), kConditionDeadlineMs));
 
     QCOMPARE(header->label()->font().pixelSize(), 36);
     QCOMPARE(header->label()->x(), 28);

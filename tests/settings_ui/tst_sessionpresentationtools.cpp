@@ -57,7 +57,7 @@ void TestSessionPresentationTools::init()
         return bar;
     });
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_panel->show();
     click(m_panel->menuButtons().at(2));
     m_page = m_panel->findChild<SessionPresentationTools *>();

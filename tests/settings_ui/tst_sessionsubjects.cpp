@@ -58,7 +58,7 @@ void TestSessionSubjects::init()
     page = new SessionSubjects(window.get());
     page->setGeometry(0, 0, 344, 700);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestSessionSubjects::cleanup()

@@ -76,7 +76,7 @@ void TestSessionThemes::init()
     page = new SessionThemes(window.get());
     page->setGeometry(0, 0, 405, 700);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     // A page that already had a picture, so that a colour choice must clear it.
     PageBackground before;
     before.pixmap = QPixmap(4, 4);

@@ -54,7 +54,7 @@ void TestSessionToolsDialog::initTestCase()
     field = new QLineEdit(window.get());
     field->setGeometry(900, 20, 200, 30);
     window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), kConditionDeadlineMs));
 }
 
 void TestSessionToolsDialog::init()

@@ -78,7 +78,7 @@ void TestUpdatePanel::init()
     m_outside = std::make_unique<QTemporaryDir>();
     m_panel = std::make_unique<UpdateWidget>();
     m_panel->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_panel.get(), kConditionDeadlineMs));
 }
 
 void TestUpdatePanel::cleanup()

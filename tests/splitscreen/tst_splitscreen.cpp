@@ -150,7 +150,7 @@ void TestSplitScreen::initTestCase()
     buildBoard(QSize(640, 480), QSize(640, 480), true);
     window->setGeometry(100, 120, 640, 480);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     Settings::instance()->mainWindow = window.get();
     BoardWindowFactory::setMaker(BoardWindowFactory::SplitScreen,
                                  [](QObject *parent) { return new PlacedSplitScreen(parent); });
@@ -201,7 +201,7 @@ SplitScreenController *TestSplitScreen::startFromBoard()
                 [this] { return split->views().at(0)->menu() && split->views().at(1)->menu(); },
                 kConditionDeadlineMs);
         left->activateWindow();
-        QTest::qWaitForWindowActive(left);
+        QTest::qWaitForWindowActive(left, kConditionDeadlineMs);
     }
     return split;
 }

@@ -78,7 +78,7 @@ void TestKeyboard::focus(QWidget *widget)
 {
     widget->window()->show();
     widget->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(widget->window()));
+    QVERIFY(QTest::qWaitForWindowActive(widget->window(), kConditionDeadlineMs));
     widget->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(widget->hasFocus());
 }

@@ -122,7 +122,7 @@ void TestKeyboardWindow::focus(QWidget *widget)
 {
     widget->window()->show();
     widget->window()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(widget->window()));
+    QVERIFY(QTest::qWaitForWindowActive(widget->window(), kConditionDeadlineMs));
     widget->setFocus(Qt::OtherFocusReason);
     QTRY_VERIFY(widget->hasFocus());
 }
@@ -331,7 +331,7 @@ void TestKeyboardWindow::keyTypedWithoutFocusWaitsForAnEdit()
     empty.setGeometry(400, 40, 100, 100);
     empty.show();
     empty.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&empty));
+    QVERIFY(QTest::qWaitForWindowActive(&empty, kConditionDeadlineMs));
     QTRY_VERIFY(!QApplication::focusWidget());
 
     QLineEdit *edit = new QLineEdit;

@@ -75,7 +75,7 @@ void TestWebViewWidget::emptyBrowserLoadsNothing()
     QVERIFY(window);
     QCOMPARE(window->metaObject()->className(), "WebViewWidget");
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QSignalSpy shots(window.get(), SIGNAL(webScreen(QImage)));
     QSignalSpy links(window.get(), SIGNAL(addWebPageObjectLink(QString)));
 
@@ -98,7 +98,7 @@ void TestWebViewWidget::emptyAddressSaysSo()
     const std::unique_ptr<QWidget> window = makeBrowser();
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     finishUrlEdit(window.get());
     QCOMPARE(statusLabel(window.get())->text(), QStringLiteral("Error, url is empty"));
     QVERIFY(viewUrl(window.get()).isEmpty());
@@ -109,7 +109,7 @@ void TestWebViewWidget::longStatusIsElidedWithTheWholeTextInTheToolTip()
     const std::unique_ptr<QWidget> window = makeBrowser();
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QLabel *status = statusLabel(window.get());
     const QString longText = QStringLiteral("Loaded: file:///") + QString(400, QLatin1Char('a'));
     setStatus(window.get(), longText);
@@ -142,7 +142,7 @@ void TestWebViewWidget::progressBandDisappearsAtOneHundred()
     const std::unique_ptr<QWidget> window = makeBrowser();
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QLineEdit *edit = urlEdit(window.get());
     QCOMPARE(edit->property("progress").toDouble(), 1.0);
     const QImage plain = edit->grab().toImage();
@@ -180,7 +180,7 @@ void TestWebViewWidget::closingDeletesTheWindow()
     QPointer<QWidget> window = makeBrowser().release();
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QVERIFY(QTest::qWaitForWindowExposed(window, kConditionDeadlineMs));
     auto *header = window->findChild<CustomDialogHeader *>(QStringLiteral("header"));
     emit header->hideWidgetRequest();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -199,7 +199,7 @@ void TestWebViewWidget::typedLocalPathOpensAndIsReported()
     const std::unique_ptr<QWidget> window = makeBrowser();
     QVERIFY(window);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     QSignalSpy loaded(view(window.get()), SIGNAL(loadFinished(bool)));
     QSignalSpy links(window.get(), SIGNAL(addWebPageObjectLink(QString)));
     LogCapture log;

@@ -73,7 +73,7 @@ void TestZipWrapper::unpacksIntoDestination()
     QSignalSpy finished(&wrapper, &ZipWrapper::finishedExtraction);
     wrapper.setPaths(archive, destination);
     wrapper.startUnpacking();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
 
     QCOMPARE(m_events, QStringList{QStringLiteral("finished")});
     QFile unpacked(destination + QStringLiteral("/doc/readme.txt"));
@@ -110,7 +110,7 @@ void TestZipWrapper::failedExtractionReportsErrorThenFinished()
     QSignalSpy finished(&wrapper, &ZipWrapper::finishedExtraction);
     wrapper.setPaths(archive, m_dir->filePath(QStringLiteral("out")));
     wrapper.startUnpacking();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
 
     QCOMPARE(m_events, (QStringList{QStringLiteral("error"), QStringLiteral("finished")}));
     if (message.isEmpty())
@@ -136,7 +136,7 @@ void TestZipWrapper::emptyPathsEndWithoutError()
     QSignalSpy finished(&wrapper, &ZipWrapper::finishedExtraction);
     wrapper.setPaths(emptyArchive ? QString() : archive, emptyArchive ? m_dir->path() : QString());
     wrapper.startUnpacking();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
 
     QCOMPARE(m_events, QStringList{QStringLiteral("finished")});
     QVERIFY(log.contains(QStringLiteral("File name is empty!")));
@@ -152,7 +152,7 @@ void TestZipWrapper::listsEntriesInArchiveOrder()
     record(&wrapper);
     QSignalSpy finished(&wrapper, &ZipWrapper::finishedExtraction);
     wrapper.startFileNamesGet(archive);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
 
     QCOMPARE(m_events, (QStringList{QStringLiteral("names:b.txt,a.txt,c/d.txt"),
                                     QStringLiteral("finished")}));
@@ -172,13 +172,13 @@ void TestZipWrapper::startsAgainAfterFinishing()
 
     wrapper.setPaths(first, destination);
     wrapper.startUnpacking();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
     // A listing in between must not leave its slot attached to the next start.
     wrapper.startFileNamesGet(first);
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
     wrapper.setPaths(second, destination);
     wrapper.startUnpacking();
-    QVERIFY(finished.wait());
+    QVERIFY(finished.wait(kConditionDeadlineMs));
 
     QCOMPARE(m_events, (QStringList{QStringLiteral("finished"), QStringLiteral("names:one.txt"),
                                     QStringLiteral("finished"), QStringLiteral("finished")}));

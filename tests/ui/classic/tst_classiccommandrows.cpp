@@ -71,7 +71,7 @@ void TestClassicCommandRows::init()
     m_window->resize(1000, 700);
     m_menu = new ClassicMenu(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_menu->updateMenu();
 }
 

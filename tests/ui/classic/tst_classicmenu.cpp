@@ -96,7 +96,7 @@ void TestClassicMenu::build()
     m_window->resize(kWindowWidth, kWindowHeight);
     m_menu = new ClassicMenu(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     m_menu->updateMenu();
 }
 

@@ -87,7 +87,7 @@ void TestClassicMenuBackgroungs::init()
     m_window->resize(1200, 1000);
     m_chooser = new ClassicMenuBackgroungs(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     m_chooser->showWidget();
     QVERIFY(m_chooser->isVisible());
 }

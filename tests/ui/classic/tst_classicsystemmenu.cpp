@@ -42,7 +42,7 @@ void TestClassicSystemMenu::init()
     m_window->resize(1000, 700);
     m_menu = new ClassicMenu(m_window.get());
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
     m_menu->updateMenu();
 }
 

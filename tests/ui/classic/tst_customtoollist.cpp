@@ -121,7 +121,7 @@ void TestCustomToolList::addedEntryIsSavedAtOnceOnClose()
     CustomToolListDialog dialog;
     QCOMPARE(dialog.size(), QSize(535, 404));
     dialog.showOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     QSignalSpy changed(&dialog, &CustomToolListDialog::itemsChanged);
     addEntry(dialog, program, parameters, workPath);
     if (QTest::currentTestFailed())
@@ -159,7 +159,7 @@ void TestCustomToolList::nonExecutableFileIsRefused()
 
     CustomToolListDialog dialog;
     dialog.showOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"));
     auto *open = dialog.findChild<QPushButton *>(QStringLiteral("buttonOpen"));
     auto *refusal = dialog.findChild<QLabel *>(QStringLiteral("labelRefusal"));
@@ -190,7 +190,7 @@ void TestCustomToolList::entryWithoutANameIsRefused()
                                                   m_folder->filePath(QStringLiteral("out")));
     CustomToolListDialog dialog;
     dialog.showOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("buttonOK"));
     auto *name = dialog.findChild<QLineEdit *>(QStringLiteral("lineName"));
     QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("buttonNew")), Qt::LeftButton);
@@ -231,7 +231,7 @@ void TestCustomToolList::unequalStoredListsKeepEveryEntry()
     auto *list = dialog.findChild<QListWidget *>();
     QCOMPARE(list->count(), 3);
     dialog.showOnScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
 
     // Moving the first up or the last down changes nothing; the middle one moves.
     list->setCurrentRow(0);

@@ -191,7 +191,7 @@ void TestDesktopClassicMenu::makeMenu(const QRect &area)
     m_host->setGeometry(area);
     m_menu = new MenuOnScreen(m_host.get(), area);
     m_host->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_host.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_host.get(), kConditionDeadlineMs));
     m_menu->showMenu();
 }
 

@@ -81,7 +81,7 @@ void TestFloatingMenu::titleSizeAndWindow()
 
     // The header's close button closes the palette.
     palette.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&palette));
+    QVERIFY(QTest::qWaitForWindowExposed(&palette, kConditionDeadlineMs));
     // Every dark picture stands out from what it is drawn on (the highlighters show their
     // own ink's colour), on a ground the palette paints itself.
     QVERIFY(palette.backgroundColor().isValid() && palette.backgroundColor().lightness() > 200);

@@ -121,7 +121,7 @@ void TestFullScreenWidget::pagesMenuChoosesAPage()
     FullScreenWidget window;
     window.setDocument(document.get());
     window.showOverScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     // The menu runs modally: it is answered from a timer while it is open.
     QMenu *menu = window.pageMenu();
@@ -176,7 +176,7 @@ void TestFullScreenWidget::coversTheScreenWithTheBarOverTheView()
     window.setView(&view);
     window.setDocument(document.get());
     window.showOverScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     const QRect screen = Settings::instance()->currentScreenGeometry();
     QVERIFY(window.isWindow());
@@ -199,7 +199,7 @@ void TestFullScreenWidget::closeButtonAsksForTheApplicationMode()
 {
     FullScreenWidget window;
     window.showOverScreen();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy request(&window, &FullScreenWidget::appModeRequest);
     click(window.backButton());
     QCOMPARE(request.count(), 1);

@@ -76,7 +76,7 @@ void TestCustomTextureDialog::tappingSelects()
     strip->setGeometry(10, 10, 880, 60);
     strip->show();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy checked(strip, &CustomTextureDialog::pixmapChecked);
     const QList<CustomWidget *> buttons = strip->pictureButtons();
     auto tap = [&window](QWidget *button) {
@@ -131,7 +131,7 @@ void TestCustomTextureDialog::squareButtonsInAColumn()
     strip->setGeometry(10, 10, 80, 1000);
     strip->show();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     auto *grid = strip->findChild<QGridLayout *>();
     // Everything but the first spacer left row 0 for column 0.
     for (int i = 1; i < grid->count(); ++i) {

@@ -26,7 +26,7 @@ struct BarWindow
         bar->addButton(ToolSelection::T_LINE, kLines, QStringLiteral("Lines"));
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
     QGridLayout *grid() const { return bar->findChild<QGridLayout *>(); }
     QWidget *at(int row, int column) const
     {

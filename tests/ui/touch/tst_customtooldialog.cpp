@@ -45,7 +45,7 @@ struct Board
         view->setGeometry(0, 0, 1800, 600);
         window.show();
         // Focus moves are reported only within the active window.
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window, kConditionDeadlineMs))
             qWarning("The test window did not become active");
     }
 
@@ -338,7 +338,7 @@ void TestCustomToolDialog::fillColourWaitsForTheLineColourBox()
     click(line);
     QTRY_VERIFY(draw.lineColorBox()->isVisible());
     QSignalSpy opened(draw.lineColorBox(), &CustomWidget::showAnimationEnded);
-    QVERIFY(opened.wait());
+    QVERIFY(opened.wait(kConditionDeadlineMs));
     // The box lands centred above its button.
     const QRect button(line->mapTo(&board.window, QPoint(0, 0)), line->size());
     QCOMPARE(draw.lineColorBox()->geometry(), draw.subDialogRect(line, draw.lineColorBox()));

@@ -20,7 +20,7 @@ struct RowWindow
         row->setGeometry(QRect(QPoint(10, 10), size));
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
     QGridLayout *grid() const { return row->findChild<QGridLayout *>(); }
 
     QWidget window;

@@ -98,7 +98,7 @@ void TestDesktopMenuRun::initTestCase()
     MainWindow window;
     window.showNormal();
     window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
     PullOutWidget *handle = nullptr;
     for (PullOutWidget *candidate : window.handles()) {

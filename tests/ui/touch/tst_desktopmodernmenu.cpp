@@ -69,7 +69,7 @@ void TestDesktopModernMenu::init()
     m_parent = std::make_unique<QWidget>();
     m_parent->setGeometry(0, 0, kParentWidth, kParentHeight);
     m_parent->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_parent.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_parent.get(), kConditionDeadlineMs));
 }
 
 void TestDesktopModernMenu::cleanup()

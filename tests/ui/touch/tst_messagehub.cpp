@@ -56,7 +56,7 @@ private:
     }
     void click(QWidget *target)
     {
-        QVERIFY(QTest::qWaitForWindowExposed(m_hub));
+        QVERIFY(QTest::qWaitForWindowExposed(m_hub, kConditionDeadlineMs));
         // Lets the list lay out a freshly added entry before its button is looked for.
         QCoreApplication::processEvents();
         QVERIFY(target->isVisible());
@@ -81,7 +81,7 @@ void TestMessageHub::initTestCase()
     m_windowButton = new QPushButton(QStringLiteral("New page"), m_window.get());
     m_windowButton->setGeometry(10, 10, 120, 40);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     Settings::instance()->mainWindow = m_window.get();
 
     m_hub = MessageHubForm::instance(m_window.get());
@@ -225,7 +225,7 @@ void TestMessageHub::modalQuestionBlocksTheProgramUntilAnswered()
     m_hub->addMessage(QStringLiteral("Save changes to the document?"), true,
                       QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel,
                       &asker, SLOT(onRole(QDialogButtonBox::ButtonRole)));
-    QVERIFY(QTest::qWaitForWindowExposed(m_hub));
+    QVERIFY(QTest::qWaitForWindowExposed(m_hub, kConditionDeadlineMs));
 
     QCOMPARE(m_hub->windowModality(), Qt::ApplicationModal);
     QCOMPARE(QApplication::activeModalWidget(), m_hub);

@@ -103,7 +103,7 @@ void TestModernDialogColorBox::relaysTheGridAndItsSelection()
     box->setCurrentColor(QColor(130, 130, 130, 7));
     QCOMPARE(box->grid()->currentColor(), QColor(130, 130, 130));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     box->onModernMenuPositionChanged();
     box->showWidget();
     QTRY_VERIFY(!box->isAnimationRunning());
@@ -129,7 +129,7 @@ void TestModernDialogColorBox::focusLoss()
     auto *edit = new QLineEdit(&window);
     edit->setGeometry(500, 10, 80, 30);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     box->showWidget();
     QTRY_VERIFY(box->hasFocus());
 

@@ -19,7 +19,7 @@ struct LineWindow
         line->setGeometry(place);
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
     // Fades the line in as its dialog does; the ring goes to the current colour at the end.
     void showLine()
     {

@@ -134,7 +134,7 @@ void TestModernDialogHome::init()
     m_dialog->hide();
     m_window->show();
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
 }
 
 void TestModernDialogHome::cleanup()

@@ -30,7 +30,7 @@ struct Window
     {
         widget.resize(1800, 800);
         widget.show();
-        if (!QTest::qWaitForWindowActive(&widget))
+        if (!QTest::qWaitForWindowActive(&widget, kConditionDeadlineMs))
             qWarning("The test window did not become active");
     }
 

@@ -122,7 +122,7 @@ void TestModernDialogSize::transparencyListPicksAlphaValues()
     picker->setCurrentValue(51);
     picker->show();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy changed(picker, &ModernDialogTransparency::transparencyChanged);
     CustomWidget *row = picker->row(153);
     const QPoint onRow = row->mapTo(&window, row->rect().center());

@@ -160,7 +160,7 @@ void TestModernMenuBussines::moveHandleDragsTheBarAndCloseHidesIt()
     ModernMenuBussines bar;
     bar.move(100, 100);
     bar.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QVERIFY(QTest::qWaitForWindowExposed(&bar, kConditionDeadlineMs));
     CustomWidget *handle = bar.moveHandle();
     const QPoint handleAt = handle->pos();
     const QPoint start = handle->rect().center();

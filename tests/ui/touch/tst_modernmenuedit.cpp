@@ -47,7 +47,7 @@ void TestModernMenuEdit::initTestCase()
     panel = new ModernMenuEdit(MP_BOTTOM, bar);
     panel->setGeometry(600, 2, 200, 73);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestModernMenuEdit::init()

@@ -37,7 +37,7 @@ struct Rig
         // Shown first, so that the panel sizes its buttons as it is resized.
         window->show();
         window->activateWindow();
-        if (!QTest::qWaitForWindowActive(window.get()))
+        if (!QTest::qWaitForWindowActive(window.get(), kConditionDeadlineMs))
             qWarning("The test window did not become active");
         if (isHorizontalMenuPos(position)) {
             panel->arrangeHorizontally();

@@ -58,7 +58,7 @@ void TestModernMenuPage::initTestCase()
     Settings::instance()->modernButtonsDescription = false;
     buildBoard(QSize(640, 480), QSize(1280, 800), false);
     window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
 }
 
 void TestModernMenuPage::init()

@@ -61,7 +61,7 @@ struct Rig
             panel->setGeometry(2, 2, bar->width() - 4, panelLength);
         }
         window.show();
-        if (!QTest::qWaitForWindowActive(&window))
+        if (!QTest::qWaitForWindowActive(&window, kConditionDeadlineMs))
             qWarning("The test window did not become active");
     }
 

@@ -84,7 +84,7 @@ struct Scene
         widget->setGeometry(QRect(QPoint(50, 50), widgetSize));
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
 
     QWidget window;
     CustomWidget *widget = nullptr;
@@ -717,7 +717,7 @@ void TestCustomWidget::centreOnPointerStaysInParent()
     widget->setGeometry(200, 100, 100, 50);
     widget->setMovable(true, true, true, true);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(50, 25));
     QTest::mouseMove(&window, QPoint(490, 290));
@@ -775,7 +775,7 @@ void TestCustomWidget::closeOnCtrlW()
     window.setFocusPolicy(Qt::StrongFocus);
     window.setCloseOnCtrlW(true);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
 
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(window.isVisible());
@@ -784,7 +784,7 @@ void TestCustomWidget::closeOnCtrlW()
 
     window.setWindowModality(Qt::ApplicationModal);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     QTest::keyClick(&window, Qt::Key_W, Qt::ControlModifier);
     QVERIFY(window.isVisible());
 }
@@ -800,7 +800,7 @@ void TestCustomWidget::autoHide()
     auto *other = new QLineEdit(&window);
     other->setGeometry(250, 50, 100, 30);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     QSignalSpy focusOut(popup, &CustomWidget::focusOut);
     QSignalSpy closed(popup, &CustomWidget::closed);
 
@@ -831,7 +831,7 @@ void TestCustomWidget::fadeIn()
     QVERIFY(dialog->isAnimated());
     dialog->hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dialog->graphicsEffect());
     QVERIFY(effect);
@@ -872,7 +872,7 @@ void TestCustomWidget::hiddenDuringTheFadeShowsAgain()
     dialog->setAnimationType(CustomWidget::OPACITY);
     dialog->hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     dialog->showWidget();
     QVERIFY(dialog->isAnimationRunning());
     dialog->close();
@@ -923,7 +923,7 @@ void TestCustomWidget::fadeTurnsRound()
     dialog->setAnimationDuration(1200);
     dialog->setVisible(startShown);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dialog->graphicsEffect());
     QVERIFY(effect);
     QSignalSpy shownEnded(dialog, &CustomWidget::showAnimationEnded);
@@ -974,7 +974,7 @@ void TestCustomWidget::hidingAHiddenPanelKeepsItsPlacedSize()
     panel->setAnimationType(CustomWidget::LEFT_TO_RIGHT_OPACITY2);
     panel->hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy hidden(panel, &CustomWidget::hideAnimationEnded);
 
     // Asked to hide before it was ever placed or shown: nothing fades.
@@ -998,7 +998,7 @@ void TestCustomWidget::slideAndHide()
     list->setAnimationType(CustomWidget::TOP_TO_BOTTOM_SLIDE);
     list->hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy shown(list, &CustomWidget::showAnimationEnded);
     QSignalSpy hidden(list, &CustomWidget::hideAnimationEnded);
 
@@ -1034,7 +1034,7 @@ void TestCustomWidget::plainShowAndHide()
     panel->setFocusPolicy(Qt::StrongFocus);
     panel->hide();
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     QSignalSpy closed(panel, &CustomWidget::closed);
     QSignalSpy visible(panel, &CustomWidget::visibleChanged);
 

@@ -77,7 +77,7 @@ void TestCustomCheckBox::widthFollowsTheCaption()
     window.resize(400, 100);
     auto *checkBox = new CustomCheckBox(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     checkBox->setMinMaxHeight(height);
     checkBox->setText(text);
@@ -96,7 +96,7 @@ void TestCustomCheckBox::scalingKeepsTheCaptionFitted()
     window.resize(400, 100);
     auto *checkBox = new CustomCheckBox(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     checkBox->setMinMaxHeight(22);
     checkBox->setText(QStringLiteral("Page link"));
 
@@ -122,7 +122,7 @@ void TestCustomCheckBox::clickAnywhereToggles()
     auto *checkBox = new CustomCheckBox(&window);
     checkBox->move(10, 10);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     checkBox->setMinMaxHeight(40);
     checkBox->setText(QStringLiteral("Page link"));
     QVERIFY(checkBox->width() > where.x());
@@ -150,7 +150,7 @@ void TestCustomCheckBox::setCheckedSwitchesThePictureSilently()
     window.resize(400, 100);
     auto *checkBox = new CustomCheckBox(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     checkBox->setMinMaxHeight(40);
     checkBox->setText(QStringLiteral("Page link"));
 
@@ -181,7 +181,7 @@ void TestCustomCheckBox::narrowLayoutElidesTheCaption()
     layout->addWidget(checkBox);
     window.setFixedWidth(150);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QCOMPARE(checkBox->width(), 150);
     const QString shown = caption(checkBox)->text();
@@ -201,7 +201,7 @@ void TestCustomCheckBox::newIconKeepsTheCheckedPicture()
     window.resize(400, 100);
     auto *checkBox = new CustomCheckBox(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     checkBox->setMinMaxHeight(40);
 
     // A red picture for the off state.
@@ -221,7 +221,7 @@ void TestCustomCheckBox::boxOnTheRight()
     window.resize(400, 100);
     auto *checkBox = new CustomCheckBox(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     checkBox->setMinMaxHeight(22);
     checkBox->setText(QStringLiteral("Page link"));
     checkBox->setIconOnLeft(false);

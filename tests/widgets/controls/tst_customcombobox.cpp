@@ -46,7 +46,7 @@ void TestCustomComboBox::init()
     m_box = new CustomComboBox(m_window);
     m_box->setGeometry(100, 100, 200, 40);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kConditionDeadlineMs));
 }
 
 void TestCustomComboBox::cleanup()

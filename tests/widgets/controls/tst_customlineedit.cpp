@@ -21,7 +21,7 @@ struct ShownIn
         window.resize(300, 100);
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
 
     QWidget window;
     Control *widget;
@@ -69,7 +69,7 @@ void TestCustomLineEdit::focusSignalsTellHowTheFocusCame()
     layout->addWidget(first);
     layout->addWidget(field);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     first->setFocus();
     QTRY_VERIFY(first->hasFocus());
 
@@ -177,7 +177,7 @@ void TestCustomLineEdit::knowsWhetherThePointerIsOverIt()
     field->setGeometry(20, 20, 200, 30);
     window.resize(300, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QCursor::setPos(window.mapToGlobal(QPoint(100, 30)));
     QVERIFY(field->isPointerInside());
@@ -265,7 +265,7 @@ void TestCustomLineEdit::typingStaysWithinTheRange()
     spin->resize(120, 40);
     window.resize(300, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
     spin->setRange(1, 10);
     spin->setValue(4);
     spin->setFocus();

@@ -36,7 +36,7 @@ void TestCustomResizer::sitsInTheParentsCorner()
     auto *grip = new CustomResizer(panel);
     QCOMPARE(grip->geometry(), QRect(170, 120, 30, 30));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     grip->setFixedSize(16, 16);
     QCOMPARE(grip->pos(), QPoint(200 - 16, 150 - 16));
@@ -76,7 +76,7 @@ void TestCustomResizer::dragResizesTheParent()
     if (ratioHeight > 0)
         grip->setAspectRatio(ratioWidth, ratioHeight);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     dragTo(&window, grip, panel->pos() + pointer);
     QCOMPARE(panel->size(), size);

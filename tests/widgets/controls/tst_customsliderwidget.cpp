@@ -22,7 +22,7 @@ struct SliderWindow
         slider->setGeometry(QRect(QPoint(10, 10), size));
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
     QPoint inWindow(const QPoint &sliderPos) const { return slider->mapTo(&window, sliderPos); }
     // The point that a drag centred on the pointer leaves the button where it is.
     QPoint buttonCentre() const

@@ -88,7 +88,7 @@ void TestModernMenuButton::sizes()
     window.resize(300, 200);
     auto *button = new ModernMenuButton(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     button->setIcon(40, QStringLiteral(":/icons/icons/modernMenu/Pens.png"),
                     QStringLiteral("Pens"));
@@ -118,7 +118,7 @@ void TestModernMenuButton::tallButtonKeepsItsSizeWhenShown()
                     QStringLiteral("Pens"));
     button->setButtonSizeTall(64);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QCOMPARE(button->size(), QSize(64, 64));
     QCOMPARE(icon(button)->size(), QSize(64, 64));
 }
@@ -152,7 +152,7 @@ void TestModernMenuButton::captionShrinksUntilItFits()
     auto *button = new ModernMenuButton(&window);
     button->setIcon(80, QStringLiteral(":/icons/icons/modernMenu/Pens.png"), text);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QLabel *label = caption(button);
     QCOMPARE(label->font().pixelSize(), pixelSize);
@@ -171,7 +171,7 @@ void TestModernMenuButton::tinyButtonWidensForItsCaption()
     window.resize(300, 200);
     auto *button = new ModernMenuButton(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     const QString text = QStringLiteral("Interactive whiteboard");
     button->setIcon(3, QStringLiteral(":/icons/icons/modernMenu/Pens.png"), text);
 
@@ -193,7 +193,7 @@ void TestModernMenuButton::captionTakesTheThemeColour()
     button->setIcon(80, QStringLiteral(":/icons/icons/modernMenu/Pens.png"),
                     QStringLiteral("Pens"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     // The menu's theme writes captions in white, to be read on its dark bar.
     const QRect area = caption(button)->geometry();
@@ -217,7 +217,7 @@ void TestModernMenuButton::scalingKeepsTheSizeRule()
     tall->setIcon(40, QStringLiteral(":/icons/icons/modernMenu/Text.png"), QStringLiteral("Text"));
     tall->setButtonSizeTall(40);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     scaleWidgetTree(regular, 2.0);
     QCOMPARE(regular->size(), QSize(61, 80));
@@ -235,7 +235,7 @@ void TestModernMenuButton::iconReportsClicksAndLongPresses()
     button->setIcon(80, QStringLiteral(":/icons/icons/modernMenu/Pens.png"),
                     QStringLiteral("Pens"));
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QSignalSpy clicked(button, &ModernMenuButton::buttonClicked);
     QSignalSpy longPress(button, &CustomWidget::longPress);
@@ -244,7 +244,7 @@ void TestModernMenuButton::iconReportsClicksAndLongPresses()
     QCOMPARE(longPress.count(), 0);
 
     QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(30, 30));
-    QVERIFY(longPress.wait());
+    QVERIFY(longPress.wait(kConditionDeadlineMs));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(30, 30));
     QCOMPARE(longPress.count(), 1);
     // A long press is no click.

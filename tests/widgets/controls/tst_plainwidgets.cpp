@@ -45,7 +45,7 @@ void TestPlainWidgets::pictureIsCentred()
     QCOMPARE(view->minimumSize(), QSize(60, 60));
     view->setGeometry(0, 0, 100, 80);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     const QImage shown = window.grab(QRect(0, 0, 100, 80)).toImage();
     QCOMPARE(shown.pixelColor(20, 10), QColor(Qt::blue));
@@ -77,7 +77,7 @@ void TestPlainWidgets::largerPictureIsClippedEvenly()
     view->setMinimumSize(0, 0);
     view->setGeometry(0, 0, 100, 80);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     const QImage shown = window.grab(QRect(0, 0, 100, 80)).toImage();
     for (const QPoint &corner : {QPoint(0, 0), QPoint(99, 0), QPoint(0, 79), QPoint(99, 79)})
@@ -94,7 +94,7 @@ void TestPlainWidgets::redrawnPictureShowsWithoutBeingSetAgain()
     view->setPixmap(&picture);
     view->setGeometry(0, 0, 100, 80);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     // The owner renders its preview again into the same picture.
     picture.fill(Qt::yellow);
@@ -110,7 +110,7 @@ void TestPlainWidgets::swatchWithoutFillShowsItsOutline()
     auto *swatch = new ColorWidget(&window);
     swatch->setGeometry(10, 10, 100, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QVERIFY(!swatch->color().isValid());
 
     // The outline is 8 wide around a rectangle 1 pixel outside the widget: 3 pixels show.
@@ -131,7 +131,7 @@ void TestPlainWidgets::swatchReportsClicks()
     auto *swatch = new ColorWidget(&window);
     swatch->setGeometry(10, 10, 100, 100);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QSignalSpy clicked(swatch, &ColorWidget::clicked);
     QTest::mouseClick(&window, Qt::LeftButton, {}, QPoint(60, 60));
@@ -162,7 +162,7 @@ void TestPlainWidgets::transparentDialogPaintsNothing()
     QCOMPARE(dialog.windowType(), Qt::Dialog);
     dialog.resize(120, 80);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     QCOMPARE(dialog.grab().toImage().pixelColor(60, 40).alpha(), 0);
 }
 

@@ -189,7 +189,7 @@ void TestPullOutWidget::desktopHandleSwitchesUntilDisconnected()
     auto *handle = new PullOutWidget(&board);
     handle->setKind(PullOutWidget::DesktopMode, 0, 0, nullptr);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, kConditionDeadlineMs));
     QSignalSpy desktop(Settings::instance(), &Settings::switchToDesktopMode);
 
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
@@ -212,7 +212,7 @@ void TestPullOutWidget::tappingSlidesThePanelInAndOut()
     auto *handle = new PullOutWidget(&board);
     handle->setKind(PullOutWidget::SessionTools, 0, 0, panel);
     board.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(QTest::qWaitForWindowExposed(&board, kConditionDeadlineMs));
     QCOMPARE(handle->x(), 0);
 
     QTest::mouseClick(handle, Qt::LeftButton, {}, QPoint(10, 10));
@@ -242,7 +242,7 @@ void TestPullOutWidget::dragOpensOrClosesByItsLastDirection()
     QFETCH(QList<int>, moves);
     QFETCH(bool, endOpen);
     Board board = makeBoard(PullOutWidget::SessionTools);
-    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get(), kConditionDeadlineMs));
     if (startOpen) {
         QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
         QTRY_VERIFY(isOpen(board.panel));
@@ -295,7 +295,7 @@ void TestPullOutWidget::dragStaysWithinThePanelWidth()
     Settings::instance()->modernMenuPos = menuPosition;
     Board board = makeBoard(PullOutWidget::SessionTools, nullptr,
                             rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get(), kConditionDeadlineMs));
     const QPoint from = board.handleCentre();
 
     QTest::mousePress(board.window.get(), Qt::LeftButton, {}, from);
@@ -325,7 +325,7 @@ void TestPullOutWidget::focusLossClosesOnlyAwayFromPanelAndHandle()
     QFETCH(QString, where);
     QFETCH(bool, staysOpen);
     Board board = makeBoard(PullOutWidget::SessionTools);
-    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get(), kConditionDeadlineMs));
     QVERIFY(!board.panel->isAutoHide());
     QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
     QTRY_VERIFY(isOpen(board.panel));
@@ -352,7 +352,7 @@ void TestPullOutWidget::clickElsewhereClosesThePanel()
     field->setGeometry(700, 100, 200, 30);
     field->show();
     board.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get(), kConditionDeadlineMs));
     QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
     QTRY_VERIFY(isOpen(board.panel));
     QTRY_VERIFY(board.panel->hasFocus());
@@ -369,7 +369,7 @@ void TestPullOutWidget::keptOpenBankIsLeftAlone()
     auto *bank = new BankPanel(nullptr);
     Board board = makeBoard(PullOutWidget::ResourceBank, bank);
     QCOMPARE(bank->handle, board.handle);
-    QVERIFY(QTest::qWaitForWindowExposed(board.window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(board.window.get(), kConditionDeadlineMs));
     QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
     QTRY_VERIFY(isOpen(bank));
     const int openX = board.handle->x();

@@ -41,7 +41,7 @@ private:
     void click(QWidget *target)
     {
         QWidget *box = target->window();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
+        QVERIFY(QTest::qWaitForWindowExposed(box, kConditionDeadlineMs));
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           target->mapTo(box, target->rect().center()));
     }
@@ -57,7 +57,7 @@ void TestAboutDialog::initTestCase()
     m_window = std::make_unique<QWidget>();
     m_window->setGeometry(40, 30, 760, 560);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
     Settings::instance()->mainWindow = m_window.get();
 }
 

@@ -27,7 +27,7 @@ void TestCustomDialogHeader::keepsItsHeightInALayout()
     layout->addWidget(header, 1);
     dialog.resize(400, 300);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     QCOMPARE(header->height(), 50);
     QCOMPARE(header->width(),
              400 - layout->contentsMargins().left() - layout->contentsMargins().right());
@@ -40,7 +40,7 @@ void TestCustomDialogHeader::closeButtonOnlyAsksToHide()
     header->resize(300, 50);
     dialog.resize(300, 200);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     QSignalSpy request(header, &CustomDialogHeader::hideWidgetRequest);
 
     const QPoint button = header->closeButton()->geometry().center();
@@ -60,7 +60,7 @@ void TestCustomDialogHeader::titleAndButtonPlaces()
     CustomDialogHeader header;
     header.resize(600, 50);
     header.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    QVERIFY(QTest::qWaitForWindowExposed(&header, kConditionDeadlineMs));
     header.setTitle(QStringLiteral("Messages"));
     QCOMPARE(header.title(), QStringLiteral("Messages"));
     QCOMPARE(header.titleLabel()->pos(), QPoint(30, 10));
@@ -78,7 +78,7 @@ void TestCustomDialogHeader::closeButtonCanBeHidden()
     QWidget dialog;
     auto *header = new CustomDialogHeader(&dialog);
     dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
     header->setCloseButtonVisible(false);
     QVERIFY(!header->closeButton()->isVisible());
     header->setCloseButtonVisible(true);
@@ -90,7 +90,7 @@ void TestCustomDialogHeader::themeColours()
     CustomDialogHeader header;
     header.resize(600, 50);
     header.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&header));
+    QVERIFY(QTest::qWaitForWindowExposed(&header, kConditionDeadlineMs));
     header.setTitle(QStringLiteral("Messages"));
     const QImage image = header.grab().toImage();
     QCOMPARE(image.pixelColor(3, 3), QColor(30, 32, 37));

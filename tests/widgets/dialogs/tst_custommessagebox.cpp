@@ -62,7 +62,7 @@ bool TestCustomMessageBox::askWhile(bool modal, bool twoButtons,
     m_other = std::make_unique<QPushButton>(QStringLiteral("elsewhere"));
     m_other->setGeometry(1000, 100, 200, 80);
     m_other->show();
-    m_otherExposed = QTest::qWaitForWindowExposed(m_other.get());
+    m_otherExposed = QTest::qWaitForWindowExposed(m_other.get(), kConditionDeadlineMs);
     m_otherClicks = 0;
     m_ticks = 0;
     m_sawBox = false;

@@ -32,7 +32,7 @@ void TestItemSetAsBackgroundWidget::tileChoosesFillMode()
     ItemSetAsBackgroundWidget popup;
     popup.setImageId(QStringLiteral("img-7"));
     popup.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QVERIFY(QTest::qWaitForWindowExposed(&popup, kConditionDeadlineMs));
     QSignalSpy chosen(&popup, &ItemSetAsBackgroundWidget::setAsBackground);
     // A former choice must not leak into this one.
     QTest::mouseClick(popup.findChild<QWidget *>(QStringLiteral("wCenter")), Qt::LeftButton);

@@ -41,7 +41,7 @@ void TestMessageWindow::waitsWithCloseButtonAtZero()
     window.setTitle(QStringLiteral("Note"));
     window.setMessage(QStringLiteral("<b>Saved</b>"), 0, 14);
     window.showMessage();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
     QCOMPARE(header(window)->title(), QStringLiteral("Note"));
     QVERIFY(!header(window)->closeButton()->isHidden());

@@ -193,7 +193,7 @@ void TestSaveImageDialog::folderButtonChoosesAFolderAndTheNextPickerStartsThere(
     for (int time = 1; time <= 2; ++time) {
         SaveImageDialog dialog;
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, kConditionDeadlineMs));
         QString startedIn;
         FileDialogAnswer::chooseNext(this, chosen.absolutePath(),
                                      [&startedIn](QFileDialog *picker) {

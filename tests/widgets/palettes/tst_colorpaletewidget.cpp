@@ -64,7 +64,7 @@ void TestColorPaleteWidget::init()
     m_palette = new ColorPaleteWidget(m_window);
     m_palette->move(10, 10);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kConditionDeadlineMs));
 }
 
 void TestColorPaleteWidget::cleanup()

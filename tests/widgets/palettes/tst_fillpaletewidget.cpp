@@ -48,7 +48,7 @@ void TestFillPaleteWidget::init()
     m_palette = new FillPaleteWidget(m_window);
     m_palette->move(20, 20);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window, kConditionDeadlineMs));
 }
 
 void TestFillPaleteWidget::cleanup()

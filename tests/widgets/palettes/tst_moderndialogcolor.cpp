@@ -95,7 +95,7 @@ void TestModernDialogColor::tapSlidesTheRingAndReportsTheCell()
     grid->setCurrentColor(QColor(255, 255, 255));
     grid->show();
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     QSignalSpy changed(grid, &ModernDialogColor::colorChanged);
 
     const QRect start = grid->selector()->geometry();
@@ -127,7 +127,7 @@ void TestModernDialogColor::fadeInReturnsTheRingToTheCurrentColour()
     window.resize(420, 360);
     auto *grid = new ModernDialogColor(&window);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     grid->setCurrentColor(QColor(51, 111, 229));
     grid->showWidget();
     QTRY_VERIFY(!grid->isAnimationRunning());

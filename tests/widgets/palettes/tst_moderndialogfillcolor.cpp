@@ -20,7 +20,7 @@ struct FillWindow
         panel->move(10, 10);
         window.show();
     }
-    bool exposed() { return QTest::qWaitForWindowExposed(&window); }
+    bool exposed() { return QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs); }
     void tap(QWidget *target, const QPoint &at)
     {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,

@@ -49,7 +49,7 @@ void TestModernPenWidthWidget::reportsEveryWidthAndTheRelease()
     auto *picker = new ModernPenWidthWidget(&window);
     picker->move(10, 10);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
     picker->setCurrentValue(2);
     QList<QString> reports;
     connect(picker, &ModernPenWidthWidget::widthChanged, picker,

@@ -53,7 +53,7 @@ PenWidthWidget *TestPenWidthWidget::showInWindow()
     m_widget = new PenWidthWidget(m_window);
     m_widget->move(10, 10);
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
+    if (!QTest::qWaitForWindowExposed(m_window, kConditionDeadlineMs))
         return nullptr;
     return m_widget;
 }

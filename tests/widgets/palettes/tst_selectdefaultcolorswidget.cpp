@@ -66,7 +66,7 @@ void TestSelectDefaultColorsWidget::dialogIsAFramelessModalWindow()
 void TestSelectDefaultColorsWidget::previewShowsColourAndTransparency()
 {
     m_dialog->showForColor(QColor(10, 20, 30, 128));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
     QCOMPARE(m_dialog->transparencyPreview()->styleSheet(),
              QStringLiteral("background-color: rgba(10, 20, 30, 128)"));
     QCOMPARE(m_dialog->transparencySlider()->value(), 128);
@@ -76,7 +76,7 @@ void TestSelectDefaultColorsWidget::changingOnlyTheTransparency()
 {
     QSignalSpy chosen(m_dialog, &SelectDefaultColorsWidget::selectedColor);
     m_dialog->showForColor(QColor(255, 0, 102, 200));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
 
     CustomSliderWidget *slider = m_dialog->transparencySlider();
     click(slider, QPoint(slider->width() / 4, slider->height() / 2));
@@ -96,7 +96,7 @@ void TestSelectDefaultColorsWidget::pickingAColourKeepsTheTransparency()
 {
     QSignalSpy chosen(m_dialog, &SelectDefaultColorsWidget::selectedColor);
     m_dialog->showForColor(QColor(0, 0, 0, 64));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
 
     ColorPaleteWidget *palette = m_dialog->colorSelector();
     click(palette, QPoint(5 + 2 * 34 + 15, 8 + 4 * 34 + 15));
@@ -108,7 +108,7 @@ void TestSelectDefaultColorsWidget::pickingAColourKeepsTheTransparency()
 
     // Shown again, it starts from the colour it is given.
     m_dialog->showForColor(QColor(51, 51, 51));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
     click(m_dialog->applyButton());
     QCOMPARE(chosen.last().first().value<QColor>(), QColor(51, 51, 51, 255));
 }
@@ -117,12 +117,12 @@ void TestSelectDefaultColorsWidget::cancelReportsNothing()
 {
     QSignalSpy chosen(m_dialog, &SelectDefaultColorsWidget::selectedColor);
     m_dialog->showForColor(QColor(1, 2, 3));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
     click(m_dialog->cancelButton());
     QVERIFY(!m_dialog->isVisible());
 
     m_dialog->showForColor(QColor(1, 2, 3));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
     click(m_dialog->header()->closeButton());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(chosen.count(), 0);
@@ -139,7 +139,7 @@ void TestSelectDefaultColorsWidget::scaleSizesHeaderAndButtons()
     QCOMPARE(m_dialog->cancelButton()->size(), QSize(80, 80));
     QCOMPARE(m_dialog->colorSelector()->cellSize(), QSize(62, 62));
     m_dialog->showForColor(QColor(1, 2, 3));
-    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog, kConditionDeadlineMs));
     QCOMPARE(m_dialog->header()->height(), 80);
     QVERIFY(m_dialog->width() >= m_dialog->colorSelector()->width());
 }
