@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -168,6 +169,9 @@ private:
     std::shared_ptr<ReadBudget> m_budget;
     qint64 m_pageInkBytes = 0;
     bool m_pageInkReported = false;
+    // A page's pen inks by their picture and side: a pen repeats one picture in many inks, and
+    // each would otherwise be decoded and scaled again.
+    QHash<QByteArray, QPixmap> m_pageInkStamps;
     mutable int m_pagesToRead = 0;
     int m_pagesRead = 0;
     // What the page being read held that is read as something plainer, for its log line.

@@ -234,6 +234,7 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     m_pageCanvas = QSizeF();
     m_pageInkBytes = 0;
     m_pageInkReported = false;
+    m_pageInkStamps.clear();
     if (!m_budget)
         m_budget = std::make_shared<ReadBudget>();
 
@@ -999,15 +1000,23 @@ BObject *SmartFile::readFancyPen(QXmlStreamReader &reader, BPage *page, SvgCodec
                 || !takeInkRoom(side, page))
                 continue;
             const QByteArray href = attribute(reader, "xlink:href").toUtf8().mid(13);
-            const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
             if (bandInk) {
+                const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
                 path->addTextureStamp(TextureStamp(bandPen(picture, side)));
                 continue;
             }
+            const QByteArray key = QByteArray::number(side) + ':' + href;
+            const auto known = m_pageInkStamps.constFind(key);
+            if (known != m_pageInkStamps.constEnd()) {
+                path->addTextureStamp(TextureStamp(known.value()));
+                continue;
+            }
+            const QImage picture = LimitedImageReader::fromData(QByteArray::fromBase64(href));
             QPixmap stamp;
             if (!picture.isNull() && side > 0)
                 stamp = QPixmap::fromImage(picture.scaled(side, side, Qt::IgnoreAspectRatio,
                                                           Qt::SmoothTransformation));
+            m_pageInkStamps.insert(key, stamp);
             path->addTextureStamp(TextureStamp(stamp));
         }
     }

@@ -582,8 +582,15 @@ void SmartFile_SavePage::SmartFile_SaveObject::writeFancyPen(BObject *object)
                 m_writer->writeAttribute(QStringLiteral("inkstyle"), penType);
                 m_writer->writeAttribute(QStringLiteral("tiled_size"),
                                          QString::number(stamp.pixmap().width()));
-                SvgCodec::writeEmbeddedImage(
-                        stamp.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), m_writer);
+                // A pen's inks often share one picture: it is encoded once.
+                const QPixmap &picture = stamp.pixmap();
+                auto known = m_inkReferences.find(picture.cacheKey());
+                if (known == m_inkReferences.end())
+                    known = m_inkReferences.insert(
+                            picture.cacheKey(),
+                            SvgCodec::embeddedImageReference(
+                                    picture.toImage().convertToFormat(QImage::Format_ARGB32)));
+                SvgCodec::writeEmbeddedImage(known.value(), picture.size(), m_writer);
             } else if (inkBrush.style() == Qt::TexturePattern) {
                 writeBandInk(inkBrush.textureImage(), penType);
             } else {

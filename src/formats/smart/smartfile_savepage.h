@@ -6,6 +6,7 @@
 #include "storage/documents/bpageaction.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -101,6 +102,8 @@ public:
         SmartResourceLists *m_lists;
         // Each element of a table takes the next number on its page.
         int m_elementCounter = 0;
+        // Encoded pen-ink pictures by their pixmap, for inks that share one picture.
+        QHash<qint64, QString> m_inkReferences;
         SvgCodec *m_codec;
         SmartFile_CustomSaving m_customSaving;
     };

@@ -554,17 +554,29 @@ void SvgCodec::writeEmbeddedImage(const QImage &image, QXmlStreamWriter *writer)
 {
     if (!writer)
         return;
+    writeEmbeddedImage(embeddedImageReference(image), image.size(), writer);
+}
+
+QString SvgCodec::embeddedImageReference(const QImage &image)
+{
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
+    return QStringLiteral("data:;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+void SvgCodec::writeEmbeddedImage(const QString &reference, const QSize &size,
+                                  QXmlStreamWriter *writer)
+{
+    if (!writer)
+        return;
     startElement(writer, QStringLiteral("image"));
-    writer->writeAttribute(QStringLiteral("xlink:href"),
-                           QStringLiteral("data:;base64,") + QString::fromLatin1(png.toBase64()));
+    writer->writeAttribute(QStringLiteral("xlink:href"), reference);
     writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
     writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-    writer->writeAttribute(QStringLiteral("width"), QString::number(image.width()));
-    writer->writeAttribute(QStringLiteral("height"), QString::number(image.height()));
+    writer->writeAttribute(QStringLiteral("width"), QString::number(size.width()));
+    writer->writeAttribute(QStringLiteral("height"), QString::number(size.height()));
     writer->writeEndElement();
 }
 

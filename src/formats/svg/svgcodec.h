@@ -144,6 +144,10 @@ public:
                               QXmlStreamWriter *writer);
     // An "image" element that holds the picture itself as PNG.
     static void writeEmbeddedImage(const QImage &image, QXmlStreamWriter *writer);
+    // The picture as a data reference, for a writer that embeds one picture many times.
+    static QString embeddedImageReference(const QImage &image);
+    static void writeEmbeddedImage(const QString &reference, const QSize &size,
+                                   QXmlStreamWriter *writer);
 
     // Text: the text element's own attributes, then a "tspan" per paragraph, per laid-out line
     // and per run, so that the lines break where the text shows them.

@@ -23,6 +23,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,7 @@ private slots:
     void backgroundsAreWritten();
     void pagesKeepTheirOwnBackgroundPictures();
     void fancyPenInksAreRead();
+    void inksOfOnePictureAreDecodedAndWrittenOnce();
     void drawnInksBecomeStamps();
     void tooManyInksAreLeftOut();
     void magicPenIsWrittenResampled();
@@ -392,6 +394,44 @@ void TestSmartFileContent::fancyPenInksAreRead()
     auto *back = firstOf<BPath>(reread->page(0));
     QVERIFY(back);
     QCOMPARE(back->penInks().size(), 3);
+}
+
+// Wide pens repeat one picture in many inks: each distinct picture is decoded, scaled and
+// encoded once, and the inks share it.
+void TestSmartFileContent::inksOfOnePictureAreDecodedAndWrittenOnce()
+{
+    const QString ink = QStringLiteral("<g class=\"penink\" inkstyle=\"2\"><image width=\"4\" "
+                                       "height=\"4\" xlink:href=\"%1\"/></g>");
+    const QString red = ink.arg(pngData(Qt::red, QSize(4, 4)));
+    const QString pen = QStringLiteral("<g class=\"fancypen\" pentype=\"2\" stroke-width=\"16\" "
+                                       "points=\"10,10 50,50\">")
+                        + red.repeated(3) + ink.arg(pngData(Qt::blue, QSize(4, 4)))
+                        + QStringLiteral("</g>");
+    const auto document = loadPage(page(pen));
+    auto *stroke = firstOf<BPath>(document->page(0));
+    QVERIFY(stroke);
+    const QList<TextureStamp> stamps = stroke->penInks();
+    QCOMPARE(stamps.size(), 4);
+    QCOMPARE(stamps.at(1).pixmap().cacheKey(), stamps.at(0).pixmap().cacheKey());
+    QCOMPARE(stamps.at(2).pixmap().cacheKey(), stamps.at(0).pixmap().cacheKey());
+    QVERIFY(stamps.at(3).pixmap().cacheKey() != stamps.at(0).pixmap().cacheKey());
+    QCOMPARE(QColor(stamps.at(2).pixmap().toImage().pixel(8, 8)), QColor(Qt::red));
+    QCOMPARE(QColor(stamps.at(3).pixmap().toImage().pixel(8, 8)), QColor(Qt::blue));
+
+    const QString target = path(QStringLiteral("shared inks.notebook"));
+    QVERIFY(save(document.get(), target));
+    const QList<Element> images = named(elements(entryData(target, QStringLiteral("page0.svg"))),
+                                        QStringLiteral("image"));
+    QCOMPARE(images.size(), 4);
+    QSet<QString> references;
+    for (const Element &image : images)
+        references.insert(image.value(QStringLiteral("xlink:href")));
+    QCOMPARE(references.size(), 2);
+    const auto reread = load(target);
+    auto *back = firstOf<BPath>(reread->page(0));
+    QVERIFY(back);
+    QCOMPARE(back->penInks().size(), 4);
+    QCOMPARE(QColor(back->penInks().at(3).pixmap().toImage().pixel(8, 8)), QColor(Qt::blue));
 }
 
 void TestSmartFileContent::drawnInksBecomeStamps()
