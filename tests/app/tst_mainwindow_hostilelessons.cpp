@@ -569,8 +569,10 @@ void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance()
     QVERIFY(DocumentFixture::writeBytes(path, bytes));
     const QString temp = Settings::instance()->tempPath();
     const qint64 allowance = DocumentBudget::lessonBounds().unpackedBytes;
-    // The logs of a load and the window's own files take a few megabytes besides.
-    const qint64 margin = qint64(32) << 20;
+    // What a classroom computer's temporary folder bears for one lesson: the allowance, and
+    // the few megabytes that the logs of a load and the window's own files take besides.
+    const qint64 mostWritten = qint64(480) << 20;
+    QVERIFY(allowance < mostWritten);
 
     const qint64 before = bytesWritten();
     QVERIFY(before >= 0);
@@ -579,8 +581,8 @@ void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     const qint64 written = bytesWritten() - before;
-    QVERIFY2(written <= allowance + margin, qPrintable(QString::number(written >> 20)));
-    QVERIFY2(folderBytes(temp) <= allowance + margin,
+    QVERIFY2(written <= mostWritten, qPrintable(QString::number(written >> 20)));
+    QVERIFY2(folderBytes(temp) <= mostWritten,
              qPrintable(QString::number(folderBytes(temp) >> 20)));
     if (refused) {
         QVERIFY2(!loaded, "the file was opened");
