@@ -581,6 +581,8 @@ void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance()
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     const qint64 written = bytesWritten() - before;
+    qInfo("%s: %lld MB written, %lld MB left in the temporary folder", qPrintable(name),
+          written >> 20, folderBytes(temp) >> 20);
     QVERIFY2(written <= mostWritten, qPrintable(QString::number(written >> 20)));
     QVERIFY2(folderBytes(temp) <= mostWritten,
              qPrintable(QString::number(folderBytes(temp) >> 20)));
