@@ -732,6 +732,21 @@ void writeWholeDocumentShapes()
                            {QStringLiteral("htmlText"), longText(2 << 20)}}};
     write(QStringLiteral("notes"), QStringLiteral("wide-and-long-texts"), notes(texts));
 }
+
+// Packages that write into the temporary folder as they are read, each small enough for a
+// short run: notebooks nested inside notebooks that each show a picture, pictures of an IWB
+// lesson each an entry of its own, a lesson playing a packed video, and a lesson that only
+// begins like one.
+void writeUnpackingShapes()
+{
+    using namespace HostileFiles;
+    write(QStringLiteral("smart"), QStringLiteral("nested-pictures.notebook"),
+          nestedPictures(2, 3, 1 << 20));
+    write(QStringLiteral("iwb"), QStringLiteral("zero-pictures.iwb"), iwbPictures(3, 1 << 20));
+    write(QStringLiteral("native"), QStringLiteral("zero-video.tavrin"), nativeVideo(2 << 20));
+    write(QStringLiteral("native"), QStringLiteral("header-then-zeros.tavrin"),
+          TavrinFile::headerMagic() + TavrinFile::headerVersion() + QByteArray(4096, '\0'));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -776,5 +791,6 @@ int main(int argc, char *argv[])
     writeHostileLessons();
     writeHostileReaders();
     writeWholeDocumentShapes();
+    writeUnpackingShapes();
     return 0;
 }

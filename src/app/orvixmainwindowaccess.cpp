@@ -1,7 +1,11 @@
 #include "orvixmainwindowaccess.h"
 
 #include "app/mainwindow.h"
+#include "base/documentbudget.h"
 #include "core/settings.h"
+#include "formats/flipchart/prometheanfile.h"
+#include "formats/iwb/iwbfile.h"
+#include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/native/tavrinfile.h"
@@ -14,11 +18,30 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <memory>
+
 namespace {
 const QString kBackupFolder = QStringLiteral("backup/");
 const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
 const QString kNativeSuffix = QStringLiteral(".tavrin");
 const QString kUntitled = QStringLiteral("Untitled");
+
+// A reader of the format of its own, apart from the one that loads the board's document.
+std::unique_ptr<IOPages> readerFor(BDocumentManager::SupportedFormats format)
+{
+    switch (format) {
+    case BDocumentManager::TavrinFormat:
+        return std::make_unique<TavrinFile>();
+    case BDocumentManager::IwbFormat:
+        return std::make_unique<IwbFile>();
+    case BDocumentManager::SmartFormat:
+        return std::make_unique<SmartFile>();
+    case BDocumentManager::PrometheanFormat:
+        return std::make_unique<PrometheanFile>();
+    default:
+        return nullptr;
+    }
+}
 } // namespace
 
 OrvixMainWindowAccess::OrvixMainWindowAccess(MainWindow *window)
@@ -65,7 +88,36 @@ QString OrvixMainWindowAccess::checkDocument(const QString &path) const
             || package.status() != BZipReader::NoError)
             return damaged;
     }
-    return QString();
+    return loadAside(path, format);
+}
+
+QString OrvixMainWindowAccess::loadAside(const QString &path, int format) const
+{
+    // Read whole into a document of its own, as the open will read it: a file that begins like
+    // a document and holds nothing more is found here, before the board or its lesson change.
+    const auto kind = BDocumentManager::SupportedFormats(format);
+    const IOPages *boardReader = m_window->documents()->handler(kind);
+    std::unique_ptr<IOPages> reader = readerFor(kind);
+    if (!boardReader || !reader)
+        return QCoreApplication::translate("OrvixMainWindowAccess",
+                                           "The file is not a document the board can open.");
+    reader->setExternalReferencesAllowed(boardReader->externalReferencesAllowed());
+    BDocument aside(BDocument::BoardDocument);
+    reader->setDocument(&aside);
+    QString error;
+    bool needsPassword = false;
+    QObject::connect(reader.get(), &IOPages::loadError,
+                     [&error](const QString &text) { error = text; });
+    // A protected document can only be read with its password, which the open asks for.
+    QObject::connect(reader.get(), &IOPages::passwordNeeded,
+                     [&needsPassword] { needsPassword = true; });
+    // A budget of its own, even when a viewer asks while the board reads another document.
+    const DocumentBudget::Scope ownBudget(nullptr);
+    if (reader->load(path, QString(), true) || needsPassword)
+        return QString();
+    return error.isEmpty() ? QCoreApplication::translate("OrvixMainWindowAccess",
+                                                         "The file is damaged or not a document.")
+                           : error;
 }
 
 void OrvixMainWindowAccess::openFile(const QString &path)

@@ -25,6 +25,9 @@ public:
     QWidget *boardWidget() const override;
 
 private:
+    // Why the file does not load into a document of its own; empty when it does.
+    QString loadAside(const QString &path, int format) const;
+
     MainWindow *m_window;
 };
 

@@ -14,9 +14,12 @@ DocumentBudget::DocumentBudget(const Bounds &bounds)
 DocumentBudget::Bounds DocumentBudget::lessonBounds()
 {
     Bounds bounds;
-    // What a lesson of the program's own format always could hold: a 300 MB video, a hundred
-    // photos of 10 MB and the pages' own records fit more than twice over.
-    bounds.unpackedBytes = qint64(4) << 30;
+    // What one lesson may unpack into memory and its temporary folder together, packages
+    // nested in it spending from the same. The largest real lesson unpacks 404 MB of it (a
+    // 300 MB video and 2.5 MB of photos into the folder, 101 MB of page records into memory);
+    // this leaves it a tenth more. A classroom computer (two cores, 4 GB) writes that much in
+    // about a second, where the former 4 GB let one file of 53 KB write for minutes.
+    bounds.unpackedBytes = qint64(448) << 20;
     // Ten times the objects of the fullest real page; the largest real lesson and a fifth
     // more: every object costs kilobytes, so this bound is also what a lesson may take of memory.
     bounds.objectsPerPage = 10000;

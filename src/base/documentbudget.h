@@ -26,7 +26,8 @@ public:
 
     struct Bounds
     {
-        // Bytes unpacked from packages, into memory and onto disk together.
+        // Bytes unpacked from packages, into memory and into the temporary folder together,
+        // taken as each reader unpacks them, whatever package they are nested in.
         qint64 unpackedBytes;
         int objectsPerPage;
         int objectsPerDocument;

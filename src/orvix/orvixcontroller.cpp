@@ -209,16 +209,30 @@ void OrvixController::onDownloadProgress(qint64 received, qint64 total)
                             .arg(received / kMegabyte));
 }
 
-bool OrvixController::openDocument(QString path, const QString &shownName)
+bool OrvixController::acceptOpenFile(OrvixAction *action)
+{
+    // A download is looked at once it has come; the viewer's reply cannot wait for it.
+    if (action->srcFile.startsWith(QLatin1String("http")))
+        return true;
+    // Only a document inside the documents folder opens.
+    action->srcFile = Settings::instance()->savePath() + QFileInfo(action->srcFile).fileName();
+    if (!checkDocument(action->srcFile, QString()))
+        return false;
+    m_checkedPath = action->srcFile;
+    return true;
+}
+
+bool OrvixController::checkDocument(const QString &path, const QString &shownName)
 {
     const QString shown = shownName.isEmpty() ? QFileInfo(path).fileName() : shownName;
-    // Only a document inside the documents folder opens: never the folder itself or its parent.
+    // Never the folder itself or its parent.
     const QFileInfo info(path);
     const QString name = info.fileName();
     OrvixBoardAccess *board = OrvixBoardAccess::instance();
     if (!info.isFile() || name.isEmpty() || name == QLatin1String(".")
         || name == QLatin1String("..")) {
         qDebug() << "Error, file don't exists:" << path;
+        errorString = QStringLiteral("Error, the file does not exist.");
         if (board)
             board->notifyTeacher(tr("A document asked for by a remote viewer could not be "
                                     "found: %1")
@@ -227,6 +241,7 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
     }
     if (!board) {
         qDebug("Error, main window pointer empty.");
+        errorString = QStringLiteral("Error, the board cannot be reached.");
         return false;
     }
     // Checked before anything changes: a file that cannot be opened leaves viewing mode, the
@@ -234,11 +249,25 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
     const QString problem = board->checkDocument(path);
     if (!problem.isEmpty()) {
         qDebug().noquote() << "Error, not a document:" << path << problem;
+        errorString = QStringLiteral("Error, the file cannot be opened.");
         board->notifyTeacher(tr("A document asked for by a remote viewer could not be opened: "
                                 "%1\n%2")
                                      .arg(shown, problem));
         return false;
     }
+    return true;
+}
+
+bool OrvixController::openDocument(QString path, const QString &shownName)
+{
+    // A file checked as the viewer asked for it is not read a second time.
+    const bool checked = !m_checkedPath.isEmpty() && path == m_checkedPath;
+    m_checkedPath.clear();
+    if (!checked && !checkDocument(path, shownName))
+        return false;
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (!board)
+        return false;
     // The opened file replaces the board's document, so unsaved work is kept first; when
     // that fails the teacher's document stays and nothing opens.
     if (!keepUnsavedDocument())

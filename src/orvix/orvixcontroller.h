@@ -24,6 +24,10 @@ public:
     // Opens the file on the board once it has been found to be a document; false when it was
     // not opened. shownName names it for the teacher (the file's name when empty).
     bool openDocument(QString path, const QString &shownName = QString());
+    // A viewer's request to open a file of the documents folder, checked while the viewer
+    // waits for the reply: false, with errorString set and the teacher told, when the file
+    // cannot be opened. A download is checked once it has come.
+    bool acceptOpenFile(OrvixAction *action);
     OrvixAction *currentAction() const;
 
     bool succeeded = true;
@@ -45,8 +49,12 @@ private:
     // Before a remote request throws the board's document away: false when it holds unsaved
     // changes that could not be kept, so the document must stay.
     bool keepUnsavedDocument();
+    // Whether the file is there and reads whole as a document; else the teacher is told.
+    bool checkDocument(const QString &path, const QString &shownName);
 
     std::vector<OrvixAction *> queue;
+    // The file acceptOpenFile() found to open, until it opens.
+    QString m_checkedPath;
 };
 
 #endif // ORVIXCONTROLLER_H

@@ -43,6 +43,10 @@ bool OrvixMessageParser::parseMessage(const QByteArray &request)
     switch (pending->type) {
     case OrvixAction::OPEN_FILE:
         controller->clearQueue();
+        if (!controller->acceptOpenFile(pending)) {
+            controller->succeeded = false;
+            break;
+        }
         controller->enqueue(pending);
         pending = nullptr;
         break;

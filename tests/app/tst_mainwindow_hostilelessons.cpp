@@ -41,6 +41,7 @@
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -129,6 +130,31 @@ int longestText(const BDocument *document)
     return longest;
 }
 
+// Bytes this process has handed to write() so far, to files, pipes and logs alike.
+qint64 bytesWritten()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("wchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
+// Bytes of the files under the folder, at any depth.
+qint64 folderBytes(const QString &folder)
+{
+    qint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        bytes += it.fileInfo().size();
+    }
+    return bytes;
+}
+
 } // namespace
 
 class TestMainWindowHostileLessons : public QObject
@@ -143,6 +169,8 @@ private slots:
     void notesFileIsBounded();
     void notesPicturesAreBounded_data();
     void notesPicturesAreBounded();
+    void packagesWriteWithinTheAllowance_data();
+    void packagesWriteWithinTheAllowance();
 
 private:
     void openWindowWithSavedLesson(bool classicBar = false);
@@ -494,6 +522,87 @@ void TestMainWindowHostileLessons::notesPicturesAreBounded()
     QCOMPARE(DocumentFixture::readBytes(m_savedLesson), savedBytes);
     QCOMPARE(filesNamed(Settings::instance()->tempPath(), {QStringLiteral("*.png")}),
              QStringList());
+}
+
+void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    // Whether the file is refused whole rather than opened with what fits.
+    QTest::addColumn<bool>("refused");
+    // Whether the readers reach the allowance, which the message hub then tells; entries
+    // that pack too densely are left out before they are unpacked.
+    QTest::addColumn<bool>("cut");
+    using namespace HostileFiles;
+    QTest::newRow("notebook of packages 3 deep, 6 to a level, each showing a 64 MB picture")
+            << QStringLiteral("sixwide.notebook") << nestedPictures(6, 3, 64 << 20) << false
+            << true;
+    QTest::newRow("notebook of packages 3 deep, 2 to a level, each showing a 256 MB picture")
+            << QStringLiteral("twowide.notebook") << nestedPictures(2, 3, 256 << 20) << false
+            << true;
+    QTest::newRow("notebook of packages 4 deep, 4 to a level, each showing a 64 MB picture")
+            << QStringLiteral("fourdeep.notebook") << nestedPictures(4, 4, 64 << 20) << true
+            << false;
+    QTest::newRow("IWB lesson of eight 64 MB pictures")
+            << QStringLiteral("pictures.iwb") << iwbPictures(8, 64 << 20) << false << true;
+    QTest::newRow("flipchart of five 1 GB entries")
+            << QStringLiteral("entries.flipchart") << largeEntries(5, qint64(1) << 30) << false
+            << false;
+    QTest::newRow("lesson of a 1 GB video")
+            << QStringLiteral("video.tavrin") << nativeVideo(qint64(1) << 30) << true << false;
+}
+
+// Whatever a file nests or names, its readers together write no more into the temporary
+// folder than one lesson may unpack; what was left out is told once, and a file refused whole
+// leaves the saved lesson on the board.
+void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, refused);
+    QFETCH(bool, cut);
+    QVERIFY2(!bytes.isEmpty() && bytes.size() < 1024 * 1024,
+             qPrintable(QString::number(bytes.size())));
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString path = folder() + QLatin1Char('/') + name;
+    QVERIFY(DocumentFixture::writeBytes(path, bytes));
+    const QString temp = Settings::instance()->tempPath();
+    const qint64 allowance = DocumentBudget::lessonBounds().unpackedBytes;
+    // What a classroom computer's temporary folder bears for one lesson: the allowance, and
+    // the few megabytes that the logs of a load and the window's own files take besides.
+    const qint64 mostWritten = qint64(480) << 20;
+    QVERIFY(allowance < mostWritten);
+
+    const qint64 before = bytesWritten();
+    QVERIFY(before >= 0);
+    QString error;
+    const bool loaded = openFromHome(path, &error);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    const qint64 written = bytesWritten() - before;
+    qInfo("%s: %lld MB written, %lld MB left in the temporary folder", qPrintable(name),
+          written >> 20, folderBytes(temp) >> 20);
+    QVERIFY2(written <= mostWritten, qPrintable(QString::number(written >> 20)));
+    QVERIFY2(folderBytes(temp) <= mostWritten,
+             qPrintable(QString::number(folderBytes(temp) >> 20)));
+    if (refused) {
+        QVERIFY2(!loaded, "the file was opened");
+        QVERIFY2(error.contains(name), qPrintable(error));
+        QVERIFY(document()->findObject(kSavedRectangle));
+        QVERIFY(!m_window->documents()->isDocumentModified());
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(error));
+    QVERIFY(document()->pageCount() >= 1);
+    if (!cut)
+        return;
+    // One message, naming what was cut for its size.
+    const QString unpacked
+            = QCoreApplication::translate("DocumentBudget", "media past %L1 MB unpacked")
+                      .arg(allowance >> 20);
+    QTRY_VERIFY2(hubTexts().filter(name).size() == 1, qPrintable(hubTexts().join('\n')));
+    QVERIFY2(hubTexts().filter(name).first().contains(unpacked), qPrintable(hubTexts().join('\n')));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHostileLessons)

@@ -24,11 +24,13 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -74,6 +76,7 @@ private slots:
     void textDocumentFromTheInsertRow();
     void pdfFromTheFileRow();
     void droppedLongPdfAsksFirst();
+    void veryLongPdfShowsProgressAndStops();
     void damagedDocumentLeavesTheLessonAlone();
     void droppedDocumentBringsOnlyWhatItHolds();
 
@@ -273,6 +276,48 @@ void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
         return true;
     };
     QTRY_VERIFY(previewed());
+}
+
+// A document of hundreds of pages offers a few hundred of them at first; while they render the
+// window counts them, and its Cancel stops the import with nothing of it on the board or disk.
+void TestMainWindowOfficeImport::veryLongPdfShowsProgressAndStops()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList lessonPages = pageIds();
+    const QString pdf = m_files.filePath(QStringLiteral("year of handouts.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 420));
+
+    dropOnBoard(pdf);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(importWindow() && importWindow()->isVisible());
+    ImportOfficeWindow *window = importWindow();
+    auto *end = window->findChild<QSpinBox *>(QStringLiteral("sB_Range_End"));
+    auto *status = window->findChild<QLabel *>(QStringLiteral("label_Status"));
+    QTRY_VERIFY_WITH_TIMEOUT(end->maximum() == 420 && status->text() == QStringLiteral("Idle"),
+                             kConversionDeadlineMs);
+    QCOMPARE(end->value(), 300);
+    window->findChild<QComboBox *>(QStringLiteral("cB_Resolution"))
+            ->setCurrentText(QStringLiteral("300"));
+    MainWindowRig::click(window->findChild<QPushButton *>(QStringLiteral("pB_Import")));
+    MessageHubForm *hub = MessageHubForm::instance();
+    QTRY_VERIFY(hub->isVisible() && !hub->entries().isEmpty());
+    MessageHubEntry *question = hub->entries().first();
+    QCOMPARE(question->text(), QStringLiteral("Import may take long time. Continue?"));
+    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+
+    auto *progress = window->findChild<QProgressBar *>(QStringLiteral("prBar_Import"));
+    QTRY_VERIFY_WITH_TIMEOUT(progress->maximum() == 300 && progress->value() > 0,
+                             kConversionDeadlineMs);
+    QVERIFY2(status->text().startsWith(QStringLiteral("Importing page ")),
+             qPrintable(status->text()));
+    QVERIFY(status->text().endsWith(QStringLiteral(" of 300 ... please wait")));
+    MainWindowRig::click(window->findChild<QPushButton *>(QStringLiteral("pB_Cancel")));
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(pageIds(), lessonPages);
+    QDirIterator rendered(Settings::instance()->tempPath(), {QStringLiteral("*.png")}, QDir::Files,
+                          QDirIterator::Subdirectories);
+    QVERIFY2(!rendered.hasNext(), qPrintable(rendered.hasNext() ? rendered.next() : QString()));
 }
 
 void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()

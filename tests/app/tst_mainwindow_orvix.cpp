@@ -10,6 +10,7 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/native/tavrinfile.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
@@ -18,6 +19,7 @@
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -180,42 +182,71 @@ void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    // The size the file is stretched to with zeros, without taking the disk; 0 leaves it.
+    QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("viewing");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("reply");
     const QString notOpened
             = QStringLiteral("A document asked for by a remote viewer could not be opened: ");
-    QTest::newRow("missing") << "absent.tavrin" << QByteArray() << false
-                             << QStringLiteral("A document asked for by a remote viewer could "
-                                               "not be found: absent.tavrin");
-    QTest::newRow("text named as a lesson")
-            << "words.tavrin" << QByteArray("only words") << false << notOpened;
-    QTest::newRow("no document format")
-            << "words.txt" << QByteArray("only words") << false << notOpened;
-    QTest::newRow("while viewing")
-            << "words.tavrin" << QByteArray("only words") << true << notOpened;
+    const QByteArray cannotOpen(
+            R"({"errorString":"Error, the file cannot be opened.","status":"error"})");
+    // What a lesson begins with; nothing of its package follows.
+    const QByteArray header
+            = TavrinFile::headerMagic() + TavrinFile::headerVersion() + QByteArray(1, '\0');
+    QTest::newRow("missing")
+            << "absent.tavrin" << QByteArray() << qint64(0) << false
+            << QStringLiteral("A document asked for by a remote viewer could not be found: "
+                              "absent.tavrin")
+            << QByteArray(R"({"errorString":"Error, the file does not exist.","status":"error"})");
+    QTest::newRow("text named as a lesson") << "words.tavrin" << QByteArray("only words")
+                                            << qint64(0) << false << notOpened << cannotOpen;
+    QTest::newRow("no document format") << "words.txt" << QByteArray("only words") << qint64(0)
+                                        << false << notOpened << cannotOpen;
+    QTest::newRow("while viewing") << "words.tavrin" << QByteArray("only words") << qint64(0)
+                                   << true << notOpened << cannotOpen;
+    QTest::newRow("header only") << "header.tavrin" << header << qint64(0) << false << notOpened
+                                 << cannotOpen;
+    QTest::newRow("header only while viewing")
+            << "header.tavrin" << header << qint64(0) << true << notOpened << cannotOpen;
+    QTest::newRow("header then 1 GiB of zeros")
+            << "zeros.tavrin" << header << (qint64(1) << 30) + header.size() << false << notOpened
+            << cannotOpen;
+    QTest::newRow("header then 1 GiB of zeros while viewing")
+            << "zeros.tavrin" << header << (qint64(1) << 30) + header.size() << true << notOpened
+            << cannotOpen;
 }
 
-// A viewer's document that is missing or no document is looked at before anything changes:
-// viewing mode, the board and its unsaved document stay, nothing goes to the backup folder,
-// the message hub says why and the viewer still reads "ok".
+// A viewer's document that is missing, no document or only begins like one is read before
+// anything changes: viewing mode, the board and its unsaved document stay, nothing goes to the
+// backup folder, the message hub says why, the viewer reads the error and the teacher's pen
+// still draws on the lesson.
 void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
     QFETCH(bool, viewing);
     QFETCH(QString, message);
+    QFETCH(QByteArray, reply);
     QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    const QString path = Settings::instance()->savePath() + name;
+    QFile::remove(path);
     if (!content.isEmpty()) {
-        QFile file(Settings::instance()->savePath() + name);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
+        QCOMPARE(file.write(content), qint64(content.size()));
+        if (size > 0)
+            QVERIFY(file.resize(size));
     }
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
     if (viewing)
         QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
     while (document()->pageCount() < 2)
         document()->addPage(QString(), QString());
     m_window->documents()->setDocumentModified(true);
     BDocument *before = document();
+    BPage *page = document()->currentPage();
     const QString title = m_window->windowTitle();
     const QDir backup(
             QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
@@ -224,7 +255,7 @@ void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard()
 
     const QByteArray request
             = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(name).toUtf8();
-    QCOMPARE(ask(request), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(ask(request), reply);
     QTRY_COMPARE(MessageHubForm::instance()->entries().size(), messages + 1);
     bool said = false;
     for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
@@ -232,10 +263,26 @@ void TestMainWindowOrvix::fileThatCannotBeOpenedLeavesTheBoard()
     QVERIFY(said);
     QCOMPARE(document(), before);
     QCOMPARE(document()->pageCount(), 2);
+    QCOMPARE(document()->currentPage(), page);
     QVERIFY(m_window->documents()->isDocumentModified());
     QCOMPARE(m_window->windowTitle(), title);
     QCOMPARE(m_window->touchMenu()->isVisible(), !viewing);
     QCOMPARE(backup.entryList(QDir::Files), backups);
+
+    // The pen draws on the lesson through the window, as before the request.
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    GraphicsView *view = m_window->boardView();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    const int objects = page->objects().size();
+    QWindow *surface = m_window->windowHandle();
+    const QPointF start(120, 140);
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(start));
+    QTest::mouseMove(surface, at(start + QPointF(10, 6)));
+    QTest::mouseMove(surface, at(start + QPointF(20, 14)));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(start + QPointF(20, 14)));
+    QTRY_COMPARE(page->objects().size(), objects + 1);
     m_window->documents()->setDocumentModified(false);
 }
 

@@ -370,6 +370,91 @@ inline QByteArray nativeLesson(const QStringList &htmls)
     });
 }
 
+// A picture's element on a page for each of names, side by side.
+inline QString pictureElements(const QStringList &names, const QString &prefix = QString())
+{
+    QString body;
+    for (int i = 0; i < names.size(); ++i)
+        body += QStringLiteral("<%1image x=\"%2\" y=\"10\" width=\"40\" height=\"40\" "
+                               "xlink:href=\"%3\"/>")
+                        .arg(prefix)
+                        .arg(10 + 50 * i)
+                        .arg(names.at(i));
+    return body;
+}
+
+// Notebooks nested levels deep, each holding fanOut notebooks of the level below under names
+// of their own; the innermost shows one picture of pictureSize zero bytes. Packed twice over
+// they take a few kilobytes; read whole, their pictures and packages would write fanOut to the
+// power of levels pictures into the temporary folder.
+inline QByteArray nestedPictures(int fanOut, int levels, int pictureSize)
+{
+    const QString picture = QStringLiteral("images/zero.png");
+    QByteArray inner = SmartFixture::packageBytes(
+            {{QStringLiteral("imsmanifest.xml"),
+              SmartFixture::manifest({{QStringLiteral("Group"), {QStringLiteral("page0.svg")}}})},
+             {QStringLiteral("page0.svg"), SmartFixture::page(pictureElements({picture}))},
+             {picture, QByteArray(pictureSize, '\0')}});
+    for (int level = 0; level < levels; ++level) {
+        QString resources;
+        SmartFixture::Entries entries;
+        for (int i = 0; i < fanOut; ++i) {
+            const QString name = QStringLiteral("inner%1.notebook").arg(i);
+            resources += QStringLiteral("<resource identifier=\"item%1\" href=\"%2\"/>")
+                                 .arg(i)
+                                 .arg(name);
+            entries.append({name, inner});
+        }
+        entries.prepend({QStringLiteral("imsmanifest.xml"), SmartFixture::manifest({}, resources)});
+        inner = SmartFixture::packageBytes(entries);
+    }
+    return inner;
+}
+
+// An IWB lesson of one page showing pictures pictures, each an entry of its own of pictureSize
+// zero bytes.
+inline QByteArray iwbPictures(int pictures, int pictureSize)
+{
+    QStringList names;
+    for (int i = 0; i < pictures; ++i)
+        names << QStringLiteral("images/zero%1.png").arg(i);
+    const QString content
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
+                             "xmlns:svg=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "version=\"1.0\"><svg:svg width=\"800\" height=\"600\"><svg:pageset>"
+                             "<svg:page id=\"p0\">%1</svg:page></svg:pageset></svg:svg></iwb>")
+                      .arg(pictureElements(names, QStringLiteral("svg:")));
+    SmartFixture::Entries entries{{QStringLiteral("content.xml"), content.toUtf8()}};
+    const QByteArray zeros(pictureSize, '\0');
+    for (const QString &name : qAsConst(names))
+        entries.append({name, zeros});
+    return SmartFixture::packageBytes(entries);
+}
+
+// A native lesson of one page playing a video of videoSize zero bytes packed into it.
+inline QByteArray nativeVideo(qint64 videoSize)
+{
+    const QString entry = QStringLiteral("video.mp4");
+    QTemporaryDir folder;
+    QFile video(folder.filePath(entry));
+    if (!video.open(QIODevice::ReadWrite) || !video.resize(videoSize) || !video.seek(0))
+        return QByteArray();
+    return repackedLesson(nativeLesson({QStringLiteral("<p>video</p>")}),
+                          [&entry](const QString &name, QByteArray data) {
+                              if (name == QLatin1String("pages.xml"))
+                                  data.insert(data.indexOf("<BObject "),
+                                              QStringLiteral("<BObject objectType=\"T_VIDEO_VLC\" "
+                                                             "objectId=\"video\" fileSource=\"%1\" "
+                                                             "isLocal=\"1\"/>")
+                                                      .arg(entry)
+                                                      .toUtf8());
+                              return data;
+                          },
+                          {{entry, &video}});
+}
+
 } // namespace HostileFiles
 
 #endif // HOSTILEFILES_H

@@ -289,7 +289,12 @@ void TestOrvixNetwork::openFileFromDocumentsFolder()
     QTcpSocket socket;
     const QByteArray request
             = QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(source).toUtf8();
-    QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
+    // A file that is not there is told in the reply itself.
+    QCOMPARE(
+            askTcp(socket, request),
+            opens ? QByteArray(R"({"status":"ok"})")
+                  : QByteArray(
+                          R"({"errorString":"Error, the file does not exist.","status":"error"})"));
     if (opens) {
         QTRY_COMPARE(board->calls, (QStringList{QStringLiteral("start 1"),
                                                 QStringLiteral("open ") + folder
@@ -1042,8 +1047,9 @@ void TestOrvixNetwork::downloadsKeepOnlyTheSuffix()
 }
 
 // A file that is missing or no document is looked at before anything changes: viewing mode
-// and the board stay, the teacher reads why, the viewer still reads "ok", and a download that
-// was no document is removed.
+// and the board stay, the teacher reads why and a download that was no document is removed.
+// The viewer reads "ok" for a download, which is looked at once it has come, and the error for
+// a file of the documents folder.
 void TestOrvixNetwork::documentThatCannotBeOpened()
 {
     board->unsaved = true;
@@ -1057,7 +1063,8 @@ void TestOrvixNetwork::documentThatCannotBeOpened()
             + server.url(QStringLiteral("/notes.txt"))));
     QCOMPARE(downloads(), QStringList());
 
-    QCOMPARE(openFile(QStringLiteral("absent.tavrin")), QByteArray(R"({"status":"ok"})"));
+    QCOMPARE(openFile(QStringLiteral("absent.tavrin")),
+             QByteArray(R"({"errorString":"Error, the file does not exist.","status":"error"})"));
     QTRY_COMPARE(board->notes.size(), 2);
     QCOMPARE(board->notes.last(),
              QStringLiteral("A document asked for by a remote viewer could not be found: "

@@ -1,5 +1,6 @@
 #include "iwbfile.h"
 
+#include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/svgcodec.h"
@@ -586,7 +587,10 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         forEachPageObject(madePage, *styles);
     if (!made.isEmpty())
         doc->setCurrentPage(firstNewPage);
-    if (const int missing = codec.missingPictures(); missing > 0) {
+    // Pictures the lesson's allowance left out are told with the rest of what it cut.
+    const DocumentBudget *budget = DocumentBudget::current();
+    const bool cut = budget && budget->leftOut(DocumentBudget::UnpackedBytes);
+    if (const int missing = codec.missingPictures(); missing > 0 && !cut) {
         const QString name = QFileInfo(fileName()).fileName();
         const QString message
                 = missing == 1 ? tr("%1: 1 picture could not be found and was left out.").arg(name)

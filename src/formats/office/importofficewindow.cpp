@@ -17,6 +17,10 @@ constexpr int kDefaultResolutionIndex = 4;
 constexpr int kDefaultDpi = 150;
 // Pages past which the import asks before it starts.
 constexpr int kLongImportPages = 26;
+// The pages a document's range holds at first: past them the teacher widens the range and
+// is asked first. A short page takes about a fifth of a second to render and a picture's worth
+// of memory on the board, so this many come in about a minute.
+constexpr int kPagesAtFirst = 300;
 // Megabytes a rendered page may take on the disk, as a rough guide.
 constexpr qint64 kMegabytesPerPage = 5;
 } // namespace
@@ -61,6 +65,15 @@ void ImportOfficeWindow::setStatus(int progressMaximum, const QString &text)
     ui->label_Status->setText(text);
 }
 
+void ImportOfficeWindow::setProgress(int pagesDone, int pages)
+{
+    ui->prBar_Import->setMaximum(qMax(1, pages));
+    ui->prBar_Import->setValue(qBound(0, pagesDone, pages));
+    ui->label_Status->setText(tr("Importing page %1 of %2 ... please wait")
+                                      .arg(qMin(pagesDone + 1, pages))
+                                      .arg(pages));
+}
+
 void ImportOfficeWindow::setPageRange(int start, int end, int total)
 {
     if (start == -1 && end == -1 && total == -1) {
@@ -74,7 +87,7 @@ void ImportOfficeWindow::setPageRange(int start, int end, int total)
     for (QSpinBox *box : {ui->sB_Range_Start, ui->sB_Range_End})
         box->setRange(1, total);
     ui->sB_Range_Start->setValue(start);
-    ui->sB_Range_End->setValue(end);
+    ui->sB_Range_End->setValue(qMin(end, qMax(start, 1) + kPagesAtFirst - 1));
     if (!ui->wRangeImport->isEnabled())
         ui->wRangeImport->setEnabled(true);
 }

@@ -24,7 +24,10 @@ public:
     void isAbleToStartImport(bool able);
     // A progress maximum of 0 shows a busy bar, 1 an idle one.
     void setStatus(int progressMaximum, const QString &text);
-    // All three -1: the page count is not known yet.
+    // While the pages render: how many of them are done.
+    void setProgress(int pagesDone, int pages);
+    // All three -1: the page count is not known yet. The range chosen at first holds no more
+    // than a few hundred pages.
     void setPageRange(int start, int end, int total);
     // Free space of the temporary folder's drive, in whole megabytes; a negative value when it
     // cannot be read, which asks nothing.

@@ -511,6 +511,7 @@ void IOfficeDocuments::startPDFtoPNG(int startPage, int endPage, int dpi, bool u
     const QString program = QStandardPaths::findExecutable(kRasteriserTool);
     qDebug() << "PDF to PNG started" << program << arguments;
     m_renderCut = false;
+    m_pagesToRender = startPage == -1 ? 0 : qMax(0, endPage - startPage + 1);
     if (startSandboxed(m_rasteriser, program, arguments, {m_pdfPath}, {m_tempFolder},
                        QIODevice::ReadOnly)) {
         if (!m_renderWatch) {
@@ -535,6 +536,9 @@ void IOfficeDocuments::watchRenderedBytes()
             = QDir(m_tempFolder).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
     for (const QFileInfo &file : files)
         bytes += file.size();
+    // The page being written is not done yet.
+    if (m_window && m_pagesToRender > 0)
+        m_window->setProgress(qMax(0, int(files.size()) - 1), m_pagesToRender);
     const qint64 freeBytes = DiskUtils::freeSpace(m_tempFolder);
     const bool diskLow
             = freeBytes != DiskUtils::UnknownSpace && freeBytes >= 0 && freeBytes < kDiskReserve;

@@ -86,6 +86,8 @@ private:
     QProcess *m_pageCounter = nullptr;
     QTimer *m_renderWatch = nullptr;
     bool m_renderCut = false;
+    // The pages of the range being rendered; 0 when the range is the whole document.
+    int m_pagesToRender = 0;
     // Whether it was stopped for the disk's free space rather than the lesson's bound.
     bool m_renderCutForDisk = false;
     QString m_appTempPath;
