@@ -39,6 +39,8 @@ private:
     void click(QWidget *widget);
     void clickBarItem(const QString &name);
     void zoomFromMenu(DesktopClassicMenu *menu);
+    // "Desktop Mode" on the bar; the side menu once it shows over the desktop, or null.
+    DesktopClassicMenu *enterDesktopMode();
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -94,6 +96,16 @@ void TestMainWindowClassicDesktop::zoomFromMenu(DesktopClassicMenu *menu)
         click(menu->item(QStringLiteral("Zoom")));
     QTRY_VERIFY(popup->isVisible());
     click(popup->findChild<CustomWidget *>(QStringLiteral("Zoom in")));
+}
+
+DesktopClassicMenu *TestMainWindowClassicDesktop::enterDesktopMode()
+{
+    clickBarItem(QStringLiteral("Desktop Mode"));
+    if (!QTest::qWaitFor([this] { return m_window->isDesktopModeShown(); }, kConditionDeadlineMs)
+        || !QTest::qWaitForWindowExposed(m_window->desktopBoardView()))
+        return nullptr;
+    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
+    return menu && menu->isVisible() ? menu : nullptr;
 }
 
 void TestMainWindowClassicDesktop::desktopModeItemShowsTheSideMenu()
@@ -202,12 +214,9 @@ void TestMainWindowClassicDesktop::dragOnOverlay(const QPoint &from, const QPoin
 
 void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
 {
-    clickBarItem(QStringLiteral("Desktop Mode"));
-    QTRY_VERIFY(m_window->isDesktopModeShown());
+    DesktopClassicMenu *menu = enterDesktopMode();
+    QVERIFY(menu);
     GraphicsView *overlay = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
-    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
-    QVERIFY(menu && menu->isVisible());
 
     // No two widgets of the column overlap, and what it has no room for "More..." offers.
     QList<QRect> placed;
@@ -301,12 +310,9 @@ int inkHeight(QWidget *button)
 // The arrows at the column's foot read at a glance, and send the column to either edge.
 void TestMainWindowClassicDesktop::edgeArrowsAreLargeAndMoveTheColumn()
 {
-    clickBarItem(QStringLiteral("Desktop Mode"));
-    QTRY_VERIFY(m_window->isDesktopModeShown());
+    DesktopClassicMenu *menu = enterDesktopMode();
+    QVERIFY(menu);
     GraphicsView *overlay = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay));
-    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
-    QVERIFY(menu && menu->isVisible());
     PositionWidget *arrows = menu->positionWidget();
     QVERIFY(arrows && arrows->isVisible());
     for (QWidget *button : {static_cast<QWidget *>(arrows->leftButton()),

@@ -42,6 +42,8 @@ private slots:
 
 private:
     BoardInBoard *shownNotebook() const;
+    // Save, Clear and Open on the notebook's bar, the file chosen in the dialogs each time.
+    void saveClearAndOpen(BoardInBoard *panel, const QString &file);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -65,6 +67,19 @@ BoardInBoard *TestMainWindowNotebookFiles::shownNotebook() const
                             kConditionDeadlineMs))
         return nullptr;
     return panel;
+}
+
+void TestMainWindowNotebookFiles::saveClearAndOpen(BoardInBoard *panel, const QString &file)
+{
+    BoardInBoardView *view = panel->view();
+    FileDialogAnswer::chooseNext(this, file);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
+    QTRY_VERIFY(QFileInfo(file).size() > 16);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
+    QTRY_VERIFY(view->objects().isEmpty());
+    FileDialogAnswer::chooseNext(this, file);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
+    QTRY_COMPARE(view->objects().size(), 1);
 }
 
 void TestMainWindowNotebookFiles::classicRowOpensItAndItsNotesTravelThroughAFile()
@@ -93,16 +108,8 @@ void TestMainWindowNotebookFiles::classicRowOpensItAndItsNotesTravelThroughAFile
     send(QEvent::MouseButtonRelease, from + QPoint(120, 40), Qt::NoButton, Qt::LeftButton);
     QTRY_COMPARE(view->objects().size(), 1);
 
-    const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notes");
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
-    QTRY_VERIFY(QFileInfo(file).size() > 16);
-
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
-    QTRY_VERIFY(view->objects().isEmpty());
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
-    QTRY_COMPARE(view->objects().size(), 1);
+    saveClearAndOpen(panel,
+                     TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notes"));
 }
 
 void TestMainWindowNotebookFiles::touchTileOpensItAndHidesThePanel()
@@ -231,14 +238,9 @@ void TestMainWindowNotebookFiles::opensReadyToDrawAndSavesTheDrawing()
     const QString file
             = TestEnvironment::current()->tempBase()
               + (classic ? QStringLiteral("/classic.notes") : QStringLiteral("/touch.notes"));
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
-    QTRY_VERIFY(QFileInfo(file).size() > 16);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
-    QTRY_VERIFY(view->objects().isEmpty());
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
-    QTRY_COMPARE(view->objects().size(), 1);
+    saveClearAndOpen(panel, file);
+    if (QTest::currentTestFailed())
+        return;
     const QRectF read = view->objects().first()->graphicsItem()->sceneBoundingRect();
     QVERIFY(qAbs(read.width() - drawn.width()) < 8 && qAbs(read.height() - drawn.height()) < 8);
 }
