@@ -9,8 +9,11 @@
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -85,6 +88,49 @@ PropertyBrowser::PropertyBrowser(BObject *object, QWidget *parent)
 }
 
 PropertyBrowser::~PropertyBrowser() = default;
+
+void PropertyBrowser::showBesideObject()
+{
+    constexpr int kGap = 12;
+    QGraphicsItem *item = m_object ? m_object->graphicsItem() : nullptr;
+    QGraphicsView *view = nullptr;
+    if (item && item->scene()) {
+        for (QGraphicsView *candidate : item->scene()->views()) {
+            if (candidate->isVisible()
+                && (!view
+                    || candidate->width() * candidate->height() > view->width() * view->height()))
+                view = candidate;
+        }
+    }
+    if (view) {
+        // All in screen coordinates: the editor is a window of its own.
+        const QRect inView = view->mapFromScene(item->sceneBoundingRect()).boundingRect();
+        const QRect object(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+        QWidget *host = parentWidget() ? parentWidget()->window() : view->window();
+        QRect room = host->frameGeometry();
+        if (QScreen *screen = QGuiApplication::screenAt(room.center()))
+            room = room.intersected(screen->availableGeometry());
+        const QSize size = frameGeometry().size();
+        const int middleY = object.center().y() - size.height() / 2;
+        const int middleX = object.center().x() - size.width() / 2;
+        const QList<QPoint> spots{QPoint(object.right() + kGap, middleY),
+                                  QPoint(object.left() - kGap - size.width(), middleY),
+                                  QPoint(middleX, object.bottom() + kGap),
+                                  QPoint(middleX, object.top() - kGap - size.height())};
+        for (QPoint spot : spots) {
+            spot.setX(
+                    qBound(room.left(), spot.x(), qMax(room.left(), room.right() - size.width())));
+            spot.setY(
+                    qBound(room.top(), spot.y(), qMax(room.top(), room.bottom() - size.height())));
+            if (!QRect(spot, size).intersects(object)) {
+                move(spot);
+                break;
+            }
+        }
+    }
+    show();
+    raise();
+}
 
 void PropertyBrowser::buildForm()
 {

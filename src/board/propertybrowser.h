@@ -33,6 +33,8 @@ public:
     QWidget *editor(const QString &key) const { return m_editors.value(key); }
 
 public slots:
+    // Shows the editor beside its object, within the window, not over the object.
+    void showBesideObject();
     void refresh();
     void editBObject();
     void invalidatePropertyBrowserObject(BObject *object);

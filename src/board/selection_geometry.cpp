@@ -1,6 +1,7 @@
 #include "selection.h"
 
 #include "core/settings.h"
+#include "model/bpath.h"
 #include "records/toolselection.h"
 #include "selectionmenu.h"
 
@@ -9,18 +10,37 @@
 #include <QGraphicsView>
 #include <QPainter>
 
+namespace {
+// A pen stroke is framed by its ink: its bounds leave room for the picture it is drawn from,
+// which for a broad highlighter is far larger than the stroke.
+QRectF framedArea(QGraphicsItem *item)
+{
+    const QRectF bounds = item->sceneBoundingRect();
+    auto *stroke = dynamic_cast<BPath *>(item);
+    if (!stroke || stroke->objectTypeGroup() != ToolSelection::T_PEN)
+        return bounds;
+    const QPainterPath outline = stroke->sceneTransform().map(stroke->path());
+    if (outline.elementCount() == 0)
+        return bounds;
+    const double half = qMax(1.0, stroke->pen().widthF()) / 2.0;
+    const QRectF ink = outline.boundingRect().adjusted(-half, -half, half, half);
+    const QRectF shared = ink.intersected(bounds);
+    return shared.isEmpty() ? bounds : shared;
+}
+} // namespace
+
 QRectF Selection::objectsRect() const
 {
     QRectF rect;
     const QList<QGraphicsItem *> children = childItems();
     if (!children.isEmpty()) {
         for (QGraphicsItem *child : children)
-            rect = rect.united(child->sceneBoundingRect());
+            rect = rect.united(framedArea(child));
         return rect;
     }
     for (BObject *object : _selectedObjects) {
         if (QGraphicsItem *item = object->graphicsItem())
-            rect = rect.united(item->sceneBoundingRect());
+            rect = rect.united(framedArea(item));
     }
     return rect;
 }

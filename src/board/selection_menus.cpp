@@ -40,7 +40,7 @@ void Selection::connectClassicMenu(ClassicContextMenu *menu)
     // The classic menu lives above the board; its entry is reached by name.
     if (_propertyBrowser && menu->menu())
         QObject::connect(menu->menu(), SIGNAL(showPropertyBrowser()), _propertyBrowser,
-                         SLOT(show()), Qt::UniqueConnection);
+                         SLOT(showBesideObject()), Qt::UniqueConnection);
 }
 
 void Selection::setContextMenuPanel(QWidget *panel)
@@ -75,7 +75,7 @@ void Selection::preparePropertyBrowser()
     }
     if (_selectionMenu)
         connect(_selectionMenu, &SelectionMenu::showPropertyBrowser, _propertyBrowser,
-                &QWidget::show, Qt::UniqueConnection);
+                &PropertyBrowser::showBesideObject, Qt::UniqueConnection);
     _propertyBrowser->setObject(_selectedObjects.first());
 }
 

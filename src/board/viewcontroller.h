@@ -637,10 +637,12 @@ private:
     BPath *makeToolPath(ToolSelection::Tools type) const;
     QPointF viewportCentre() const;
     // Where a new item of this size goes when it is placed at a point rather than dropped:
-    // centred on the point, and moved down and right past items already at that spot.
-    // The item itself (ignored) may already stand on the page.
+    // centred on the point, or moved to the nearest spot in view clear of the items already
+    // on the page. The item itself (ignored) may already stand on the page.
     QPointF placementTopLeft(const QPointF &centre, const QSizeF &size,
                              const BObject *ignored = nullptr) const;
+    // The part of the page the board shows and no bar covers.
+    QRectF placementArea() const;
     QRectF shownPageArea() const;
     void closeSpeechToText();
     // Desktop mode: an instrument follows the controller's parent and stays under the touch bar.

@@ -124,10 +124,12 @@ BObject *ViewController::addDropItem(const QPointF &at, const QString &text, boo
         auto *media = new BMultimedia(QString(), false);
         media->setAutoplay(true);
         if (media->openAt(pos, path, true)) {
+            // A sound's icon and a video's frame have their size once opened.
+            if (centred)
+                media->setPosition(placementTopLeft(at, media->contentRect().size()));
             if (media->hasVideo()) {
                 connect(media, SIGNAL(requestRectUpdate()), this, SLOT(updateMediaPos()));
                 if (centred) {
-                    media->setPosition(placementTopLeft(at, media->contentRect().size()));
                     _centringVideo = media;
                     _centringVideoAt = at;
                 }

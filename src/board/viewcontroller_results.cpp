@@ -34,6 +34,7 @@
 
 #include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 #include <limits>
 
@@ -401,34 +402,87 @@ QPointF ViewController::viewportCentre() const
 QPointF ViewController::placementTopLeft(const QPointF &centre, const QSizeF &size,
                                          const BObject *ignored) const
 {
-    // One step is enough to show the edge of the item beneath; the limit keeps a crowded
-    // spot from sending the item far out of the view.
-    constexpr double kStep = 24.0;
-    constexpr double kSameSpot = 4.0;
-    constexpr int kMaxSteps = 20;
+    // The spot nearest the point where the item overlaps nothing already on the page and
+    // keeps a gap to it, within what the board shows; where no such spot is left, the one
+    // that covers the least.
+    constexpr double kStep = 16.0;
+    constexpr double kGap = 8.0;
     const QSizeF extent(qMax(0.0, size.width()), qMax(0.0, size.height()));
-    QPointF topLeft = centre - QPointF(extent.width(), extent.height()) / 2.0;
-    if (!_currentPage)
-        return topLeft;
+    const QPointF start = centre - QPointF(extent.width(), extent.height()) / 2.0;
+    const QRectF area = placementArea();
+    if (!_currentPage || area.isEmpty())
+        return start;
     QList<QRectF> standing;
+    const QRectF reach = area.adjusted(-kGap, -kGap, kGap, kGap);
     for (BObject *object : _currentPage->objects()) {
         QGraphicsItem *item = object && object != ignored ? object->graphicsItem() : nullptr;
-        if (item)
-            standing.append(item->sceneBoundingRect());
+        if (!item || !item->isVisible())
+            continue;
+        const QRectF bounds = item->sceneBoundingRect().adjusted(-kGap, -kGap, kGap, kGap);
+        if (bounds.intersects(reach) || bounds.intersects(QRectF(start, extent)))
+            standing.append(bounds);
     }
-    const auto near = [](const QPointF &a, const QPointF &b) {
-        return qAbs(a.x() - b.x()) < kSameSpot && qAbs(a.y() - b.y()) < kSameSpot;
+    const auto covered = [&standing, &extent](const QPointF &topLeft) {
+        const QRectF candidate(topLeft, extent.isEmpty() ? QSizeF(1, 1) : extent);
+        double sum = 0.0;
+        for (const QRectF &rect : qAsConst(standing)) {
+            const QRectF common = rect.intersected(candidate);
+            sum += common.width() * common.height();
+        }
+        return sum;
     };
-    for (int step = 0; step < kMaxSteps; ++step) {
-        const QRectF candidate(topLeft, extent);
-        const bool taken = std::any_of(standing.cbegin(), standing.cend(), [&](const QRectF &r) {
-            return near(r.topLeft(), candidate.topLeft()) || near(r.center(), candidate.center());
-        });
-        if (!taken)
-            break;
-        topLeft += QPointF(kStep, kStep);
+    double least = covered(start);
+    if (least <= 0.0)
+        return start;
+
+    // Steps that keep the item inside the area, on each side of the starting spot; an item
+    // larger than the area stays centred on that axis.
+    const auto range
+            = [](double from, double length, double low, double high, int *first, int *last) {
+                  if (length > high - low) {
+                      *first = *last = 0;
+                      return;
+                  }
+                  *first = int(std::ceil((low - from) / kStep));
+                  *last = int(std::floor((high - length - from) / kStep));
+              };
+    int firstX = 0, lastX = 0, firstY = 0, lastY = 0;
+    range(start.x(), extent.width(), area.left(), area.right(), &firstX, &lastX);
+    range(start.y(), extent.height(), area.top(), area.bottom(), &firstY, &lastY);
+    QVector<QPoint> steps;
+    for (int dy = firstY; dy <= lastY; ++dy) {
+        for (int dx = firstX; dx <= lastX; ++dx)
+            steps.append(QPoint(dx, dy));
     }
-    return topLeft;
+    // Nearest first; of two as near, the one lower and further right.
+    std::stable_sort(steps.begin(), steps.end(), [](const QPoint &a, const QPoint &b) {
+        const int da = a.x() * a.x() + a.y() * a.y();
+        const int db = b.x() * b.x() + b.y() * b.y();
+        if (da != db)
+            return da < db;
+        return a.y() != b.y() ? a.y() > b.y() : a.x() > b.x();
+    });
+    QPointF best = start;
+    for (const QPoint &step : qAsConst(steps)) {
+        const QPointF topLeft = start + QPointF(step) * kStep;
+        const double cover = covered(topLeft);
+        if (cover < least) {
+            least = cover;
+            best = topLeft;
+            if (cover <= 0.0)
+                break;
+        }
+    }
+    return best;
+}
+
+QRectF ViewController::placementArea() const
+{
+    // The classic bar lies over the top of the board: new items start below it.
+    QRectF area = shownPageArea();
+    if (!area.isEmpty())
+        area.setTop(qBound(area.top(), insertOrigin().y(), area.bottom()));
+    return area;
 }
 
 QRectF ViewController::shownPageArea() const

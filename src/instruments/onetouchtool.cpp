@@ -32,6 +32,8 @@ constexpr int kCentreGap = 10;
 constexpr int kCloseGap = 15;
 constexpr int kEraserWidth = 40;
 const QColor kPaletteColor(255, 255, 255, 80);
+// The middle, behind the page and close buttons, is solid: their pictures read over any page.
+const QColor kMiddleColor(245, 246, 248);
 const QColor kCheckedColor(26, 26, 26, 80);
 
 // Guarded: the palette dies with the window that owns it, and a later window makes its own.
@@ -509,7 +511,28 @@ void OneTouchTool::paintEvent(QPaintEvent *event)
             }
         }
     }
+    paintMiddle();
     CustomWidget::paintEvent(event);
+}
+
+void OneTouchTool::paintMiddle()
+{
+    const QPointF centre = QRectF(rect()).center();
+    double reach = 0.0;
+    for (const CustomWidget *button :
+         {m_newPageButton, m_selectButton, m_previousPageButton, m_nextPageButton, m_closeButton}) {
+        const QRectF area(button->geometry());
+        for (const QPointF &corner :
+             {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()})
+            reach = qMax(reach, QLineF(centre, corner).length());
+    }
+    if (reach <= 0.0)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMiddleColor);
+    painter.drawEllipse(centre, reach + kCentreGap / 2.0, reach + kCentreGap / 2.0);
 }
 
 QWidget *OneTouchTool::backdropWindow() const

@@ -83,6 +83,7 @@ private slots:
     void onResizeFinished();
 
 private:
+    void paintMiddle();
     explicit OneTouchTool(QWidget *parent);
     void applyWindowFlags();
     CustomWidget *addCentreButton(const QString &picture);

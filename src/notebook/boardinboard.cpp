@@ -139,9 +139,12 @@ void BoardInBoard::layoutPanel()
     const double parentHeight = parent->height();
     const int w = int(kPanelWidthShare * parentWidth);
     const int h = int(kPanelHeightShare * parentHeight);
+    // A sheet pulled down stays down when the window changes size or scale.
+    const bool pulledDown = isVisible() && !m_animating && y() > restingY();
+    const int oldY = y();
     m_top = barsAtTheTop();
-    setGeometry(int(0.05 * parentWidth), m_top + int((kToolBarHeight + kHandleHeight) * s - h), w,
-                h);
+    const int rest = m_top + int((kToolBarHeight + kHandleHeight) * s - h);
+    setGeometry(int(0.05 * parentWidth), pulledDown ? qBound(rest, oldY, m_top) : rest, w, h);
 
     m_toolBar->setGeometry(0, int(h - kHandleHeight * s - kToolBarHeight * s), w,
                            int(kToolBarHeight * s));
@@ -188,7 +191,9 @@ void BoardInBoard::showBoardInBoard()
     m_closed = false;
     layoutPanel();
     showWidget(false, true);
-    startAnimation();
+    // It comes down open, ready to draw on: a sheet left up would let the strokes meant for
+    // it fall on the page beneath.
+    slideTo(m_top);
 }
 
 void BoardInBoard::hideBoardInBoard()
@@ -200,12 +205,21 @@ void BoardInBoard::hideBoardInBoard()
 
 void BoardInBoard::startAnimation()
 {
+    slideTo(restingY());
+}
+
+void BoardInBoard::slideTo(int endY)
+{
     if (m_animating)
         return;
     m_animating = true;
-    m_animation->setStartValue(y());
-    m_animation->setEndValue(restingY());
-    m_animation->setDuration(m_hiding ? int(std::abs(0.5 * y())) : height());
+    // Read before the values change: a stopped animation moves the panel to its new end
+    // value as soon as that is set.
+    const int startY = y();
+    const int duration = m_hiding ? int(std::abs(0.5 * startY)) : height();
+    m_animation->setStartValue(startY);
+    m_animation->setEndValue(endY);
+    m_animation->setDuration(duration);
     m_animation->start();
 }
 
@@ -249,7 +263,7 @@ void BoardInBoard::setParentWindow(QWidget *parent)
     if (!m_closed) {
         layoutPanel();
         showWidget(false, true);
-        startAnimation();
+        slideTo(m_top);
     }
 }
 

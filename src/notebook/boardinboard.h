@@ -67,6 +67,7 @@ protected:
 
 private:
     double scale() const;
+    void slideTo(int endY);
     void slideBackIfAboveMiddle();
     // The height of the bars along the parent's top edge, which the panel leaves in sight.
     int barsAtTheTop() const;

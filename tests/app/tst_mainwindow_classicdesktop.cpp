@@ -9,6 +9,7 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/desktopclassicmenu.h"
+#include "ui/classic/positionwidget.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -29,6 +30,7 @@ private slots:
     void desktopModeItemShowsTheSideMenu();
     void columnFitsAndPenAfterADashedLineDrawsSolid();
     void sideMenuInTheFullScreenWindowZoomsTheBoard();
+    void edgeArrowsAreLargeAndMoveTheColumn();
 
 private:
     void clickMenuItem(DesktopClassicMenu *menu, const QString &name);
@@ -37,6 +39,8 @@ private:
     void click(QWidget *widget);
     void clickBarItem(const QString &name);
     void zoomFromMenu(DesktopClassicMenu *menu);
+    // "Desktop Mode" on the bar; the side menu once it shows over the desktop, or null.
+    DesktopClassicMenu *enterDesktopMode();
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -92,6 +96,16 @@ void TestMainWindowClassicDesktop::zoomFromMenu(DesktopClassicMenu *menu)
         click(menu->item(QStringLiteral("Zoom")));
     QTRY_VERIFY(popup->isVisible());
     click(popup->findChild<CustomWidget *>(QStringLiteral("Zoom in")));
+}
+
+DesktopClassicMenu *TestMainWindowClassicDesktop::enterDesktopMode()
+{
+    clickBarItem(QStringLiteral("Desktop Mode"));
+    if (!QTest::qWaitFor([this] { return m_window->isDesktopModeShown(); }, kConditionDeadlineMs)
+        || !QTest::qWaitForWindowExposed(m_window->desktopBoardView(), kConditionDeadlineMs))
+        return nullptr;
+    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
+    return menu && menu->isVisible() ? menu : nullptr;
 }
 
 void TestMainWindowClassicDesktop::desktopModeItemShowsTheSideMenu()
@@ -200,12 +214,9 @@ void TestMainWindowClassicDesktop::dragOnOverlay(const QPoint &from, const QPoin
 
 void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
 {
-    clickBarItem(QStringLiteral("Desktop Mode"));
-    QTRY_VERIFY(m_window->isDesktopModeShown());
+    DesktopClassicMenu *menu = enterDesktopMode();
+    QVERIFY(menu);
     GraphicsView *overlay = m_window->desktopBoardView();
-    QVERIFY(QTest::qWaitForWindowExposed(overlay, kConditionDeadlineMs));
-    DesktopClassicMenu *menu = m_window->classicDesktopMenu();
-    QVERIFY(menu && menu->isVisible());
 
     // No two widgets of the column overlap, and what it has no room for "More..." offers.
     QList<QRect> placed;
@@ -252,7 +263,8 @@ void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
     QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_POINT2POINT);
     const int before = page->objects().size();
     // Three points, then the first point again, where the OK picture stands.
-    for (const QPoint &at : {QPoint(100, 100), QPoint(300, 120), QPoint(200, 300), QPoint(102, 102)})
+    for (const QPoint &at :
+         {QPoint(100, 100), QPoint(300, 120), QPoint(200, 300), QPoint(102, 102)})
         pressOnOverlay(at);
     QTRY_COMPARE(page->objects().size(), before + 1);
     auto *polyline = dynamic_cast<BPath *>(page->objects().last());
@@ -269,6 +281,50 @@ void TestMainWindowClassicDesktop::columnFitsAndPenAfterADashedLineDrawsSolid()
     auto *line = dynamic_cast<BPath *>(page->objects().last());
     QVERIFY(line);
     QCOMPARE(line->pen().style(), Qt::DashLine);
+
+    click(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!m_window->isDesktopModeShown());
+}
+
+namespace {
+// The height of the dark ink a button shows.
+int inkHeight(QWidget *button)
+{
+    const QImage picture = button->grab().toImage();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 100) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+} // namespace
+
+// The arrows at the column's foot read at a glance, and send the column to either edge.
+void TestMainWindowClassicDesktop::edgeArrowsAreLargeAndMoveTheColumn()
+{
+    DesktopClassicMenu *menu = enterDesktopMode();
+    QVERIFY(menu);
+    GraphicsView *overlay = m_window->desktopBoardView();
+    PositionWidget *arrows = menu->positionWidget();
+    QVERIFY(arrows && arrows->isVisible());
+    for (QWidget *button : {static_cast<QWidget *>(arrows->leftButton()),
+                            static_cast<QWidget *>(arrows->rightButton())}) {
+        const int ink = inkHeight(button);
+        QVERIFY2(ink >= 18, qPrintable(QStringLiteral("arrow %1 px high").arg(ink)));
+        QVERIFY(menu->rect().contains(button->mapTo(menu, button->rect().bottomRight())));
+    }
+    click(arrows->leftButton());
+    QTRY_COMPARE(menu->x(), 0);
+    click(arrows->rightButton());
+    QTRY_VERIFY(menu->x() > overlay->width() / 2);
 
     click(menu->item(QStringLiteral("Application Mode")));
     QTRY_VERIFY(!m_window->isDesktopModeShown());

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -11,6 +12,7 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "pages/pagesdialog.h"
+#include "records/toolselection.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
@@ -19,10 +21,13 @@
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/modernmenu.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <memory>
@@ -49,6 +54,8 @@ private slots:
     void sidePanelsOpenInsideTheWindow();
     void penAfterADashedLineDrawsSolid();
     void moreRowAfterDesktopModeMatchesAFreshBar();
+    void insertGoesDarkOnceABackgroundIsChosen_data();
+    void insertGoesDarkOnceABackgroundIsChosen();
 
 private:
     void click(QWidget *widget);
@@ -387,6 +394,41 @@ void TestMainWindowClassicMenu::moreRowAfterDesktopModeMatchesAFreshBar()
                                 .arg(opened.x())
                                 .arg(opened.top())));
     row->hide();
+}
+
+void TestMainWindowClassicMenu::insertGoesDarkOnceABackgroundIsChosen_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("colour") << QStringLiteral("Background Colour");
+    QTest::newRow("clear") << QStringLiteral("Clear Background");
+}
+
+// "Insert" is lit while its row is open; once a background is chosen the bar lights the tool in
+// hand again.
+void TestMainWindowClassicMenu::insertGoesDarkOnceABackgroundIsChosen()
+{
+    QFETCH(QString, entry);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ClassicMenu *bar = m_window->classicBar();
+    CustomWidget *insert = bar->item(QStringLiteral("Insert"));
+    QVERIFY(insert);
+    // The colour dialog runs modally; it is answered from inside its loop.
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, this, [&answer] {
+        if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            dialog->setCurrentColor(Qt::yellow);
+            dialog->accept();
+        }
+    });
+    answer.start();
+    ClassicBarRig::clickRowItem(bar, QStringLiteral("Insert"), ClassicMenu::InsertPanel, entry);
+    QTRY_VERIFY(!bar->panel(ClassicMenu::InsertPanel)->isVisible());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!insert->isChecked());
+    CustomWidget *select = bar->item(QStringLiteral("Select"));
+    QVERIFY(select && select->isChecked());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicMenu)

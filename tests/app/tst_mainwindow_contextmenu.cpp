@@ -13,12 +13,12 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
 #include "widgets/base/modernmenupos.h"
@@ -50,6 +50,8 @@ private slots:
     void rightClickMenuOpensAtThePointer_data();
     void rightClickMenuOpensAtThePointer();
     void touchInterfaceTypesWidthAndSetsAPictureAsBackground();
+    void propertyEditorOpensBesideItsObject_data();
+    void propertyEditorOpensBesideItsObject();
     void rulerFollowsTheBoardIntoTheDesktopOverlayAndBack();
 
 private:
@@ -196,8 +198,7 @@ void TestMainWindowContextMenu::rightClickMenuOpensAtThePointer()
     const QRect room = view->screen()->availableGeometry();
     const QPoint onScreen(room.left() + room.width() / 2,
                           room.top() + int(room.height() * downTheScreen));
-    const QPointF scenePoint
-            = view->mapToScene(view->viewport()->mapFromGlobal(onScreen));
+    const QPointF scenePoint = view->mapToScene(view->viewport()->mapFromGlobal(onScreen));
     addRectangle(QRectF(scenePoint - QPointF(100, 40), QSizeF(200, 80)));
     const QPointF edge = scenePoint - QPointF(0, 40);
     MainWindowRig::pressOnBoard(m_window.get(), edge);
@@ -222,6 +223,63 @@ void TestMainWindowContextMenu::rightClickMenuOpensAtThePointer()
                                     .arg(pointer.x())
                                     .arg(pointer.y())));
     });
+}
+
+void TestMainWindowContextMenu::propertyEditorOpensBesideItsObject_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("classic right-click menu") << true;
+    QTest::newRow("touch selection menu") << false;
+}
+
+// The editor comes up where the object it edits stays in sight, here a shape at the right of
+// the board, where the editor stood before.
+void TestMainWindowContextMenu::propertyEditorOpensBesideItsObject()
+{
+    QFETCH(bool, classic);
+    if (!classic)
+        m_window->setClassicMode(false);
+    ViewController *controller = ViewController::getInstance();
+    GraphicsView *view = m_window->boardView();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    const QRectF area(shown.right() - 420, shown.center().y() - 120, 340, 240);
+    BPath *rectangle = addRectangle(area);
+    const QPointF edge(area.center().x(), area.top());
+    MainWindowRig::pressOnBoard(m_window.get(), edge);
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{rectangle});
+    if (classic) {
+        inContextMenu(edge, [&](QMenu *menu) {
+            QAction *open = qobject_cast<ClassicAppMenu *>(menu)->action(
+                    QStringLiteral("Show Property Editor"));
+            QVERIFY(open && open->isVisible());
+            QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                              menu->actionGeometry(open).center());
+        });
+    } else {
+        SelectionMenu *menu = controller->selectionMenu();
+        QTRY_VERIFY(menu && menu->isVisible());
+        MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+        QTRY_VERIFY(menu->editMenu()->isVisible());
+        MainWindowRig::click(editEntry(QStringLiteral("Show Property Editor")));
+    }
+    PropertyBrowser *browser = controller->selection()->propertyBrowser();
+    QVERIFY(browser);
+    QTRY_VERIFY(browser->isVisible());
+    const QRect inView = view->mapFromScene(rectangle->sceneBoundingRect()).boundingRect();
+    const QRect object(view->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+    const QRect editor = browser->frameGeometry();
+    const QString where = QStringLiteral("editor %1,%2 %3x%4, object %5,%6 %7x%8")
+                                  .arg(editor.x())
+                                  .arg(editor.y())
+                                  .arg(editor.width())
+                                  .arg(editor.height())
+                                  .arg(object.x())
+                                  .arg(object.y())
+                                  .arg(object.width())
+                                  .arg(object.height());
+    QVERIFY2(!editor.intersects(object), qPrintable(where));
+    QVERIFY2(m_window->frameGeometry().contains(editor), qPrintable(where));
+    browser->hide();
 }
 
 void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackground()

@@ -117,6 +117,8 @@ private slots:
     void touchWordToolWritesText();
     void classicWordToolWritesText();
     void wordLandsWhereWrittenOnAZoomedBoard();
+    void largeBlockLettersBecomeOneTextAsTall_data();
+    void largeBlockLettersBecomeOneTextAsTall();
     void wordReadAfterAPageTurnStaysOnItsPage();
     void touchMoreMenuReadsSelectedStrokes();
     void classicRightClickReadsSelectedStrokes();
@@ -332,6 +334,42 @@ void TestMainWindowHandwriting::classicWordToolWritesText()
     QCOMPARE(texts().first()->toPlainText(), QStringLiteral("TEA"));
     verifyWrittenHeight(texts().first(), HandwritingGlyphs::boundsOf(strokes));
     QCOMPARE(page()->objects().size(), 1);
+}
+
+void TestMainWindowHandwriting::largeBlockLettersBecomeOneTextAsTall_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch word tool") << false;
+    QTest::newRow("classic Handwriting") << true;
+}
+
+// Large capitals written slowly, with the pause between letters a pen makes, read as one word
+// as tall as the writing.
+void TestMainWindowHandwriting::largeBlockLettersBecomeOneTextAsTall()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    if (classic) {
+        clickClassicItem(QStringLiteral("Text"), ClassicMenu::TextPanel,
+                         QStringLiteral("Handwriting"));
+        QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_TEXT_WORD);
+    } else {
+        chooseTouchWordTool();
+    }
+    HandwritingGlyphs::Hand hand;
+    hand.height = 120;
+    hand.origin = QPointF(300, 220);
+    const QList<Stroke> strokes = HandwritingGlyphs::write(QStringLiteral("HI"), hand);
+    writeOnBoard(strokes);
+    QTRY_VERIFY_WITH_TIMEOUT(!texts().isEmpty(), kReadTimeoutMs);
+    // One word took all the strokes: a word cut in two would leave strokes or a second text.
+    QTRY_COMPARE_WITH_TIMEOUT(page()->objects().size(), 1, kReadTimeoutMs);
+    QStringList read;
+    for (BText *text : texts())
+        read << text->toPlainText();
+    QVERIFY2(texts().size() == 1, qPrintable(read.join(QLatin1Char('|'))));
+    verifyWrittenHeight(texts().first(), HandwritingGlyphs::boundsOf(strokes));
+    QCOMPARE(texts().first()->toPlainText(), QStringLiteral("HI"));
 }
 
 void TestMainWindowHandwriting::wordLandsWhereWrittenOnAZoomedBoard()

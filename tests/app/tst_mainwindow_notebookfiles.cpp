@@ -10,6 +10,7 @@
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
+#include "model/bpage.h"
 #include "notebook/boardinboard.h"
 #include "notebook/boardinboardedge.h"
 #include "notebook/boardinboardview.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <memory>
 
@@ -35,9 +37,13 @@ private slots:
     void classicRowOpensItAndItsNotesTravelThroughAFile();
     void touchTileOpensItAndHidesThePanel();
     void anchorTakesTheBoardBack();
+    void opensReadyToDrawAndSavesTheDrawing_data();
+    void opensReadyToDrawAndSavesTheDrawing();
 
 private:
     BoardInBoard *shownNotebook() const;
+    // Save, Clear and Open on the notebook's bar, the file chosen in the dialogs each time.
+    void saveClearAndOpen(BoardInBoard *panel, const QString &file);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -56,9 +62,24 @@ void TestMainWindowNotebookFiles::cleanup()
 BoardInBoard *TestMainWindowNotebookFiles::shownNotebook() const
 {
     BoardInBoard *panel = m_window->findChild<BoardInBoard *>();
-    if (!panel || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); }, kConditionDeadlineMs))
+    if (!panel
+        || !QTest::qWaitFor([panel] { return panel->isVisible() && !panel->isAnimating(); },
+                            kConditionDeadlineMs))
         return nullptr;
     return panel;
+}
+
+void TestMainWindowNotebookFiles::saveClearAndOpen(BoardInBoard *panel, const QString &file)
+{
+    BoardInBoardView *view = panel->view();
+    FileDialogAnswer::chooseNext(this, file);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
+    QTRY_VERIFY(QFileInfo(file).size() > 16);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
+    QTRY_VERIFY(view->objects().isEmpty());
+    FileDialogAnswer::chooseNext(this, file);
+    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
+    QTRY_COMPARE(view->objects().size(), 1);
 }
 
 void TestMainWindowNotebookFiles::classicRowOpensItAndItsNotesTravelThroughAFile()
@@ -87,16 +108,8 @@ void TestMainWindowNotebookFiles::classicRowOpensItAndItsNotesTravelThroughAFile
     send(QEvent::MouseButtonRelease, from + QPoint(120, 40), Qt::NoButton, Qt::LeftButton);
     QTRY_COMPARE(view->objects().size(), 1);
 
-    const QString file = TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notes");
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("saveNotebook")));
-    QTRY_VERIFY(QFileInfo(file).size() > 16);
-
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("clear")));
-    QTRY_VERIFY(view->objects().isEmpty());
-    FileDialogAnswer::chooseNext(this, file);
-    MainWindowRig::click(panel->toolBar()->button(QStringLiteral("open")));
-    QTRY_COMPARE(view->objects().size(), 1);
+    saveClearAndOpen(panel,
+                     TestEnvironment::current()->tempBase() + QStringLiteral("/lesson.notes"));
 }
 
 void TestMainWindowNotebookFiles::touchTileOpensItAndHidesThePanel()
@@ -171,6 +184,65 @@ void TestMainWindowNotebookFiles::anchorTakesTheBoardBack()
     QTRY_VERIFY2(
             (boardTopLeft() - recorded).manhattanLength() < 1.0,
             qPrintable(QStringLiteral("%1,%2").arg(boardTopLeft().x()).arg(boardTopLeft().y())));
+}
+
+void TestMainWindowNotebookFiles::opensReadyToDrawAndSavesTheDrawing_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("classic Others row") << true;
+    QTest::newRow("touch tile") << false;
+}
+
+// Opened, the notebook's sheet is down in front of the board: a stroke drawn through the window
+// under the pointer lands on the sheet, not on the page beneath, and is what the note keeps.
+void TestMainWindowNotebookFiles::opensReadyToDrawAndSavesTheDrawing()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int onPage = page->objects().size();
+    if (classic) {
+        ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("Board In Board"));
+    } else {
+        QWidget *tools = SessionToolsRig::openPage(m_window.get(), 2,
+                                                   QStringLiteral("Presentation\nTools"));
+        QVERIFY(tools);
+        MainWindowRig::click(SessionToolsRig::tile(tools, QStringLiteral("Board in Board")));
+    }
+    BoardInBoard *panel = shownNotebook();
+    QVERIFY(panel);
+    BoardInBoardView *view = panel->view();
+
+    // The middle of the sheet is in the window, below the bars at its top.
+    QWidget *surface = view->viewport();
+    const QRect sheet(surface->mapTo(m_window.get(), QPoint(0, 0)), surface->size());
+    const QRect shown = sheet.intersected(m_window->rect());
+    QVERIFY2(shown.height() >= sheet.height() / 2,
+             qPrintable(QStringLiteral("sheet %1 px high, %2 px in sight")
+                                .arg(sheet.height())
+                                .arg(shown.height())));
+    const QPoint from = shown.center() - QPoint(80, 30);
+    QWindow *window = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(from));
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(window, from + QPoint(16 * step, 6 * step));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, from + QPoint(160, 60));
+    QTRY_COMPARE(view->objects().size(), 1);
+    QCOMPARE(page->objects().size(), onPage);
+    const QRectF drawn = view->objects().first()->graphicsItem()->sceneBoundingRect();
+    QVERIFY2(drawn.width() >= 150 && drawn.height() >= 50,
+             qPrintable(QStringLiteral("%1 x %2").arg(drawn.width()).arg(drawn.height())));
+
+    const QString file
+            = TestEnvironment::current()->tempBase()
+              + (classic ? QStringLiteral("/classic.notes") : QStringLiteral("/touch.notes"));
+    saveClearAndOpen(panel, file);
+    if (QTest::currentTestFailed())
+        return;
+    const QRectF read = view->objects().first()->graphicsItem()->sceneBoundingRect();
+    QVERIFY(qAbs(read.width() - drawn.width()) < 8 && qAbs(read.height() - drawn.height()) < 8);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowNotebookFiles)

@@ -2,11 +2,14 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
+#include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
@@ -31,6 +34,7 @@ private slots:
     void paletteStepsAsideForTheOpenDialog();
     void paletteFollowsTheBoardToTheDesktopAndBack();
     void blockedInterfaceLocksThePalette();
+    void middleHidesThePageBehindIt();
 
 private:
     void openWindow(bool classic);
@@ -198,6 +202,33 @@ void TestMainWindowOneTouch::blockedInterfaceLocksThePalette()
     QVERIFY(!palette->isLocked());
     for (CustomWidget *button : inert)
         QVERIFY(button->isEnabled());
+}
+
+// Between the page buttons in the palette's middle the page does not show through: a black
+// shape on the board under it leaves the gap light and solid.
+void TestMainWindowOneTouch::middleHidesThePageBehindIt()
+{
+    openWindow(false);
+    OneTouchTool *palette = openFromTheTouchBar();
+    QVERIFY(palette);
+    QTRY_VERIFY(palette->newPageButton()->isVisible());
+    QWidget *newPage = palette->newPageButton();
+    const QPoint gap(newPage->geometry().center().x(), newPage->geometry().top() - 4);
+    GraphicsView *view = m_window->boardView();
+    const QPointF under
+            = view->mapToScene(view->viewport()->mapFromGlobal(palette->mapToGlobal(gap)));
+    auto *block = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(under - QPointF(60, 60), QSizeF(120, 120)));
+    block->setPath(outline, false);
+    block->setBrush(Qt::black);
+    block->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(block, false);
+    palette->update();
+    const QImage picture = palette->grab().toImage();
+    const QRgb pixel = picture.pixel(gap * picture.devicePixelRatio());
+    QVERIFY2(qAlpha(pixel) >= 250 && qGray(pixel) >= 200,
+             qPrintable(QStringLiteral("alpha %1, grey %2").arg(qAlpha(pixel)).arg(qGray(pixel))));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowOneTouch)

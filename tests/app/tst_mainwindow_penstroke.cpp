@@ -3,6 +3,7 @@
 
 // A quick zig-zag written with the pen from the touch bar keeps its turning points, while it
 // is written and after the board has drawn it again.
+#include "board/selection.h"
 #include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -10,6 +11,9 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/touch/customtooldialog.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <memory>
@@ -20,6 +24,7 @@ class TestMainWindowPenStroke : public QObject
 private slots:
     void initTestCase();
     void quickZigZagKeepsItsTips();
+    void highlighterFrameHugsTheStroke();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -76,6 +81,59 @@ void TestMainWindowPenStroke::quickZigZagKeepsItsTips()
         QVERIFY2(writing.pixelColor(inside) != paper, "a tip is missing while writing");
         QVERIFY2(redrawn.pixelColor(inside) != paper, "a tip is missing after the redraw");
     }
+}
+
+// A highlighter stroke, picked with the pointer, gets a frame about as large as its ink.
+void TestMainWindowPenStroke::highlighterFrameHugsTheStroke()
+{
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    ModernMenuTools *tools = m_window->touchMenu()->toolsPanel();
+    CustomToolDialog *band = nullptr;
+    // The Pens band, open and settled; the pen button opens it when it is not.
+    const auto bandReady = [&] {
+        band = tools->firstVisibleToolDialog();
+        CustomWidget *item = band ? band->toolButton(ToolSelection::T_PEN_HIGHTLIGHTER) : nullptr;
+        return band && !band->isAnimationRunning() && item && item->isVisible();
+    };
+    if (!QTest::qWaitFor(bandReady, 1000))
+        MainWindowRig::click(m_window->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen")));
+    QTRY_VERIFY(bandReady());
+    MainWindowRig::click(band->toolButton(ToolSelection::T_PEN_HIGHTLIGHTER));
+    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_PEN_HIGHTLIGHTER);
+
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](const QPoint &point) { return viewport->mapTo(m_window.get(), point); };
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(QPoint(200, 320)));
+    for (int x = 220; x <= 500; x += 20)
+        QTest::mouseMove(surface, at(QPoint(x, 320 + (x / 20) % 2)));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(QPoint(500, 320)));
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    auto *stroke = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(stroke);
+    const double width = stroke->pen().widthF();
+    const QRectF ink = stroke->sceneTransform()
+                               .map(stroke->path())
+                               .boundingRect()
+                               .adjusted(-width, -width, width, width);
+
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    MainWindowRig::pressOnBoard(m_window.get(), view->mapToScene(QPoint(350, 320)));
+    Selection *frame = ViewController::getInstance()->selection();
+    QTRY_COMPARE(frame->selectedObjects(), BObjectList{stroke});
+    const QRectF framed = frame->objectsRect();
+    QVERIFY2(ink.contains(framed.adjusted(1, 1, -1, -1)),
+             qPrintable(QStringLiteral("ink %1,%2 %3x%4, frame %5,%6 %7x%8")
+                                .arg(ink.x())
+                                .arg(ink.y())
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(framed.x())
+                                .arg(framed.y())
+                                .arg(framed.width())
+                                .arg(framed.height())));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowPenStroke)

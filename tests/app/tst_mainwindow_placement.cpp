@@ -18,7 +18,9 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -48,6 +50,7 @@ private:
 
     QTemporaryDir m_home;
     QString m_picture;
+    QString m_sound;
     std::unique_ptr<MainWindow> m_window;
     ResourceBankDialog *m_bank = nullptr;
 };
@@ -62,6 +65,31 @@ QRectF shownRect(BObject *object)
     if (auto *picture = dynamic_cast<BImage *>(object))
         return picture->mapRectToScene(picture->contentRect());
     return object->graphicsItem()->sceneBoundingRect();
+}
+
+// A second of silence as a WAV file: 8 kHz, 16-bit, one channel.
+bool writeSilence(const QString &path)
+{
+    constexpr quint32 kRate = 8000;
+    const QByteArray samples(int(kRate * 2), '\0');
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples.size());
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << kRate << quint32(kRate * 2) << quint16(2)
+        << quint16(16);
+    out.writeRawData("data", 4);
+    out << quint32(samples.size());
+    out.writeRawData(samples.constData(), samples.size());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+bool isPictureRoute(const QString &route)
+{
+    return route != QLatin1String("calculator");
 }
 
 QString describe(const QRectF &rect)
@@ -84,6 +112,8 @@ void TestMainWindowPlacement::initTestCase()
     m_picture = m_home.filePath(QStringLiteral("samples/owl.png"));
     QVERIFY(picture.save(m_picture));
     QVERIFY(picture.save(m_home.filePath(QStringLiteral("samples/owl.thm")), "JPG"));
+    m_sound = m_home.filePath(QStringLiteral("bell.wav"));
+    QVERIFY(writeSilence(m_sound));
     const QString samples = m_home.filePath(QStringLiteral("samples"));
     ResourceController::registerSource(ResourceController::CLASSFLOW, [samples]() {
         return new ClassFlowImitationRemoteResourceManager(samples);
@@ -132,9 +162,10 @@ void TestMainWindowPlacement::insert(const QString &route)
         auto *button = pad->findChild<QPushButton *>(QStringLiteral("insert"));
         QTRY_VERIFY(button->isEnabled());
         clickThroughWindow(button);
-    } else if (route == QLatin1String("add_file")) {
+    } else if (route == QLatin1String("add_file") || route == QLatin1String("sound")) {
         CommandLineActions *actions = CommandLineActions::instance();
-        QVERIFY(actions->parseAction({QStringLiteral("add_file"), m_picture}));
+        const QString file = route == QLatin1String("sound") ? m_sound : m_picture;
+        QVERIFY(actions->parseAction({QStringLiteral("add_file"), file}));
         m_window->processCommandLine();
     } else if (route == QLatin1String("online") || route == QLatin1String("video")) {
         const ResourceBankDialog::Form &form = m_bank->form();
@@ -150,18 +181,27 @@ void TestMainWindowPlacement::insert(const QString &route)
 void TestMainWindowPlacement::secondItemStandsBesideTheFirst_data()
 {
     QTest::addColumn<QString>("route");
-    QTest::addColumn<bool>("picture");
-    QTest::newRow("calculator, Copy to document") << QStringLiteral("calculator") << false;
-    QTest::newRow("typed formula, Insert") << QStringLiteral("formula") << true;
-    QTest::newRow("picture from the command line") << QStringLiteral("add_file") << true;
-    QTest::newRow("picture from an online source") << QStringLiteral("online") << true;
-    QTest::newRow("video from the resource bank") << QStringLiteral("video") << true;
+    QTest::addColumn<QString>("then");
+    QTest::newRow("calculator, Copy to document")
+            << QStringLiteral("calculator") << QStringLiteral("calculator");
+    QTest::newRow("typed formula, Insert")
+            << QStringLiteral("formula") << QStringLiteral("formula");
+    QTest::newRow("formula after the calculator's copy")
+            << QStringLiteral("calculator") << QStringLiteral("formula");
+    QTest::newRow("picture from the command line")
+            << QStringLiteral("add_file") << QStringLiteral("add_file");
+    QTest::newRow("sound from the command line")
+            << QStringLiteral("sound") << QStringLiteral("sound");
+    QTest::newRow("picture from an online source")
+            << QStringLiteral("online") << QStringLiteral("online");
+    QTest::newRow("video from the resource bank")
+            << QStringLiteral("video") << QStringLiteral("video");
 }
 
 void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
 {
     QFETCH(QString, route);
-    QFETCH(bool, picture);
+    QFETCH(QString, then);
     if (route == QLatin1String("online")) {
         prepareSettings(false);
         Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
@@ -203,28 +243,33 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
     if (QTest::currentTestFailed())
         return;
     BObject *first = page->objects().last();
-    // A video is a picture that plays.
-    QVERIFY(picture ? dynamic_cast<BImage *>(first) != nullptr
-                    : dynamic_cast<BText *>(first) != nullptr);
+    // A video and a sound are pictures that play.
+    QVERIFY(isPictureRoute(route) ? dynamic_cast<BImage *>(first) != nullptr
+                                  : dynamic_cast<BText *>(first) != nullptr);
     QTRY_VERIFY(!shownRect(first).isEmpty());
     // A picture's size is known once its pixels have arrived, a video's once it plays.
-    if (route != QLatin1String("calculator") && route != QLatin1String("formula"))
+    if (route == QLatin1String("add_file") || route == QLatin1String("online")
+        || route == QLatin1String("video"))
         QTRY_COMPARE_WITH_TIMEOUT(shownRect(first).size(), QSizeF(kPictureWidth, kPictureHeight),
                                   kConditionDeadlineMs);
     const QRectF firstRect = shownRect(first);
     QVERIFY2(QLineF(firstRect.center(), centre).length() <= 2.0, qPrintable(describe(firstRect)));
 
-    insert(route);
+    insert(then);
     if (QTest::currentTestFailed())
         return;
     BObject *second = page->objects().last();
     QVERIFY(second != first);
-    QTRY_COMPARE_WITH_TIMEOUT(shownRect(second).size(), firstRect.size(), kConditionDeadlineMs);
+    if (then == route)
+        QTRY_COMPARE_WITH_TIMEOUT(shownRect(second).size(), firstRect.size(), kConditionDeadlineMs);
     const QRectF secondRect = shownRect(second);
-    // Moved down and to the right, by enough to see the first one's edge, and still in view.
-    const QPointF offset = secondRect.topLeft() - firstRect.topLeft();
-    QVERIFY2(offset.x() >= 10 && offset.y() >= 10 && offset.x() <= 60 && offset.y() <= 60,
-             qPrintable(describe(firstRect) + QStringLiteral(" / ") + describe(secondRect)));
+    // Beside the first, not over any part of it, near it and wholly in view.
+    const QString both = describe(firstRect) + QStringLiteral(" / ") + describe(secondRect);
+    QVERIFY2(!secondRect.intersects(firstRect), qPrintable(both));
+    QVERIFY2(QLineF(secondRect.center(), centre).length()
+                     <= secondRect.width() + secondRect.height() + firstRect.width()
+                                + firstRect.height(),
+             qPrintable(both));
     QVERIFY2(shown.contains(secondRect), qPrintable(describe(secondRect)));
     // The first stays where it landed.
     QCOMPARE(shownRect(first), firstRect);

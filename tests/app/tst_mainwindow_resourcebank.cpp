@@ -534,8 +534,11 @@ void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
     QTRY_COMPARE(page->objects().size(), objects + 2);
     BImage *second = nullptr;
     QTRY_VERIFY((second = placed(objects + 1, QSizeF(60, 90))));
-    // The first picture stands on the centre: the second steps down and right of it.
-    checkCentred(second, QPointF(24, 24));
+    // The first picture stands on the centre: the second stands beside it, in view.
+    const QRectF firstArea = first->mapRectToScene(first->contentRect());
+    const QRectF secondArea = second->mapRectToScene(second->contentRect());
+    QVERIFY(!secondArea.intersects(firstArea));
+    QVERIFY(view->mapToScene(view->viewport()->rect()).boundingRect().contains(secondArea));
     QVERIFY(bank->isVisible());
 }
 

@@ -23,10 +23,6 @@ constexpr int kStrokes = 12;
 constexpr int kStrokeGap = 3;
 const QPoint kBandStart(120, 120);
 constexpr int kBandWidth = 300;
-// The handle is pulled this far down in as many moves, past the middle of the window, so the
-// notebook stays open at the top.
-constexpr int kPullDistance = 900;
-constexpr int kPullSteps = 15;
 // Ink is darker than this grey; the sheet and the board are light.
 constexpr int kInkGray = 100;
 } // namespace
@@ -84,23 +80,9 @@ void TestNotebookRun::writeNotesFile()
     auto *panel = window.findChild<BoardInBoard *>();
     QVERIFY(panel);
     QTRY_VERIFY(!panel->isAnimating());
-    // Only the strip with the tool bar and the handle shows; the teacher pulls it down.
-    QVERIFY(panel->y() < 0);
-    m_handle = panel->handle()->mapTo(&window, panel->handle()->rect().center());
-    const auto pull = [panel](QEvent::Type type, const QPoint &global) {
-        const QPoint local = panel->mapFromGlobal(global);
-        QMouseEvent event(type, local, global, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(panel, &event);
-    };
-    const QPoint grip = window.mapToGlobal(m_handle);
-    pull(QEvent::MouseButtonPress, grip);
-    for (int step = 1; step <= kPullSteps; ++step)
-        pull(QEvent::MouseMove, grip + QPoint(0, kPullDistance * step / kPullSteps));
-    pull(QEvent::MouseButtonRelease, grip + QPoint(0, kPullDistance));
-    QTRY_VERIFY(!panel->isAnimating());
+    // It comes in open, its sheet down from the window's top, ready to write on.
     QCOMPARE(panel->y(), 0);
+    m_handle = panel->handle()->mapTo(&window, panel->handle()->rect().center());
 
     view->setTool(BoardInBoardEdge::Pen);
     QWidget *surface = view->viewport();
@@ -122,11 +104,11 @@ void TestNotebookRun::writeNotesFile()
     const int middle = kBandStart.y() + (kStrokes - 1) * kStrokeGap / 2;
     for (int x = kBandStart.x() + 40; x <= kBandStart.x() + kBandWidth - 40; x += 20)
         m_inkPoints.append(surface->mapTo(&window, QPoint(x, middle)));
-    // The sheet pulled down shows its ink in the window, not only in its own view.
+    // The open sheet shows its ink in the window, not only in its own view.
     const QImage shown = window.grab().toImage();
     for (const QPoint &point : qAsConst(m_inkPoints)) {
         QVERIFY2(QRect(0, 0, kScreenWidth, kScreenHeight).contains(point), "ink off the screen");
-        QVERIFY2(qGray(shown.pixel(point)) <= kInkGray, "the pulled-down notebook hides its ink");
+        QVERIFY2(qGray(shown.pixel(point)) <= kInkGray, "the open notebook hides its ink");
     }
     view->setTool(BoardInBoardEdge::Select);
 }
@@ -136,7 +118,7 @@ void TestNotebookRun::notesFileGivenAtStartShowsItsInk()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n",
                                   {m_notesFile}));
-    // The notebook comes in collapsed; the handle is pulled down as a finger would.
+    // The notebook comes in open: its handle hangs below the sheet, which shows the ink.
     const QPoint handle = m_handle;
     QImage shot;
     QVERIFY2(m_screen.waitForScreen(
@@ -146,8 +128,6 @@ void TestNotebookRun::notesFileGivenAtStartShowsItsInk()
                      &shot, QStringLiteral("notebook-run-handle-failure.png"), 30000),
              "the notebook's handle did not show; screen saved as "
              "notebook-run-handle-failure.png");
-    m_screen.settle(QImage());
-    m_screen.drag(m_handle, m_handle + QPoint(0, kPullDistance), kPullSteps);
     const QList<QPoint> points = m_inkPoints;
     QVERIFY2(m_screen.waitForScreen(
                      [points](const QImage &screen) {

@@ -551,19 +551,21 @@ void TestInsertFiles::textLinkAndScreenshot()
     QCOMPARE(text->font().pointSize(), 31);
     QCOMPARE(text->defaultTextColor(), QColor(200, 10, 10));
     QCOMPARE(text->plainText().trimmed(), QStringLiteral("Ergebnis: 42"));
-    // Centred where the board shows the picture's centre: the text steps down and right
-    // once, clear of it.
-    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    // The picture stands where the text would be centred: the text goes beside it, in view.
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
     const QRectF textBounds = text->sceneBoundingRect();
-    QCOMPARE(textBounds.center(), centre + QPointF(24, 24));
+    QVERIFY(!textBounds.intersects(screenshot->graphicsItem()->sceneBoundingRect()));
+    QVERIFY(shown.contains(textBounds));
     // The text leaves the selection as it was.
     QCOMPARE(controller->selection()->selectedObjects(), BObjectList{screenshot});
 
     controller->addWebPageObjectLink(QStringLiteral("https://example.org"));
     BObject *link = page()->objects().last();
     QCOMPARE(link->hyperlink(), QStringLiteral("ihttps://example.org"));
-    // The centre is taken by the picture and the first step by the text.
-    QCOMPARE(boundsOf(link).center(), centre + QPointF(48, 48));
+    // Clear of both.
+    QVERIFY(!boundsOf(link).intersects(textBounds));
+    QVERIFY(!boundsOf(link).intersects(screenshot->graphicsItem()->sceneBoundingRect()));
+    QVERIFY(shown.contains(boundsOf(link)));
     QCOMPARE(page()->objects().size(), 3);
 }
 

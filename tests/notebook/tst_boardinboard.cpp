@@ -29,7 +29,8 @@ private slots:
 
     void layout_data();
     void layout();
-    void showSlidesToRest();
+    void showSlidesOpen();
+    void staysOpenWhenTheWindowGrows();
     void dragOpensAndClamps();
     void releaseInUpperHalfSlidesBack();
     void closeButtonHidesAfterSlide();
@@ -43,6 +44,7 @@ private slots:
 
 private:
     void finishSlide();
+    void pushUp();
     void sendToPanel(QEvent::Type type, const QPoint &local, const QPoint &global);
     BPropertiesList someRecords() const;
 
@@ -130,7 +132,7 @@ void TestBoardInBoard::layout()
              int(std::lround(40 * scale)));
 }
 
-void TestBoardInBoard::showSlidesToRest()
+void TestBoardInBoard::showSlidesOpen()
 {
     QVERIFY(m_panel->isClosed());
     QVERIFY(m_panel->isHidden());
@@ -138,17 +140,34 @@ void TestBoardInBoard::showSlidesToRest()
     QVERIFY(m_panel->isVisible());
     QVERIFY(!m_panel->isClosed());
     QVERIFY(m_panel->isAnimating());
-    QCOMPARE(m_panel->slideAnimation()->duration(), 864);
-    QCOMPARE(m_panel->slideAnimation()->endValue().toInt(), -735);
-    finishSlide();
     QCOMPARE(m_panel->y(), -735);
+    QCOMPARE(m_panel->slideAnimation()->duration(), 864);
+    QCOMPARE(m_panel->slideAnimation()->endValue().toInt(), 0);
+    finishSlide();
+    QCOMPARE(m_panel->y(), 0);
     QCOMPARE(m_panel->x(), 96);
+}
+
+void TestBoardInBoard::staysOpenWhenTheWindowGrows()
+{
+    m_panel->showBoardInBoard();
+    finishSlide();
+    m_window->resize(1600, 1000);
+    QTRY_COMPARE(m_panel->width(), 1440);
+    QCOMPARE(m_panel->y(), 0);
+}
+
+// Pushed up out of the way, as a teacher leaves it after drawing.
+void TestBoardInBoard::pushUp()
+{
+    m_panel->move(m_panel->x(), m_panel->restingY());
 }
 
 void TestBoardInBoard::dragOpensAndClamps()
 {
     m_panel->showBoardInBoard();
     finishSlide();
+    pushUp();
     const QPoint grip(20, m_panel->toolBar()->geometry().center().y());
     const QPoint start = m_panel->mapToGlobal(grip);
     sendToPanel(QEvent::MouseButtonPress, grip, start);
@@ -173,6 +192,7 @@ void TestBoardInBoard::releaseInUpperHalfSlidesBack()
 {
     m_panel->showBoardInBoard();
     finishSlide();
+    pushUp();
     const QPoint grip(20, m_panel->toolBar()->geometry().center().y());
     const QPoint start = m_panel->mapToGlobal(grip);
     sendToPanel(QEvent::MouseButtonPress, grip, start);

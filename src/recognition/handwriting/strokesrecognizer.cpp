@@ -15,6 +15,23 @@ namespace {
 // An idle reader is closed after half a minute, as long as an idle pool thread stays: each
 // open reader holds its language's data in memory.
 constexpr int kIdleCloseMs = 30000;
+
+// A single straight down stroke beside letters is a letter, not a bar: the reader takes a
+// handwritten "I" or "l" for "|". Among capitals it is an "I", among small letters an "l".
+QString lettersForBars(QString text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('|'))
+            continue;
+        const QChar before = i > 0 ? text.at(i - 1) : QChar();
+        const QChar after = i + 1 < text.size() ? text.at(i + 1) : QChar();
+        if (!before.isLetter() && !after.isLetter())
+            continue;
+        const QChar neighbour = before.isLetter() ? before : after;
+        text[i] = neighbour.isUpper() ? QLatin1Char('I') : QLatin1Char('l');
+    }
+    return text;
+}
 } // namespace
 
 // One piece of work on the recogniser's worker thread.
@@ -177,7 +194,7 @@ StrokesRecognizer::Outcome StrokesRecognizer::read(const QList<QList<QPointF>> &
         outcome.errorString = tr("Error: unable to recognize text");
         return outcome;
     }
-    outcome.text = reader.text().isNull() ? QStringLiteral("") : reader.text();
+    outcome.text = reader.text().isNull() ? QStringLiteral("") : lettersForBars(reader.text());
     for (TesseractReader::Symbol symbol : reader.symbols()) {
         const QRectF box = symbol.box.translated(-picture.offset);
         symbol.box = QRectF(box.topLeft() / picture.scale, box.size() / picture.scale);

@@ -285,6 +285,8 @@ void ClassicMenu::clickedInsertItem()
     const QString name = senderName(sender());
     m_insertPanel->hideWidget();
     hideMore();
+    // An insertion is done once chosen: the bar lights the tool in hand again, not "Insert".
+    highlightCurrentTool();
     if (ClassicBarCommon::insertWithoutFile(name))
         return;
     if (name == QLatin1String("Office")) {
