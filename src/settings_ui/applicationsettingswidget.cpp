@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -483,8 +484,7 @@ void ApplicationSettingsWidget::updateScale()
 
     if (isVisible())
         fitToArea(true);
-    const QMargins margins = mainLayout->contentsMargins();
-    scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
+    fitPageWidth();
     QMargins pageMargins = pageSettingsGridLayout->contentsMargins();
     pageMargins.setBottom(scaled(10, s));
     pageSettingsGridLayout->setContentsMargins(pageMargins);
@@ -675,7 +675,26 @@ void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
     if (!buttonBox)
         return;
     placeButtonBox();
+    // Narrowed to the free board (a bar at the side), the page narrows with it.
+    fitPageWidth();
     fitOptionColumns();
+}
+
+void ApplicationSettingsWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves as Cancel does, the values shown put back.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeWidget();
+        return;
+    }
+    CustomWidget::keyPressEvent(event);
+}
+
+void ApplicationSettingsWidget::fitPageWidth()
+{
+    const QMargins margins = mainLayout->contentsMargins();
+    scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
 }
 
 void ApplicationSettingsWidget::showEvent(QShowEvent *event)

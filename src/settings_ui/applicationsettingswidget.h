@@ -98,6 +98,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -135,6 +136,8 @@ private:
     void fitToArea(bool centre);
     // As many columns of options as show every caption whole.
     void fitOptionColumns();
+    // The page is never wider than the window's room for it.
+    void fitPageWidth();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
     // The pen buttons stand in one row, or in two where their names make one too wide.
