@@ -207,13 +207,17 @@ void ApplicationSettingsWidget::changePage()
 
 void ApplicationSettingsWidget::fitStackToPage()
 {
-    // Only the page shown asks for height: a short page then needs no scrolling down to its
-    // controls past the room the tallest page takes.
+    // Only the page shown asks for room: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes, and a narrow one is not made as wide as
+    // the widest (past a window narrowed by a bar at the side).
     for (int n = 0; n < stackedWidget->count(); ++n) {
         QWidget *page = stackedWidget->widget(n);
         QSizePolicy policy = page->sizePolicy();
-        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
-                                                                        : QSizePolicy::Ignored);
+        const QSizePolicy::Policy asked = page == stackedWidget->currentWidget()
+                                                  ? QSizePolicy::Preferred
+                                                  : QSizePolicy::Ignored;
+        policy.setVerticalPolicy(asked);
+        policy.setHorizontalPolicy(asked);
         page->setSizePolicy(policy);
     }
     stackedWidget->updateGeometry();
