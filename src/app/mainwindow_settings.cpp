@@ -60,17 +60,6 @@ QRect MainWindow::windowArea() const
     // The whole window, also where it reaches past the screen: palettes inside it are placed
     // on it, and windows of their own are kept inside the screen by their placement.
     QRect area = areaBesideBars(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    // The classic bar's "More..." row is a row of the bar: a window left open (the Floating
-    // Menu) must not stand over it when it opens.
-    const QRect row
-            = classicMenu && classicMenu->isVisible() ? classicMenu->moreRowRoom() : QRect();
-    if (row.isValid()) {
-        const QRect rowOnScreen(mapToGlobal(row.topLeft()), row.size());
-        if (row.center().y() < height() / 2)
-            area.setTop(qMax(area.top(), rowOnScreen.bottom() + 1));
-        else
-            area.setBottom(qMin(area.bottom(), rowOnScreen.top() - 1));
-    }
     for (const PullOutWidget *handle : handles()) {
         if (!handle->isVisible() || handle->window() != this)
             continue;

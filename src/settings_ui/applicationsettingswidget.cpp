@@ -207,17 +207,13 @@ void ApplicationSettingsWidget::changePage()
 
 void ApplicationSettingsWidget::fitStackToPage()
 {
-    // Only the page shown asks for room: a short page then needs no scrolling down to its
-    // controls past the room the tallest page takes, and a narrow one is not made as wide as
-    // the widest (past a window narrowed by a bar at the side).
+    // Only the page shown asks for height: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes.
     for (int n = 0; n < stackedWidget->count(); ++n) {
         QWidget *page = stackedWidget->widget(n);
         QSizePolicy policy = page->sizePolicy();
-        const QSizePolicy::Policy asked = page == stackedWidget->currentWidget()
-                                                  ? QSizePolicy::Preferred
-                                                  : QSizePolicy::Ignored;
-        policy.setVerticalPolicy(asked);
-        policy.setHorizontalPolicy(asked);
+        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
+                                                                        : QSizePolicy::Ignored);
         page->setSizePolicy(policy);
     }
     stackedWidget->updateGeometry();
@@ -488,7 +484,8 @@ void ApplicationSettingsWidget::updateScale()
 
     if (isVisible())
         fitToArea(true);
-    fitPageWidth();
+    const QMargins margins = mainLayout->contentsMargins();
+    scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
     QMargins pageMargins = pageSettingsGridLayout->contentsMargins();
     pageMargins.setBottom(scaled(10, s));
     pageSettingsGridLayout->setContentsMargins(pageMargins);
@@ -679,8 +676,6 @@ void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
     if (!buttonBox)
         return;
     placeButtonBox();
-    // Narrowed to the free board (a bar at the side), the page narrows with it.
-    fitPageWidth();
     fitOptionColumns();
 }
 
@@ -693,12 +688,6 @@ void ApplicationSettingsWidget::keyPressEvent(QKeyEvent *event)
         return;
     }
     CustomWidget::keyPressEvent(event);
-}
-
-void ApplicationSettingsWidget::fitPageWidth()
-{
-    const QMargins margins = mainLayout->contentsMargins();
-    scrollAreaWidget->setMaximumWidth(width() - margins.left() - margins.right());
 }
 
 void ApplicationSettingsWidget::showEvent(QShowEvent *event)

@@ -136,8 +136,6 @@ private:
     void fitToArea(bool centre);
     // As many columns of options as show every caption whole.
     void fitOptionColumns();
-    // The page is never wider than the window's room for it.
-    void fitPageWidth();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
     // The pen buttons stand in one row, or in two where their names make one too wide.

@@ -78,9 +78,6 @@ public:
     int shownItemCount() const { return m_shownItemCount; }
     CustomWidget *panel(Panel which) const;
     CustomWidget *moreDialog() const { return m_moreDialog; }
-    // The band beside the bar, in its parent's coordinates, that the "More..." row takes when
-    // it opens; empty when the bar holds every item. Windows keep out of it as of the bar.
-    QRect moreRowRoom() const;
     QWidget *moreContent() const { return m_moreContent; }
     QSlider *transparencySlider() const { return m_settingsTransparentWidget; }
     QSlider *sizeSlider() const { return m_settingsSizeSlider; }
@@ -172,7 +169,6 @@ private slots:
     void updateDialogSize(CustomWidget *dialog);
 
 private:
-    int moreRowHeight() const;
     // Building (classicmenu.cpp and the files of each concern).
     void buildItems();
     CustomWidget *newRow();

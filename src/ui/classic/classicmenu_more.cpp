@@ -8,27 +8,7 @@
 
 namespace {
 constexpr int kContentSpacing = 5;
-// The row opens this far below a bar at the top, or this far above the top of one at the
-// bottom.
-constexpr int kMoreRowGap = 5;
-constexpr int kMoreRowAbove = 70;
-constexpr int kMoreRowHeight = 65;
 } // namespace
-
-int ClassicMenu::moreRowHeight() const
-{
-    return int(kMoreRowHeight * m_scale);
-}
-
-QRect ClassicMenu::moreRowRoom() const
-{
-    if (!m_moreItem || m_moreItem->isHidden() || !parentWidget())
-        return QRect();
-    const int across = parentWidget()->width();
-    if (y() == 0)
-        return QRect(0, geometry().bottom() + 1, across, kMoreRowGap + moreRowHeight() + 2);
-    return QRect(0, geometry().top() - kMoreRowAbove, across, kMoreRowAbove);
-}
 
 void ClassicMenu::initMoreDialog()
 {
@@ -83,7 +63,7 @@ void ClassicMenu::showMoreActions(QRect rect)
         layout->addWidget(widget);
         widget->setVisible(true);
     }
-    const int h = moreRowHeight();
+    const int h = int(65 * m_scale);
     int w = int(rowWidth(held, kContentSpacing) - kContentSpacing);
     m_moreContent->setGeometry(0, 0, w, h);
 
@@ -94,7 +74,7 @@ void ClassicMenu::showMoreActions(QRect rect)
         x = 0;
     if (w > barWidth)
         w = barWidth;
-    const int y = this->y() == 0 ? rect.bottom() + kMoreRowGap : rect.top() - kMoreRowAbove;
+    const int y = this->y() == 0 ? rect.bottom() + 5 : rect.top() - 70;
     m_moreDialog->setGeometry(x, y, w, h + 2);
     m_moreDialog->showWidget(false, true);
     m_moreDialog->update();

@@ -6,6 +6,7 @@
 #include "widgets/controls/pulloutpanel.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -425,8 +426,6 @@ void TestPullOutWidget::widePanelFitsTheBoardAndEscapeClosesIt()
     Settings::instance()->modernMenuPos = menuPosition;
     auto *bank = new BankPanel(nullptr);
     bank->setFocusPolicy(Qt::StrongFocus);
-    auto *field = new QLineEdit(bank);
-    field->setGeometry(10, 10, 100, 30);
     Board board = makeBoard(PullOutWidget::ResourceBank, bank);
     bank->setFixedWidth(1412);
     board.handle->updatePos(0, 0);
@@ -442,9 +441,13 @@ void TestPullOutWidget::widePanelFitsTheBoardAndEscapeClosesIt()
     QVERIFY(bank->geometry().intersected(board.handle->geometry()).width() <= 1);
 
     bank->keepOpen = keptOpen;
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_Escape);
+    // The panel took the keys as it opened.
+    const auto keysInPanel = [bank]() {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == bank || bank->isAncestorOf(focus));
+    };
+    QTRY_VERIFY(keysInPanel());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!bank->isVisible());
     QVERIFY(!bank->keepOpen);
 
