@@ -5,8 +5,10 @@
 #include "records/toolselection.h"
 #include "textinput/keyboard.h"
 #include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/filepicker.h"
 
 #include <QApplication>
+#include <QPointer>
 
 void MainWindow::buildKeyboard()
 {
@@ -28,6 +30,17 @@ void MainWindow::buildKeyboard()
     });
     connect(keyboard, &Keyboard::userMessage, this,
             [](const QString &text) { MessageHubForm::instance()->addMessage(text, false); });
+    // Every file picker (an object's export, a picture to insert, ...) offers the keyboard
+    // as the Open and Save As dialogs do.
+    const QPointer<MainWindow> window(this);
+    setFilePickerKeyboard([window](QWidget *dialog, bool offered) {
+        if (!window)
+            return;
+        if (offered)
+            offerKeyboardTo(dialog);
+        else
+            withdrawKeyboardFrom(dialog);
+    });
 }
 
 void MainWindow::offerKeyboardTo(QWidget *dialog)

@@ -390,11 +390,13 @@ void ViewController::readAloud(QString text)
 
 void ViewController::showCalculator()
 {
-    if (!_calculator) {
+    const bool made = !_calculator;
+    if (made) {
         _calculator = new Calculator(toolWindowParent());
         connect(_calculator, SIGNAL(addTextToScene(QString)), this, SLOT(addTextItem(QString)));
     }
-    WindowPlacement::place(_calculator);
+    // Placed and fitted to the free board when first made; afterwards it stays where it was.
+    WindowPlacement::place(_calculator, made);
     _calculator->show();
 }
 

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,6 +41,7 @@ constexpr int kMemoryLabelWidth = 15;
 constexpr int kScreenLabelHeight = 50;
 constexpr int kMemoryPixelSize = 20;
 constexpr int kScreenPixelSize = 28;
+constexpr double kScaleStep = 0.05;
 
 // A key face as the key pictures draw it, at the size given, without a sign: the caption is
 // the widget's own text, so that it can be translated.
@@ -242,7 +244,38 @@ CustomWidget *Calculator::addKey(const QString &name, const QString &keyText,
 
 void Calculator::updateScale()
 {
-    const double s = Settings::instance()->uiScale;
+    applyScale(Settings::instance()->uiScale);
+    if (m_room.isValid())
+        fitRoom(m_room);
+}
+
+void Calculator::fitRoom(const QSize &room)
+{
+    m_room = room;
+    const double usual = Settings::instance()->uiScale;
+    // The largest key scale whose layout fits the room, in small steps down to scale 1.
+    double s = usual;
+    for (;;) {
+        applyScale(s);
+        // The new key sizes count at once, from the keys up, not once the posted layout
+        // requests arrive.
+        const QList<QWidget *> parts = findChildren<QWidget *>();
+        for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+            (*part)->updateGeometry();
+            if (QLayout *own = (*part)->layout())
+                own->invalidate();
+        }
+        layout()->invalidate();
+        layout()->activate();
+        const QSize needed = size().expandedTo(layout()->totalMinimumSize());
+        if ((needed.width() <= room.width() && needed.height() <= room.height()) || s <= 1.0)
+            break;
+        s = qMax(1.0, s - kScaleStep);
+    }
+}
+
+void Calculator::applyScale(double s)
+{
     resize(int(kWidth * s), int(kHeight * s));
     m_memoryLabel->setMinimumWidth(int(kMemoryLabelWidth * s));
     m_memoryLabel->setMaximumWidth(int(kMemoryLabelWidth * s));

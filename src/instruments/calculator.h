@@ -4,8 +4,10 @@
 #include "calculatorengine.h"
 
 #include "widgets/base/customwidget.h"
+#include "widgets/base/roomfit.h"
 
 #include <QHash>
+#include <QSize>
 #include <QStringList>
 
 class CustomDialogHeader;
@@ -14,7 +16,9 @@ class QLabel;
 
 // The desk calculator that floats over the board. Its whole state is the display text and
 // one memory value (CalculatorEngine); "Copy to document" hands the display to the board.
-class Calculator : public CustomWidget
+// Where the free board is shorter or narrower than it at the interface scale, its keys take
+// the largest size that fits, never less than at scale 1.
+class Calculator : public CustomWidget, public RoomFit
 {
     Q_OBJECT
 public:
@@ -27,6 +31,7 @@ public:
     double getResult(const QStringList &values, const QStringList &calculations) const;
     bool isOperationValid(const QStringList &values, const QStringList &calculations) const;
     void appendKeyText(const QString &keyText);
+    void fitRoom(const QSize &room) override;
 
 signals:
     void addTextToScene(QString text);
@@ -58,6 +63,8 @@ private slots:
 
 private:
     void buildForm();
+    // Sizes every part for a key scale (the interface scale, or less where room is short).
+    void applyScale(double s);
     CustomWidget *addKey(const QString &name, const QString &keyText, const QString &picture,
                          const QString &pressedPicture, int row, int column, int rowSpan = 1,
                          int columnSpan = 1);
@@ -75,6 +82,8 @@ private:
     CustomWidget *m_buttonAddToScene = nullptr;
     // Each key's text, by which its action is looked up.
     QHash<CustomWidget *, QString> m_keyTexts;
+    // The room the free board last gave it; invalid until it is placed.
+    QSize m_room;
 };
 
 #endif // CALCULATOR_H

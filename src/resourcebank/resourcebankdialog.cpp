@@ -224,7 +224,8 @@ void ResourceBankDialog::buildForm()
     ui->scrollArea->setObjectName(QStringLiteral("scrollArea"));
     ui->scrollArea->setFrameShape(QFrame::NoFrame);
     ui->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A board shorter than the folders and tiles need shows that the panel scrolls.
+    ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ui->scrollArea->setFocusPolicy(Qt::NoFocus);
     ui->scrollArea->setWidgetResizable(true);
     ui->scrollAreaWidget = new CustomWidget;
@@ -702,6 +703,14 @@ void ResourceBankDialog::setKeepOpen(bool keep)
     keepOpen = keep;
 }
 
+void ResourceBankDialog::stopKeepingOpen()
+{
+    ui->buttonPin->setChecked(false);
+    ui->widgetDialog->hide();
+    typingOnKeyboard = false;
+    keepOpen = false;
+}
+
 void ResourceBankDialog::showTreeModel(QFileSystemModel *treeModel)
 {
     ui->dirTree->setModel(nullptr);
@@ -863,6 +872,7 @@ void ResourceBankDialog::onRbUpdate()
         if (!visible && button->isChecked())
             emit ui->buttonMyComputer->clicked();
     }
+    fitCategoryButtons();
 }
 
 void ResourceBankDialog::pinClicked()
@@ -992,16 +1002,45 @@ void ResourceBankDialog::updateScale()
     keepOpen = false;
     ui->buttonPin->setChecked(false);
 
-    // Tiles follow the panel's new width by the same rule as a freshly filled first row.
+    for (CustomResourceFileWidget *tile : tiles())
+        tile->setScale(scale);
+    fitCategoryButtons();
+    fitTilesToWidth();
+    hideWidget();
+}
+
+void ResourceBankDialog::fitCategoryButtons()
+{
+    // Squares of the scale's size in one row, smaller where the panel is narrowed to the board.
+    QList<CustomWidget *> shown;
+    for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
+                                 ui->buttonFavorite, ui->buttonRemoteResources}) {
+        if (!button->isHidden())
+            shown.append(button);
+    }
+    auto *grid = static_cast<QGridLayout *>(ui->widgetMenu->layout());
+    const QMargins rowMargins = grid->contentsMargins();
+    const QMargins outerMargins = layout()->contentsMargins();
+    const int room = width() - outerMargins.left() - outerMargins.right() - rowMargins.left()
+                     - rowMargins.right() - grid->horizontalSpacing() * (shown.size() - 1);
+    const int side = qMax(1, qMin(int(kCategorySide * scale), room / qMax(1, shown.size())));
+    if (shown.isEmpty())
+        return;
+    for (CustomWidget *button : qAsConst(shown))
+        button->setMinMaxDimensions(side, side);
+    setCategoryCaptions();
+}
+
+void ResourceBankDialog::fitTilesToWidth()
+{
+    // Tiles follow the panel's width by the same rule as a freshly filled first row.
     const QList<CustomResourceFileWidget *> shown = tiles();
     const int columns = qMin(4, shown.size());
     const int spacing = ui->layoutItems->spacing();
-    for (CustomResourceFileWidget *tile : shown) {
-        tile->setScale(scale);
-        if (columns > 0)
-            tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
-    }
-    hideWidget();
+    if (columns == 0)
+        return;
+    for (CustomResourceFileWidget *tile : shown)
+        tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
 }
 
 void ResourceBankDialog::showEvent(QShowEvent *event)
@@ -1050,6 +1089,11 @@ void ResourceBankDialog::focusOutEvent(QFocusEvent *event)
 void ResourceBankDialog::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
+    // Narrowed to the free board (a large scale on a small screen) or widened back.
+    if (event->oldSize().width() != width()) {
+        fitCategoryButtons();
+        fitTilesToWidth();
+    }
     const int left = height() - ui->widgetHeader->height() - ui->widgetMenu->height();
     const QByteArray state = Settings::instance()->resourceDialogSplitter;
     if (!state.isEmpty())

@@ -107,6 +107,7 @@ public:
 
     // Kept open, the bank ignores losing the focus and its handle leaves it alone.
     bool isKeptOpen() const override { return keepOpen; }
+    void stopKeepingOpen() override;
     void setKeepOpen(bool keep);
 
     const Form &form() const { return *ui; }
@@ -210,6 +211,8 @@ protected:
 private:
     void buildForm();
     void retranslate();
+    void fitTilesToWidth();
+    void fitCategoryButtons();
     void setupButtons();
     void makeConnections();
     void createResourceFolders();

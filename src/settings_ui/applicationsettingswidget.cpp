@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -676,6 +677,17 @@ void ApplicationSettingsWidget::resizeEvent(QResizeEvent *event)
         return;
     placeButtonBox();
     fitOptionColumns();
+}
+
+void ApplicationSettingsWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Escape leaves as Cancel does, the values shown put back.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeWidget();
+        return;
+    }
+    CustomWidget::keyPressEvent(event);
 }
 
 void ApplicationSettingsWidget::showEvent(QShowEvent *event)

@@ -17,7 +17,8 @@ CustomWidget *SessionPageScroller::setUp(QScrollArea *area)
     area->setFrameShape(QFrame::NoFrame);
     area->setLineWidth(0);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A page longer than the board shows that it scrolls.
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidgetResizable(true);
 
     auto *contents = new CustomWidget(area);

@@ -5,8 +5,8 @@ class CustomWidget;
 class QScrollArea;
 class QWidget;
 
-// The touch scrolling of the session tools panel's pages: a frameless scroll area without
-// scroll bars that a finger drags, with a soft stop and little overshoot.
+// The touch scrolling of the session tools panel's pages: a frameless scroll area that a finger
+// drags, with a soft stop and little overshoot, and a scroll bar when the page is longer.
 class SessionPageScroller
 {
 public:

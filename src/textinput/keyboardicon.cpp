@@ -1,6 +1,7 @@
 #include "keyboardicon.h"
 
 #include "core/settings.h"
+#include "widgets/base/windowplacement.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -86,12 +87,22 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
             QPoint(x, frame.bottom() + kGapToEdit),
             QPoint(x, frame.top() - height() - kGapToEdit),
     };
-    // The first place on the screen that covers no control; where every place covers one (a
-    // window as large as the screen), the one that hides the least share of what it covers, so
-    // that it lies over a list rather than over a button or a box.
+    // The first place on the free board (off the bar), else on the screen, that covers no
+    // control; where every place covers one (a window as large as the screen), the one that
+    // hides the least share of what it covers, so that it lies over a list rather than over a
+    // button or a box.
+    const WindowPlacement *placement = WindowPlacement::instance();
+    const QRect free = placement ? placement->freeArea() & screen : screen;
+    QList<QPoint> ordered;
+    for (const QPoint &place : places) {
+        if (free.contains(QRect(place, size())))
+            ordered.append(place);
+    }
+    if (ordered.isEmpty())
+        ordered = places;
     QPoint best = usual;
     double leastHidden = -1;
-    for (const QPoint &place : places) {
+    for (const QPoint &place : qAsConst(ordered)) {
         const QRect icon(place, size());
         if (!screen.contains(icon))
             continue;

@@ -66,6 +66,8 @@ private slots:
     void absentDefaultProgramOpensTheBuiltInKeyboardSilently_data();
     void absentDefaultProgramOpensTheBuiltInKeyboardSilently();
     void openDialogFieldsAreServed();
+    void exportDialogFieldIsServedOffTheBar_data();
+    void exportDialogFieldIsServedOffTheBar();
     void openDialogIconOpensTheKeyboard_data();
     void openDialogIconOpensTheKeyboard();
     void lateFailingDefaultProgramGivesTheBuiltInKeyboard();
@@ -408,6 +410,75 @@ void TestMainWindowKeyboard::openDialogFieldsAreServed()
     QVERIFY(modal);
     QVERIFY(iconShown);
     QVERIFY(!QTest::currentTestFailed());
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
+}
+
+void TestMainWindowKeyboard::exportDialogFieldIsServedOffTheBar_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// A picture's "…" → Export, and a tap on the file name: its keyboard icon shows, as for Open
+// and Save As, on the screen and off the bar at the window's bottom.
+void TestMainWindowKeyboard::exportDialogFieldIsServedOffTheBar()
+{
+    QFETCH(double, scale);
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->uiScale = scale;
+    Settings::instance()->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(200, 150, 200, 120));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController *controller = ViewController::getInstance();
+    controller->addToCurrentPage(rectangle, false);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 150));
+    QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
+    SelectionMenu *menu = controller->selectionMenu();
+    QTRY_VERIFY(menu && menu->isVisible());
+    MainWindowRig::clickThroughWindow(menu->button(QStringLiteral("buttonMore")));
+    EditMenu *edit = menu->editMenu();
+    QTRY_VERIFY(edit->isVisible());
+    EditMenuEntry *exportEntry = nullptr;
+    for (EditMenuEntry *entry : edit->entries()) {
+        if (entry->caption() == QLatin1String("Export") && entry->isVisible())
+            exportEntry = entry;
+    }
+    QVERIFY(exportEntry);
+
+    Keyboard *keyboard = Keyboard::instance();
+    const QRect bar(m_window->touchMenu()->mapToGlobal(QPoint()), m_window->touchMenu()->size());
+    bool iconShown = false;
+    QRect icon;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, this, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        const auto closeDialog = qScopeGuard([dialog]() { dialog->reject(); });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        MainWindowRig::clickThroughWindow(name);
+        iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); },
+                                    kConditionDeadlineMs);
+        icon = keyboard->keyboardIconGeometry();
+    });
+    poll.start();
+    MainWindowRig::clickThroughWindow(exportEntry);
+    QTRY_VERIFY(!poll.isActive());
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(iconShown);
+    QVERIFY2(Settings::instance()->currentScreenGeometry().contains(icon),
+             qPrintable(QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y())));
+    QVERIFY2(!icon.intersects(bar),
+             qPrintable(QStringLiteral("icon at %1,%2 on the bar").arg(icon.x()).arg(icon.y())));
     QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
 }
 

@@ -53,7 +53,6 @@ class TestSplitScreenRun : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void halvesDrawCloseAndComeBack();
     void windowModeHalvesHaveFrames();
 
@@ -67,15 +66,8 @@ private:
     QPoint insideFrame(const QString &window) const;
     QString windowInfo(const QString &window) const;
     void openTile(bool panelOpen);
-    // Starts openbox and waits until it names itself on the root window; a window manager that
-    // exits at once is started again. What it said is kept for the tests that need it.
-    void startWindowManager();
-    bool windowManagerHolds() const;
-    bool windowManagerRuns() const;
 
     VirtualScreen m_screen;
-    std::unique_ptr<QProcess> m_windowManager;
-    QString m_windowManagerLog;
     bool m_windowManagerHeld = false;
     QPoint m_handle;
     QPoint m_pageButton;
@@ -96,70 +88,8 @@ void TestSplitScreenRun::initTestCase()
     if (!missing.trimmed().isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing.trimmed()));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    startWindowManager();
+    m_windowManagerHeld = m_screen.startWindowManager();
     measure();
-}
-
-void TestSplitScreenRun::startWindowManager()
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_screen.display());
-    for (int attempt = 0; attempt < 3 && !windowManagerHolds(); ++attempt) {
-        if (m_windowManager) {
-            m_windowManager->kill();
-            m_windowManager->waitForFinished(5000);
-        }
-        m_windowManager = std::make_unique<QProcess>();
-        m_windowManager->setProcessEnvironment(environment);
-        m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
-        m_windowManager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
-                               {QStringLiteral("--sm-disable")});
-        if (!m_windowManager->waitForStarted()) {
-            m_windowManagerLog += QStringLiteral("openbox did not start: ")
-                                  + m_windowManager->errorString() + QLatin1Char('\n');
-            continue;
-        }
-        (void)QTest::qWaitFor(
-                [this] {
-                    return m_windowManager->state() != QProcess::Running || windowManagerHolds();
-                },
-                60000);
-        m_windowManagerLog += QString::fromLocal8Bit(m_windowManager->readAll());
-        if (m_windowManager->state() != QProcess::Running) {
-            m_windowManagerLog
-                    += QStringLiteral("openbox ended with %1\n").arg(m_windowManager->exitCode());
-        }
-    }
-    m_windowManagerHeld = windowManagerHolds();
-    if (!m_windowManagerHeld)
-        qWarning().noquote() << "openbox did not take the screen:" << m_windowManagerLog;
-}
-
-bool TestSplitScreenRun::windowManagerRuns() const
-{
-    return m_windowManager && m_windowManager->state() == QProcess::Running;
-}
-
-bool TestSplitScreenRun::windowManagerHolds() const
-{
-    if (!windowManagerRuns())
-        return false;
-    // The window manager has taken the screen once it names itself on the root window.
-    QProcess xprop;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), m_screen.display());
-    xprop.setProcessEnvironment(environment);
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(30000) && xprop.readAllStandardOutput().contains("window id");
-}
-
-void TestSplitScreenRun::cleanupTestCase()
-{
-    if (m_windowManager) {
-        m_windowManager->terminate();
-        m_windowManager->waitForFinished(5000);
-    }
 }
 
 void TestSplitScreenRun::measure()
@@ -293,7 +223,7 @@ void TestSplitScreenRun::halvesDrawCloseAndComeBack()
     // Frames and Alt+F4 come from the window manager; a machine where it cannot run says why.
     if (!m_windowManagerHeld)
         QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
-                         + m_windowManagerLog));
+                         + m_screen.windowManagerLog()));
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=0\n"));
@@ -372,7 +302,7 @@ void TestSplitScreenRun::windowModeHalvesHaveFrames()
     // Frames and Alt+F4 come from the window manager; a machine where it cannot run says why.
     if (!m_windowManagerHeld)
         QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
-                         + m_windowManagerLog));
+                         + m_screen.windowManagerLog()));
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"
                                        "splitScreenViewMode=1\n"));

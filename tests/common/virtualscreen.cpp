@@ -4,11 +4,13 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -32,6 +34,10 @@ quint32 headerField(const QByteArray &data, int index)
 
 VirtualScreen::~VirtualScreen()
 {
+    if (m_windowManager) {
+        m_windowManager->terminate();
+        m_windowManager->waitForFinished(5000);
+    }
     if (m_server) {
         m_server->terminate();
         m_server->waitForFinished(5000);
@@ -79,6 +85,56 @@ bool VirtualScreen::start(int width, int height, const QStringList &extraArgumen
     m_display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
     m_size = QSize(width, height);
     return true;
+}
+
+bool VirtualScreen::startWindowManager()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    for (int attempt = 0; attempt < 3 && !windowManagerHolds(); ++attempt) {
+        if (m_windowManager) {
+            m_windowManager->kill();
+            m_windowManager->waitForFinished(5000);
+        }
+        m_windowManager = std::make_unique<QProcess>();
+        m_windowManager->setProcessEnvironment(environment);
+        m_windowManager->setProcessChannelMode(QProcess::MergedChannels);
+        m_windowManager->start(QStandardPaths::findExecutable(QStringLiteral("openbox")),
+                               {QStringLiteral("--sm-disable")});
+        if (!m_windowManager->waitForStarted()) {
+            m_windowManagerLog += QStringLiteral("openbox did not start: ")
+                                  + m_windowManager->errorString() + QLatin1Char('\n');
+            continue;
+        }
+        (void)QTest::qWaitFor(
+                [this] {
+                    return m_windowManager->state() != QProcess::Running || windowManagerHolds();
+                },
+                kStartDeadlineMs);
+        m_windowManagerLog += QString::fromLocal8Bit(m_windowManager->readAll());
+        if (m_windowManager->state() != QProcess::Running) {
+            m_windowManagerLog
+                    += QStringLiteral("openbox ended with %1\n").arg(m_windowManager->exitCode());
+        }
+    }
+    const bool held = windowManagerHolds();
+    if (!held)
+        qWarning().noquote() << "openbox did not take the screen:" << m_windowManagerLog;
+    return held;
+}
+
+bool VirtualScreen::windowManagerHolds() const
+{
+    if (!m_windowManager || m_windowManager->state() != QProcess::Running)
+        return false;
+    // The window manager has taken the screen once it names itself on the root window.
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(30000) && xprop.readAllStandardOutput().contains("window id");
 }
 
 bool VirtualScreen::xdotool(const QStringList &arguments, QString *output) const

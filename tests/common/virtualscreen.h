@@ -32,6 +32,11 @@ public:
     // of the desktop can be told by).
     bool start(int width, int height, const QStringList &extraArguments = {});
     QString display() const { return m_display; }
+    // Starts openbox on the screen and waits until it names itself on the root window; one
+    // that exits at once is started again. False when it never took the screen; what it said
+    // is in windowManagerLog(). It ends with the screen.
+    bool startWindowManager();
+    QString windowManagerLog() const { return m_windowManagerLog; }
 
     // Runs xdotool with the arguments; false when it failed.
     bool xdotool(const QStringList &arguments, QString *output = nullptr) const;
@@ -68,7 +73,11 @@ public:
                        const QString &failureFile, int msecs = 20000) const;
 
 private:
+    bool windowManagerHolds() const;
+
     std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_windowManager;
+    QString m_windowManagerLog;
     QString m_display;
     QSize m_size;
 };

@@ -560,6 +560,10 @@ void ClassicMenu::showResourceBank(CustomWidget *item)
     selectMainItem(item);
     // The bank keeps the width its form needs; the bar chooses only its place and height.
     m_resourceBankDialog->resize(qMax(0, int(440 * m_scale)), m_resourceBankDialog->height());
+    // Never wider than the board: a large scale on a small screen narrows it.
+    const int room = BoardArea::of(m_resourceBankDialog->parentWidget()).width();
+    if (m_resourceBankDialog->width() > room)
+        m_resourceBankDialog->setFixedWidth(room);
     const BoardArea::SlideRects ends = BoardArea::sidePanel(m_resourceBankDialog->parentWidget(),
                                                             m_resourceBankDialog->width(), true);
     // The handle slides the bank between ends it measured at its own size; from the bar it

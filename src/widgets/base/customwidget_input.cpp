@@ -70,6 +70,9 @@ void CustomWidget::setPropagateMouseEvents(bool propagate)
 void CustomWidget::setCloseOnCtrlW(bool close)
 {
     m_closeOnCtrlW = close;
+    // A press on the window gives it the keys, so that its keys close it.
+    if (close && focusPolicy() == Qt::NoFocus)
+        setFocusPolicy(Qt::ClickFocus);
 }
 
 void CustomWidget::setAutoHide(bool hide)
@@ -232,10 +235,15 @@ void CustomWidget::leaveEvent(QEvent *)
 
 void CustomWidget::keyPressEvent(QKeyEvent *event)
 {
+    // A tool window that closes on Ctrl+W closes on Escape as well.
     QWidget::keyPressEvent(event);
-    if (!isModal() && m_closeOnCtrlW && event->modifiers() == Qt::ControlModifier
-        && event->key() == Qt::Key_W)
+    if (isModal() || !m_closeOnCtrlW)
+        return;
+    if ((event->modifiers() == Qt::ControlModifier && event->key() == Qt::Key_W)
+        || (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape)) {
+        event->accept();
         close();
+    }
 }
 
 bool CustomWidget::keyboardTakenInWindow() const

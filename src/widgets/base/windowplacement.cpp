@@ -1,6 +1,7 @@
 #include "windowplacement.h"
 
 #include "core/settings.h"
+#include "widgets/base/roomfit.h"
 #include "widgets/controls/customsliderwidget.h"
 
 #include <QAbstractSlider>
@@ -20,6 +21,9 @@ namespace {
 // Room left between a window and what it must not cover.
 constexpr int kBesideGap = 8;
 const char kSubjectProperty[] = "windowPlacementSubject";
+// The frame a window had when it was last placed: a window manager adds it only after the
+// window shows, and the window is placed again then.
+const char kFrameProperty[] = "windowPlacementFrame";
 
 QPointer<WindowPlacement> g_instance;
 
@@ -54,6 +58,11 @@ QList<QRect> fieldsOf(const QWidget *window)
             fields.append(globalRect(child));
     }
     return fields;
+}
+
+QSize frameOf(const QWidget *window)
+{
+    return window->isWindow() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
 }
 
 qint64 coveredArea(const QRect &placed, const QList<QRect> &parts)
@@ -286,6 +295,42 @@ bool WindowPlacement::takesPlacement(const QWidget *window) const
                && (!m_host || window->size() != m_host->size()));
 }
 
+QSize WindowPlacement::fitSize(QWidget *window, const QSize &room)
+{
+    // One that can take a smaller layout takes it (or its usual one, when there is room again).
+    if (auto *fitting = dynamic_cast<RoomFit *>(window))
+        fitting->fitRoom(room);
+    // The size the window shows at: its layout would settle it only after the show.
+    // Without a layout its controls stand where it put them: a smaller size would cut them.
+    QLayout *own = window->layout();
+    if (!own)
+        return window->size();
+    own->activate();
+    const QSize least = window->minimumSize().expandedTo(own->totalMinimumSize());
+    // Never larger than the room where the layout can be smaller: it scrolls or packs closer.
+    const QSize fitted = window->size().boundedTo(room).expandedTo(least);
+    if (fitted != window->size())
+        window->resize(fitted);
+    return fitted;
+}
+
+void WindowPlacement::placeFramedAgain(QWidget *window)
+{
+    const QSize frame = frameOf(window);
+    if (window->property(kFrameProperty).toSize() == frame)
+        return;
+    window->setProperty(kFrameProperty, frame);
+    const QRect free = freeArea();
+    if (!free.isValid())
+        return;
+    fitSize(window, (free.size() - frame).expandedTo(QSize(0, 0)));
+    // Where it stood, moved only as far as the frame now needs to stay inside and off the bar.
+    const QRect outer = window->frameGeometry();
+    const QRect target = centredRect(outer.size(), outer.center(), free, screenArea());
+    if (target.topLeft() != outer.topLeft())
+        window->move(target.topLeft());
+}
+
 void WindowPlacement::placeWindow(QWidget *window, Spot spot)
 {
     // A palette inside the main window is placed in its parent's coordinates.
@@ -309,17 +354,13 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
     const bool ownersPlace = window->testAttribute(Qt::WA_Moved) && !window->isModal();
     if (!free.isValid() || (ownersPlace && !besideAvoided))
         return;
-    // The size the window shows at: its layout would settle it only after the show.
-    if (QLayout *own = window->layout()) {
-        own->activate();
-        const QSize settled = window->size().expandedTo(own->totalMinimumSize());
-        if (settled != window->size())
-            window->resize(settled);
-    }
     // A window's frame counts: it is the frame that stays inside, and moving places it.
+    const QSize frame = frameOf(window);
+    if (window->isWindow())
+        window->setProperty(kFrameProperty, frame);
+    fitSize(window, (free.size() - frame).expandedTo(QSize(0, 0)));
     const QRect inner = window->geometry();
     const QRect outer = window->isWindow() ? window->frameGeometry() : inner;
-    const QSize frame = outer.size() - inner.size();
     const QSize size = window->size() + frame;
     // Centred on the main window itself, which may reach past the screen's edge.
     const QPoint middle = m_host && m_host->isVisible() ? m_host->frameGeometry().center() - offset
@@ -361,8 +402,16 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if ((type != QEvent::Show && type != QEvent::Hide) || !watched->isWidgetType()
-        || event->spontaneous())
+    if (!watched->isWidgetType())
+        return false;
+    if (type == QEvent::Move || type == QEvent::Resize) {
+        // The window manager framed a window placed before it had a frame.
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->isVisible() && widget->property(kFrameProperty).isValid())
+            placeFramedAgain(widget);
+        return false;
+    }
+    if ((type != QEvent::Show && type != QEvent::Hide) || event->spontaneous())
         return false;
     auto *widget = static_cast<QWidget *>(watched);
     if (!widget->isWindow())

@@ -14,6 +14,8 @@
 // no bar or pull-out handle covers, inside the screen, keeps a question that its owner placed
 // inside that part where it fits, and brings each in front of the window that asked for it. A
 // window told what it must not cover (the window or field a message is about) opens beside it.
+// A window is never larger than that part where its layout can be smaller, and is placed again
+// when a window manager frames it after it showed.
 class WindowPlacement : public QObject
 {
     Q_OBJECT
@@ -65,6 +67,10 @@ private:
                                const QRect &free, const QRect &screen, bool *coversSubject);
     bool takesPlacement(const QWidget *window) const;
     void placeWindow(QWidget *window, Spot spot = Middle);
+    // Bounds the window's size by the room, down to what its layout needs; the size it took.
+    static QSize fitSize(QWidget *window, const QSize &room);
+    // Places a window again, from where it stands, once its frame has changed since.
+    void placeFramedAgain(QWidget *window);
     void returnFollowers(QWidget *modal);
 
     QPointer<QWidget> m_host;

@@ -14,6 +14,8 @@ public:
     virtual void setPullOutWidget(QWidget *handle) = 0;
     // While true the panel stays as it is: its handle neither drags, toggles nor closes it.
     virtual bool isKeptOpen() const = 0;
+    // Escape closes the panel whatever kept it open: it lets go of that first.
+    virtual void stopKeepingOpen() = 0;
 };
 
 #endif // PULLOUTPANEL_H

@@ -7,12 +7,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 
 namespace {
 constexpr int kHandleWidth = 40;
 constexpr int kHandleHeight = 82;
-constexpr int kMenuHeight = 60;
-constexpr double kDescriptionFactor = 1.289;
 constexpr int kDragReset = 10;
 constexpr int kMinSlots = 3;
 // The tab behind the picture: light with a grey edge, so that the dark picture stands out on a
@@ -27,6 +26,7 @@ const QString kDesktopPicture = QStringLiteral(":/icons/icons/modernMenu/pullOut
 const QString kClassroomPicture = QStringLiteral(":/icons/icons/Nelvora/PullOutNelvora.png");
 const QString kClassroomPictureActive
         = QStringLiteral(":/icons/icons/Nelvora/PullOutNelvoraActive.png");
+const QString kEscapeName = QStringLiteral("pullOutEscape");
 
 enum MenuPosition { MenuBottom = 0, MenuTop = 1, MenuLeft = 2, MenuRight = 3 };
 
@@ -68,15 +68,6 @@ bool PullOutWidget::isOnRightEdge() const
     return touch && settings->modernMenuPos == MenuLeft;
 }
 
-int PullOutWidget::menuHeight() const
-{
-    const Settings *settings = Settings::instance();
-    int height = int(kMenuHeight * settings->uiScale);
-    if (settings->modernButtonsDescription)
-        height = int(height * kDescriptionFactor);
-    return height;
-}
-
 void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
                             QWidget *controlledWidget)
 {
@@ -116,10 +107,29 @@ void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
     updatePos(modernMenuHeight, submenuHeight);
 }
 
+void PullOutWidget::closeOnEscape()
+{
+    if (!controlledWidget
+        || controlledWidget->findChild<QShortcut *>(kEscapeName, Qt::FindDirectChildrenOnly))
+        return;
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), controlledWidget);
+    escape->setObjectName(kEscapeName);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    const QPointer<CustomWidget> panel = controlledWidget;
+    connect(escape, &QShortcut::activated, this, [this, panel]() {
+        if (!panel || panel != controlledWidget || !panel->isVisible())
+            return;
+        if (PullOutPanel *bank = bankPanel())
+            bank->stopKeepingOpen();
+        panel->hideWidget();
+    });
+}
+
 void PullOutWidget::connectPanel()
 {
     if (!controlledWidget)
         return;
+    closeOnEscape();
     controlledWidget->setAnimationType(CustomWidget::FREE_GEOMETRY);
     connect(controlledWidget, &CustomWidget::geometryChanged, this,
             &PullOutWidget::onGeomteryChanged, Qt::UniqueConnection);
@@ -164,6 +174,7 @@ void PullOutWidget::setPanelMaker(std::function<QWidget *()> maker)
 void PullOutWidget::adoptPanel(QWidget *panel)
 {
     controlledWidget = qobject_cast<CustomWidget *>(panel);
+    m_fittedWidth = -1;
     introduceToBank();
     connectPanel();
     takeOverAutoHide();
@@ -176,11 +187,13 @@ void PullOutWidget::setControlledWidget(QWidget *panel)
     if (!widget)
         return;
     controlledWidget = widget;
+    m_fittedWidth = -1;
     connect(controlledWidget, &CustomWidget::geometryChanged, this,
             &PullOutWidget::onGeomteryChanged, Qt::UniqueConnection);
     connect(controlledWidget, &CustomWidget::visibleChanged, this, &PullOutWidget::onVisibleChanged,
             Qt::UniqueConnection);
     introduceToBank();
+    closeOnEscape();
     if (m_kind == Classroom)
         controlledWidget->setAnimationType(CustomWidget::FREE_GEOMETRY);
     takeOverAutoHide();
@@ -371,50 +384,44 @@ void PullOutWidget::updateControlledWidgetPos()
 
 void PullOutWidget::updateControlledWidgetPos(int mainMenuHeight)
 {
+    Q_UNUSED(mainMenuHeight)
     if (!controlledWidget || !parentWidget())
         return;
-    const Settings *settings = Settings::instance();
-    const int parentW = parentWidget()->width();
-    const int parentH = parentWidget()->height();
-    const int panelW = controlledWidget->width();
-
-    if (settings->classicMode) {
-        if (m_kind == SessionTools || m_kind == Classroom || m_kind == ResourceBank) {
-            // The panel fills the board below (or above) the classic bar, never over it.
-            const BoardArea::SlideRects ends
-                    = BoardArea::sidePanel(parentWidget(), panelW, !isOnRightEdge());
-            // A bank kept open stays where it is; only its slide ends follow the window. An
-            // open panel stays open at the new size.
-            if (!isBankKeptOpen() && !controlledWidget->isAnimationRunning())
-                controlledWidget->setGeometry(controlledWidget->isVisible() ? ends.shown
-                                                                            : ends.hidden);
-            controlledWidget->setAnimationGeometries(ends.hidden, ends.shown);
-        }
-        return;
-    }
     if (m_kind != SessionTools && m_kind != ResourceBank && m_kind != Classroom)
         return;
-    if (mainMenuHeight < 0) {
-        mainMenuHeight = int(kMenuHeight * settings->uiScale);
-        if (settings->modernButtonsDescription)
-            mainMenuHeight = int(mainMenuHeight * kDescriptionFactor);
-    }
+    // The panel fills the board's height beside the bar, never over it, and is never wider
+    // than the board less its handle, which stays on the board beside it.
     const bool right = isOnRightEdge();
-    const int hiddenX = right ? parentW : -panelW;
+    const int panelW = fittedPanelWidth(BoardArea::of(parentWidget()).width() - width());
+    const BoardArea::SlideRects ends = BoardArea::sidePanel(parentWidget(), panelW, !right);
+    if (Settings::instance()->classicMode) {
+        // A bank kept open stays where it is; only its slide ends follow the window. An
+        // open panel stays open at the new size.
+        if (!isBankKeptOpen() && !controlledWidget->isAnimationRunning())
+            controlledWidget->setGeometry(controlledWidget->isVisible() ? ends.shown : ends.hidden);
+        controlledWidget->setAnimationGeometries(ends.hidden, ends.shown);
+        return;
+    }
     int x = controlledWidget->x();
     if (!controlledWidget->isVisible())
-        x = hiddenX;
+        x = ends.hidden.x();
     else if (m_kind == ResourceBank || m_kind == Classroom)
-        x = right ? parentW - panelW : 0;
+        x = ends.shown.x();
+    controlledWidget->setGeometry(x, ends.shown.y(), panelW, ends.shown.height());
+    controlledWidget->setAnimationGeometries(ends.hidden, ends.shown);
+}
 
-    const int top = settings->modernMenuPos == MenuTop ? mainMenuHeight : 0;
-    const int panelH = settings->modernMenuPos == MenuTop || settings->modernMenuPos == MenuBottom
-                               ? parentH - mainMenuHeight
-                               : parentH;
-    const int shownX = right ? parentW - panelW : 0;
-    controlledWidget->setGeometry(x, top, panelW, panelH);
-    controlledWidget->setAnimationGeometries(QRect(hiddenX, top, panelW, panelH),
-                                             QRect(shownX, top, panelW, panelH));
+int PullOutWidget::fittedPanelWidth(int room)
+{
+    // The panel sizes itself for the scale; the handle narrows it to the room it has, and
+    // gives it its own width back when there is room again.
+    const int now = controlledWidget->width();
+    if (now != m_fittedWidth)
+        m_wantedWidth = now;
+    m_fittedWidth = qMax(1, qMin(m_wantedWidth, room));
+    if (now != m_fittedWidth)
+        controlledWidget->setFixedWidth(m_fittedWidth);
+    return m_fittedWidth;
 }
 
 void PullOutWidget::mousePressEvent(QMouseEvent *event)
@@ -470,8 +477,7 @@ void PullOutWidget::mouseMoveEvent(QMouseEvent *event)
     }
     // The panel hangs off the handle's edge-side flank.
     const int panelX = right ? d + width() : d - panelW;
-    controlledWidget->move(panelX,
-                           Settings::instance()->modernMenuPos == MenuTop ? menuHeight() : 0);
+    controlledWidget->move(panelX, BoardArea::of(parentWidget()).top());
     move(d, y());
     lastCursorPos = cursor;
 }

@@ -73,6 +73,8 @@ private slots:
 private:
     void applyFixedSize();
     void connectPanel();
+    // Escape pressed in the panel closes it.
+    void closeOnEscape();
     void takeOverAutoHide();
     void connectInput();
     void disconnectInput();
@@ -81,7 +83,8 @@ private:
     // top is where the free height starts, below a bar at the window's top.
     void place(int freeHeight, int shownY, int smallY, int top = 0);
     int edgeX() const;
-    int menuHeight() const;
+    // The panel's width inside the room: its own, or the room where that is narrower.
+    int fittedPanelWidth(int room);
     // The resource bank's say over its handle; null for other kinds and plain panels.
     PullOutPanel *bankPanel() const;
     void introduceToBank();
@@ -95,6 +98,8 @@ private:
     int dragTotal = 0;
     int minSlots = 3;
     double m_positionRatio = 0.5;
+    int m_wantedWidth = 0;
+    int m_fittedWidth = -1;
     bool m_disabled = false;
     bool m_withdrawn = false;
     bool moved = false;

@@ -27,6 +27,7 @@
 #include <algorithm>
 
 namespace {
+FilePickerKeyboard g_keyboard;
 // Leaves the given folders out of a file dialog's lists.
 class FolderFilter : public QSortFilterProxyModel
 {
@@ -324,7 +325,12 @@ QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind,
     fitFileDialog(dialog, over);
     if (whenShown)
         whenShown(dialog);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (g_keyboard)
+        g_keyboard(dialog, true);
+    const int answer = dialog->exec();
+    if (g_keyboard)
+        g_keyboard(dialog, false);
+    if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
     const QString chosen = dialog->selectedFiles().constFirst();
     // A chosen folder is itself the place to come back to.
@@ -333,6 +339,11 @@ QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind,
     else
         rememberPickerFolder(kind, chosen);
     return chosen;
+}
+
+void setFilePickerKeyboard(FilePickerKeyboard keyboard)
+{
+    g_keyboard = std::move(keyboard);
 }
 
 QString pickFileToOpen(QWidget *parent, const QString &caption, const QString &filter,

@@ -50,6 +50,10 @@ void rememberPickerFolder(const QString &kind, const QString &chosenFile);
 // dialog stands where it shows, before the teacher answers.
 QString runFilePicker(QFileDialog *dialog, QWidget *over, const QString &kind,
                       const std::function<void(QFileDialog *)> &whenShown = {});
+// How a running picker offers the on-screen keyboard to its fields (offered true) and takes
+// it back when it closes; the program sets it, so that every picker offers the keyboard.
+using FilePickerKeyboard = std::function<void(QWidget *dialog, bool offered)>;
+void setFilePickerKeyboard(FilePickerKeyboard keyboard);
 // A file to open, chosen in a picker of that kind fitted over parent's window; empty when the
 // teacher backs out.
 QString pickFileToOpen(QWidget *parent, const QString &caption, const QString &filter,

@@ -6,6 +6,7 @@
 #include "widgets/controls/pulloutpanel.h"
 #include "widgets/controls/pulloutwidget.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -24,6 +25,7 @@ public:
     }
     void setPullOutWidget(QWidget *widget) override { handle = widget; }
     bool isKeptOpen() const override { return keepOpen; }
+    void stopKeepingOpen() override { keepOpen = false; }
 
     QWidget *handle = nullptr;
     bool keepOpen = false;
@@ -90,6 +92,8 @@ private slots:
     void focusLossClosesOnlyAwayFromPanelAndHandle();
     void clickElsewhereClosesThePanel();
     void keptOpenBankIsLeftAlone();
+    void widePanelFitsTheBoardAndEscapeClosesIt_data();
+    void widePanelFitsTheBoardAndEscapeClosesIt();
 };
 
 void TestPullOutWidget::init()
@@ -402,6 +406,54 @@ void TestPullOutWidget::keptOpenBankIsLeftAlone()
     bank->keepOpen = false;
     QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
     QTRY_VERIFY(!bank->isVisible());
+}
+
+void TestPullOutWidget::widePanelFitsTheBoardAndEscapeClosesIt_data()
+{
+    QTest::addColumn<int>("menuPosition");
+    QTest::addColumn<bool>("keptOpen");
+    QTest::newRow("menu at the left, the handle at the right") << 2 << false;
+    QTest::newRow("menu at the right, kept open") << 3 << true;
+}
+
+// A panel sized for a large scale, wider than the board: it opens narrowed to the board less
+// its handle, which stays on the board beside it, gets its width back on a wide board, and
+// Escape closes it, also while it is kept open.
+void TestPullOutWidget::widePanelFitsTheBoardAndEscapeClosesIt()
+{
+    QFETCH(int, menuPosition);
+    QFETCH(bool, keptOpen);
+    Settings::instance()->modernMenuPos = menuPosition;
+    auto *bank = new BankPanel(nullptr);
+    bank->setFocusPolicy(Qt::StrongFocus);
+    Board board = makeBoard(PullOutWidget::ResourceBank, bank);
+    bank->setFixedWidth(1412);
+    board.handle->updatePos(0, 0);
+    board.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(board.window.get()));
+    QTest::mouseClick(board.window.get(), Qt::LeftButton, {}, board.handleCentre());
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const QRect board0 = board.window->rect();
+    QCOMPARE(bank->width(), board0.width() - board.handle->width());
+    QVERIFY(board0.contains(bank->geometry()));
+    // The handle rides on the panel's outer edge, on the board.
+    QTRY_VERIFY(board0.contains(board.handle->geometry()));
+    QVERIFY(bank->geometry().intersected(board.handle->geometry()).width() <= 1);
+
+    bank->keepOpen = keptOpen;
+    // The panel took the keys as it opened.
+    const auto keysInPanel = [bank]() {
+        QWidget *focus = QApplication::focusWidget();
+        return focus && (focus == bank || bank->isAncestorOf(focus));
+    };
+    QTRY_VERIFY(keysInPanel());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!bank->isVisible());
+    QVERIFY(!bank->keepOpen);
+
+    board.window->resize(1600, 800);
+    board.handle->updatePos(0, 0);
+    QCOMPARE(bank->width(), 1412);
 }
 
 TAVRIN_TEST_MAIN(TestPullOutWidget)

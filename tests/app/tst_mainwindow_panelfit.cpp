@@ -1,0 +1,544 @@
+// Pointer events go through the window system, as a user's would.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/mainwindow.h"
+#include "common/classicbarrig.h"
+#include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
+#include "common/testenvironment.h"
+#include "core/settings.h"
+#include "instruments/calculator.h"
+#include "instruments/onetouchtool.h"
+#include "instruments/timer.h"
+#include "resourcebank/resourcebankdialog.h"
+#include "settings_ui/applicationsettingswidget.h"
+#include "settings_ui/sessiontoolsdialog.h"
+#include "ui/classic/classicmenu.h"
+#include "ui/touch/moderndialoghome.h"
+#include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenunavigation.h"
+#include "widgets/base/boardarea.h"
+#include "widgets/base/windowplacement.h"
+#include "widgets/controls/pulloutwidget.h"
+#include "widgets/dialogs/customdialogheader.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+#include <memory>
+
+namespace {
+QRect onScreen(const QWidget *widget)
+{
+    return QRect(widget->mapToGlobal(QPoint()), widget->size());
+}
+
+QString text(const QRect &rect)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
+}
+
+// Whether the widget lies in what a scroll area holds, where the part out of its view is
+// reached by scrolling.
+bool scrolledContent(const QWidget *widget, const QWidget *root)
+{
+    for (const QWidget *up = widget->parentWidget(); up && up != root; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(up->parentWidget())
+            && up == static_cast<const QAbstractScrollArea *>(up->parentWidget())->viewport())
+            return true;
+    }
+    return false;
+}
+
+template<typename Kind>
+Kind *shownOf()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *found = qobject_cast<Kind *>(widget);
+        if (found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// A window of its own is kept inside the test platform's screen, which may be smaller than
+// the set-up's (the main window then reaches past it): its pages are laid out for that screen,
+// not for the set-up's board.
+bool boundedByPlatformScreen(const QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    return window->isWindow() && screen
+           && (screen->size().width() < window->window()->parentWidget()->width()
+               || screen->size().height() < window->window()->parentWidget()->height());
+}
+
+bool settled(const QWidget *widget)
+{
+    const auto *custom = qobject_cast<const CustomWidget *>(widget);
+    return widget->isVisible() && (!custom || !custom->isAnimationRunning());
+}
+} // namespace
+
+// The real main window at a classroom board's screen and a laptop's, at the three interface
+// scales, with the touch bar at the bottom, the left and the right, and with the classic bar:
+// each pull-out panel, tool window and the settings window, opened through its control, stands
+// inside the screen and off the bar with every control whole, and its control, Escape and
+// (for a panel) a press outside it close it. Each is photographed into "panelfit" beside the
+// test, or into the folder TAVRIN_TEST_SHOTS names.
+class TestMainWindowPanelFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void everyPanelFitsTheFreeBoard_data();
+    void everyPanelFitsTheFreeBoard();
+
+private:
+    void openWindow(const QSize &screen, double scale, int position, bool classic);
+    QWidget *bar() const;
+    // Inside the screen, off the bar, and every control it shows whole.
+    void checkFits(QWidget *shown, const QString &name);
+    void shoot(QWidget *shown, const QString &name);
+    // Escape pressed where the keyboard is in the window; the window's focus is taken inside
+    // it first with a press on target, as a person's press on it gives it.
+    void pressEscapeIn(QWidget *shown, QWidget *target);
+    // A pull-out panel opened by its handle: it fits, Escape closes it, its handle closes it,
+    // and a press on the board beside it closes it. A press on title gives it the keys.
+    void checkPullOut(PullOutWidget *handle, QWidget *panel, QWidget *title, const QString &name);
+    // A tool window from a tile of the session tools panel: it fits, Escape closes it, and so
+    // does its header's ✕.
+    void checkToolWindow(int page, const QString &tile, const std::function<QWidget *()> &find,
+                         const QString &name);
+    // A press on the board beside what is taken, where the board shows; false without room.
+    bool pressBeside(const QRect &taken);
+    // The session tools panel pulled out by a tap on its handle, and a page of it opened.
+    QWidget *openToolsPage(int page);
+    void checkSettings();
+    void checkFloatingMenu();
+    // The resource bank from the classic bar's item: it fits, and Escape and a press beside it
+    // close it.
+    void checkClassicBank();
+
+    std::unique_ptr<MainWindow> m_window;
+    QString m_shots;
+    QString m_tag;
+};
+
+void TestMainWindowPanelFit::initTestCase()
+{
+    const QByteArray named = qgetenv("TAVRIN_TEST_SHOTS");
+    m_shots = named.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("panelfit"))
+                              : QString::fromLocal8Bit(named);
+    QVERIFY(QDir().mkpath(m_shots));
+}
+
+void TestMainWindowPanelFit::cleanup()
+{
+    m_window.reset();
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            widget->close();
+    }
+    MainWindowRig::prepareSettings(false);
+}
+
+void TestMainWindowPanelFit::openWindow(const QSize &screen, double scale, int position,
+                                        bool classic)
+{
+    MainWindowRig::prepareSettings(classic);
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = position;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->setGeometry(QRect(QPoint(), screen));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->size(), screen);
+    QTRY_VERIFY(bar() && bar()->isVisible());
+}
+
+QWidget *TestMainWindowPanelFit::bar() const
+{
+    return Settings::instance()->classicMode ? static_cast<QWidget *>(m_window->classicBar())
+                                             : static_cast<QWidget *>(m_window->touchMenu());
+}
+
+void TestMainWindowPanelFit::shoot(QWidget *shown, const QString &name)
+{
+    // A panel inside the main window is photographed with it; a window of its own alone.
+    QWidget *subject = shown->window() == m_window.get() ? m_window.get() : shown;
+    QVERIFY(subject->grab().save(
+            QDir(m_shots).filePath(m_tag + QLatin1Char('-') + name + QStringLiteral(".png"))));
+}
+
+void TestMainWindowPanelFit::checkFits(QWidget *shown, const QString &name)
+{
+    QTRY_VERIFY2(settled(shown), qPrintable(name));
+    // Photographed first, so that a failure can be seen.
+    shoot(shown, name);
+    QRect screen = onScreen(m_window.get());
+    // A bar along a side shares its last line with what opens beside it.
+    const QRect covered = onScreen(bar()).adjusted(1, 1, -1, -1);
+    const QRect placed = shown->isWindow() ? shown->frameGeometry() : onScreen(shown);
+    // A window of its own stands on the test platform's screen, which may be smaller than the
+    // set-up's; where even the free part of that has no room for it, the bar cannot be kept.
+    bool roomForIt = true;
+    if (shown->isWindow() && boundedByPlatformScreen(shown)) {
+        screen &= shown->screen()->geometry();
+        const QRect free = WindowPlacement::instance()->freeArea();
+        roomForIt = placed.width() <= free.width() && placed.height() <= free.height();
+    }
+    QVERIFY2(screen.contains(placed),
+             qPrintable(name + QStringLiteral(" at ") + text(placed)
+                        + QStringLiteral(" leaves the screen ") + text(screen)));
+    QVERIFY2(!roomForIt || !placed.intersects(covered),
+             qPrintable(name + QStringLiteral(" at ") + text(placed)
+                        + QStringLiteral(" covers the bar at ") + text(covered)));
+    for (QWidget *item : shown->findChildren<QWidget *>()) {
+        if (!item->isVisibleTo(shown) || item->window() != shown->window() || item->width() <= 1
+            || item->height() <= 1 || scrolledContent(item, shown))
+            continue;
+        const QString what = name + QStringLiteral(": ")
+                             + QString::fromLatin1(item->metaObject()->className())
+                             + QLatin1Char(' ') + item->objectName() + QStringLiteral(" at ")
+                             + text(onScreen(item));
+        QVERIFY2(placed.contains(onScreen(item)), qPrintable(what + QStringLiteral(" cut")));
+        // A page as wide as its view: nothing stands behind its side, cut or to be scrolled to.
+        if (auto *area = qobject_cast<QScrollArea *>(item)) {
+            if (area->widget() && area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+                && !boundedByPlatformScreen(shown))
+                QVERIFY2(area->widget()->width() <= area->viewport()->width(),
+                         qPrintable(what
+                                    + QStringLiteral(": its page is %1 px wide in a view of %2")
+                                              .arg(area->widget()->width())
+                                              .arg(area->viewport()->width())));
+            // What it cannot show scrolls, and the scroll bar shows it does.
+            if (area->widget() && area->widget()->height() > area->viewport()->height())
+                QVERIFY2(area->verticalScrollBar()->isVisible(),
+                         qPrintable(what + QStringLiteral(": a longer page without a scroll bar")));
+        }
+    }
+}
+
+void TestMainWindowPanelFit::pressEscapeIn(QWidget *shown, QWidget *target)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || (focus != shown && !shown->isAncestorOf(focus))) {
+        MainWindowRig::clickThroughWindow(target);
+        QTRY_VERIFY(QApplication::focusWidget()
+                    && (QApplication::focusWidget() == shown
+                        || shown->isAncestorOf(QApplication::focusWidget())));
+        focus = QApplication::focusWidget();
+    }
+    QTest::keyClick(focus, Qt::Key_Escape);
+}
+
+void TestMainWindowPanelFit::checkPullOut(PullOutWidget *handle, QWidget *panel, QWidget *title,
+                                          const QString &name)
+{
+    QVERIFY2(handle && handle->isVisible(), qPrintable(name));
+    const auto open = [&]() {
+        MainWindowRig::clickThroughWindow(handle);
+        QTRY_VERIFY2(settled(panel), qPrintable(name));
+    };
+    if (!panel || !settled(panel))
+        open();
+    if (QTest::currentTestFailed())
+        return;
+    checkFits(panel, name);
+    if (QTest::currentTestFailed())
+        return;
+    // Its handle stays on the board beside it, to close it again.
+    const QRect screen = onScreen(m_window.get());
+    QVERIFY2(screen.contains(onScreen(handle))
+                     && onScreen(handle).intersected(onScreen(panel)).width() <= 1,
+             qPrintable(name + QStringLiteral(" handle at ") + text(onScreen(handle))));
+    QVERIFY2(!onScreen(handle).intersects(onScreen(bar()).adjusted(1, 1, -1, -1)),
+             qPrintable(name + QStringLiteral(" handle on the bar")));
+
+    pressEscapeIn(panel, title);
+    QTRY_VERIFY2(!panel->isVisible(), qPrintable(name + QStringLiteral(" stays after Escape")));
+
+    open();
+    MainWindowRig::clickThroughWindow(handle);
+    QTRY_VERIFY2(!panel->isVisible(), qPrintable(name + QStringLiteral(" stays after its handle")));
+
+    // A press on the board beside it, where the board shows beside the panel and its handle.
+    open();
+    if (!pressBeside(onScreen(panel).united(onScreen(handle)))) {
+        MainWindowRig::clickThroughWindow(handle);
+        QTRY_VERIFY(!panel->isVisible());
+        return;
+    }
+    QTRY_VERIFY2(!panel->isVisible(),
+                 qPrintable(name + QStringLiteral(" stays after a press beside it")));
+}
+
+bool TestMainWindowPanelFit::pressBeside(const QRect &taken)
+{
+    const QRect board = BoardArea::globalOf(m_window.get());
+    QRect beside = board;
+    if (taken.center().x() < board.center().x())
+        beside.setLeft(taken.right() + 1);
+    else
+        beside.setRight(taken.left() - 1);
+    if (beside.width() < 20)
+        return false;
+    const QPoint local = m_window->mapFromGlobal(beside.center());
+    QCursor::setPos(beside.center());
+    QTest::mousePress(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
+    QTest::mouseRelease(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, local);
+    return true;
+}
+
+QWidget *TestMainWindowPanelFit::openToolsPage(int page)
+{
+    SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools && !panel->isVisible())
+            MainWindowRig::clickThroughWindow(handle);
+    }
+    if (!QTest::qWaitFor([panel] { return settled(panel); }, kConditionDeadlineMs))
+        return nullptr;
+    CustomWidget *button = panel->menuButtons().value(page);
+    if (!button || !button->isVisible())
+        return nullptr;
+    MainWindowRig::clickThroughWindow(button);
+    QWidget *shown = nullptr;
+    return QTest::qWaitFor([&] { return (shown = panel->currentPage()) && shown->isVisible(); },
+                           kConditionDeadlineMs)
+                   ? shown
+                   : nullptr;
+}
+
+void TestMainWindowPanelFit::checkToolWindow(int page, const QString &tile,
+                                             const std::function<QWidget *()> &find,
+                                             const QString &name)
+{
+    QWidget *shown = nullptr;
+    const auto open = [&]() {
+        QWidget *tiles = openToolsPage(page);
+        QVERIFY2(tiles, qPrintable(tile));
+        SessionItemTile *item = SessionToolsRig::tile(tiles, tile);
+        QVERIFY2(item, qPrintable(tile));
+        MainWindowRig::clickThroughWindow(item);
+        QTRY_VERIFY2((shown = find()) && settled(shown), qPrintable(name));
+        // The panel goes as the tool comes.
+        SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+        if (panel->isVisible())
+            panel->hideWidget();
+        QTRY_VERIFY(!panel->isVisible());
+    };
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    checkFits(shown, name);
+    if (QTest::currentTestFailed())
+        return;
+    // Its ✕: in its header, or a button of its own.
+    auto *header = shown->findChild<CustomDialogHeader *>();
+    QWidget *close = header ? header->closeButton()
+                            : shown->findChild<QWidget *>(QStringLiteral("buttonClose"));
+    QVERIFY2(close && close->isVisible(), qPrintable(name));
+    QWidget *title = header ? static_cast<QWidget *>(header) : shown;
+    pressEscapeIn(shown, title);
+    QTRY_VERIFY2(!shown->isVisible(), qPrintable(name + QStringLiteral(" stays after Escape")));
+    open();
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowRig::clickThroughWindow(close);
+    QTRY_VERIFY2(!shown->isVisible(), qPrintable(name + QStringLiteral(" stays after its ✕")));
+}
+
+void TestMainWindowPanelFit::checkSettings()
+{
+    // Through the system menu of the classic bar, or touch Home → Settings.
+    if (Settings::instance()->classicMode) {
+        QVERIFY(ClassicBarRig::chooseSystemMenuItem(m_window->classicBar(),
+                                                    QStringLiteral("System Settings")));
+    } else {
+        ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+        MainWindowRig::click(navigation->homeButton());
+        ModernDialogHome *home = nullptr;
+        QTRY_VERIFY((home = navigation->homeDialog()) && settled(home));
+        MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
+    }
+    ApplicationSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->settingsWindow()) && settled(settings));
+    checkFits(settings, QStringLiteral("settings"));
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
+    QTRY_VERIFY2(!settings->isVisible(), "settings stay after Cancel");
+    // Shown again as its route shows it, Escape leaves it too.
+    m_window->showSettings();
+    QTRY_VERIFY(settled(settings));
+    pressEscapeIn(settings, settings->findChild<QScrollArea *>());
+    QTRY_VERIFY2(!settings->isVisible(), "settings stay after Escape");
+}
+
+// The Floating Menu, opened from the classic bar, leaves the bar and its More row free.
+void TestMainWindowPanelFit::checkFloatingMenu()
+{
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *item = classic->item(QStringLiteral("Floating Menu"));
+    QVERIFY(item);
+    CustomWidget *more = classic->item(QStringLiteral("More..."));
+    const bool inMoreRow = !item->isVisible();
+    if (inMoreRow) {
+        MainWindowRig::clickThroughWindow(more);
+        QTRY_VERIFY(item->isVisible());
+        ClassicBarRig::revealInMoreRow(classic, item);
+    }
+    MainWindowRig::clickThroughWindow(item);
+    OneTouchTool *palette = nullptr;
+    QTRY_VERIFY((palette = shownOf<OneTouchTool>()) && settled(palette));
+    checkFits(palette, QStringLiteral("floating-menu"));
+    if (QTest::currentTestFailed())
+        return;
+    if (more && more->isVisible()) {
+        if (!classic->moreDialog()->isVisible())
+            MainWindowRig::clickThroughWindow(more);
+        QTRY_VERIFY(settled(classic->moreDialog()));
+        // Where the free board has room for it (the test platform's screen may be smaller).
+        const QRect free = WindowPlacement::instance()->freeArea();
+        const bool roomForIt = palette->frameGeometry().height() <= free.height();
+        QVERIFY2(!roomForIt
+                         || !palette->frameGeometry().intersects(onScreen(classic->moreDialog())),
+                 qPrintable(text(palette->frameGeometry()) + QStringLiteral(" over the More row ")
+                            + text(onScreen(classic->moreDialog()))));
+        shoot(palette, QStringLiteral("floating-menu-more"));
+    }
+    palette->hide();
+}
+
+void TestMainWindowPanelFit::checkClassicBank()
+{
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *item = classic->item(QStringLiteral("Resource Bank"));
+    QVERIFY(item);
+    const auto press = [&]() {
+        if (!item->isVisible()) {
+            MainWindowRig::clickThroughWindow(classic->item(QStringLiteral("More...")));
+            QTRY_VERIFY(item->isVisible());
+            ClassicBarRig::revealInMoreRow(classic, item);
+        }
+        MainWindowRig::clickThroughWindow(item);
+    };
+    press();
+    ResourceBankDialog *bank = nullptr;
+    QTRY_VERIFY((bank = shownOf<ResourceBankDialog>()) && settled(bank));
+    checkFits(bank, QStringLiteral("classic-resource-bank"));
+    if (QTest::currentTestFailed())
+        return;
+    pressEscapeIn(bank, bank->form().widgetHeader);
+    QTRY_VERIFY2(!bank->isVisible(), "the bank stays after Escape");
+    press();
+    QTRY_VERIFY(settled(bank));
+    if (pressBeside(onScreen(bank)))
+        QTRY_VERIFY2(!bank->isVisible(), "the bank stays after a press beside it");
+}
+
+void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("classic");
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5, 2.0}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
+                QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
+                              position == MP_BOTTOM ? "bottom"
+                              : position == MP_LEFT ? "left"
+                                                    : "right")
+                        << screen << scale << position << false;
+            }
+        }
+    }
+    QTest::addRow("classic-1920x1080-scale1") << QSize(1920, 1080) << 1.0 << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1920x1080-scale1.5")
+            << QSize(1920, 1080) << 1.5 << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1280x800-scale1") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1280x800-scale1.5") << QSize(1280, 800) << 1.5 << int(MP_BOTTOM) << true;
+}
+
+void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    QFETCH(bool, classic);
+    m_tag = QString::fromLatin1(QTest::currentDataTag());
+    openWindow(screen, scale, position, classic);
+    if (QTest::currentTestFailed())
+        return;
+
+    if (classic) {
+        checkFloatingMenu();
+        if (QTest::currentTestFailed())
+            return;
+        checkClassicBank();
+        if (QTest::currentTestFailed())
+            return;
+        checkSettings();
+        return;
+    }
+
+    PullOutWidget *bankHandle = nullptr;
+    PullOutWidget *toolsHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::ResourceBank)
+            bankHandle = handle;
+        else if (handle->kind() == PullOutWidget::SessionTools)
+            toolsHandle = handle;
+    }
+    QVERIFY(bankHandle && toolsHandle);
+    MainWindowRig::clickThroughWindow(bankHandle);
+    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
+    QTRY_VERIFY(bank && settled(bank));
+    checkPullOut(bankHandle, bank, bank->form().widgetHeader, QStringLiteral("resource-bank"));
+    if (QTest::currentTestFailed())
+        return;
+    SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
+    QVERIFY(tools);
+    checkPullOut(toolsHandle, tools, tools->findChild<QWidget *>(QStringLiteral("titleWidget")),
+                 QStringLiteral("session-tools"));
+    if (QTest::currentTestFailed())
+        return;
+    // The panel's pages, each as long as its tiles: they scroll where the board is shorter.
+    for (int page : {1, 2}) {
+        SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+        QVERIFY2(openToolsPage(page), qPrintable(QString::number(page)));
+        checkFits(panel, QStringLiteral("session-tools-page%1").arg(page));
+        if (QTest::currentTestFailed())
+            return;
+        panel->hideWidget();
+        QTRY_VERIFY(!panel->isVisible());
+    }
+    checkToolWindow(
+            1, QStringLiteral("Calculator"), [] { return shownOf<Calculator>(); },
+            QStringLiteral("calculator"));
+    if (QTest::currentTestFailed())
+        return;
+    checkToolWindow(
+            2, QStringLiteral("Timer"), [] { return shownOf<Timer>(); }, QStringLiteral("timer"));
+    if (QTest::currentTestFailed())
+        return;
+    checkSettings();
+}
+
+TAVRIN_TEST_MAIN(TestMainWindowPanelFit)
+#include "tst_mainwindow_panelfit.moc"
