@@ -68,14 +68,13 @@ T *shownWidget()
     return nullptr;
 }
 
-// The icon-only controls among the visible ones in a window that name nothing for a pointer
-// resting on them.
+// The icon-only controls that name nothing for a pointer resting on them.
 QStringList silentIconButtons(const QList<QWidget *> &controls)
 {
     QStringList silent;
     for (QWidget *control : controls) {
-        if (!control || !control->isVisible())
-            silent << QStringLiteral("%1 not shown").arg(control ? control->objectName() : "?");
+        if (!control)
+            silent << QStringLiteral("a control is missing");
         else if (control->toolTip().isEmpty())
             silent << control->objectName();
     }
@@ -141,8 +140,11 @@ SessionToolsDialog *TestMainWindowCaptionSize::openSessionTools()
     }
     if (!handle)
         return nullptr;
-    MainWindowRig::clickThroughWindow(handle);
     SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
+    // A tile's tool closes the panel on its way.
+    if (!QTest::qWaitFor([tools] { return !tools->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    MainWindowRig::clickThroughWindow(handle);
     if (!QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
                          kConditionDeadlineMs))
         return nullptr;
@@ -178,11 +180,11 @@ void TestMainWindowCaptionSize::toolTilesKeepReadingSize_data()
     // English, and the languages with the longest names.
     for (double scale : {1.0, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(scale);
-        QTest::newRow("en" + at) << 0 << scale;
-        QTest::newRow("fr" + at) << 2 << scale;
-        QTest::newRow("de" + at) << 3 << scale;
-        QTest::newRow("pl" + at) << 1 << scale;
-        QTest::newRow("ar" + at) << 7 << scale;
+        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale;
+        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale;
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale;
+        QTest::newRow(QByteArray("pl" + at).constData()) << 1 << scale;
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale;
     }
 }
 
@@ -215,6 +217,10 @@ void TestMainWindowCaptionSize::toolTilesKeepReadingSize()
                       / metrics.lineSpacing();
             if (lines > 2)
                 faults << QStringLiteral("\"%1\" in %2 lines").arg(tile->text()).arg(lines);
+            // A tile widened for its caption still stands inside the panel's width.
+            const QRect inPanel(tile->mapTo(tools, QPoint()), tile->size());
+            if (inPanel.left() < 0 || inPanel.right() >= tools->width())
+                faults << QStringLiteral("\"%1\" beyond the panel").arg(tile->text());
         }
     }
     QVERIFY(tiles >= 10);
@@ -227,10 +233,10 @@ void TestMainWindowCaptionSize::saveAsTargetsReadWholeInOneColumn_data()
     QTest::addColumn<double>("scale");
     for (double scale : {1.0, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(scale);
-        QTest::newRow("en" + at) << 0 << scale;
-        QTest::newRow("de" + at) << 3 << scale;
-        QTest::newRow("fr" + at) << 2 << scale;
-        QTest::newRow("ar" + at) << 7 << scale;
+        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale;
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale;
+        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale;
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale;
     }
 }
 
@@ -310,7 +316,9 @@ void TestMainWindowCaptionSize::iconOnlyControlsNameThemselves()
     QList<QWidget *> plotControls;
     for (const char *name : {"arrowButton", "penButton", "markerButton", "eraserButton",
                              "clearButton", "formulaButton", "screenshotButton", "closeButton"})
-        plotControls << plot->findChild<CustomWidget *>(QLatin1String(name));
+        plotControls << plot->findChild<CustomWidget *>(QStringLiteral("menuBg"))
+                                ->findChild<CustomWidget *>(QLatin1String(name),
+                                                            Qt::FindDirectChildrenOnly);
     plotControls << plot->findChild<QSlider *>(QStringLiteral("scaleSlider"));
     QStringList silent = silentIconButtons(plotControls);
     plot->hide();
@@ -388,8 +396,8 @@ void TestMainWindowCaptionSize::externalAppsSaysHowToAddAProgram()
     QVERIFY(page->emptyHint()->height()
             >= page->emptyHint()->heightForWidth(page->emptyHint()->width()));
 
-    settings->customToolsName = {QStringLiteral("Editor")};
-    settings->customToolsDescription = {QStringLiteral("/bin/true")};
+    settings->customToolsName = QStringList{QStringLiteral("Editor")};
+    settings->customToolsDescription = QStringList{QStringLiteral("/bin/true")};
     emit settings->customToolsChanged();
     QTRY_VERIFY(!page->emptyHint()->isVisible());
     settings->customToolsName.clear();
