@@ -1,6 +1,7 @@
 #include "applicationsettingswidget.h"
 
 #include "base/widgetscaling.h"
+#include "core/screendetection.h"
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "restoreuiscaledialog.h"
 #include "textinput/keyboard.h"
@@ -606,8 +607,14 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
 {
     // Captions stay on one line and rows whole while the page fits; only a page too wide for
     // the window wraps its captions and breaks its rows.
-    for (QLabel *label : qAsConst(wrappingLabels))
+    for (QLabel *label : qAsConst(wrappingLabels)) {
         label->setWordWrap(false);
+        // The frames between a label and the page keep the size they had with its old caption
+        // until told: the page's width below is measured with the captions as they are now.
+        for (QWidget *widget = label->parentWidget(); widget && widget != pageSettings;
+             widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
@@ -713,6 +720,11 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
         translateControls();
         cbLanguage->setCurrentIndex(Settings::instance()->Language);
     }
+    {
+        // A screen without a name of its own is named in the language ("Screen 1").
+        const QSignalBlocker blocker(cbDisplay);
+        cbDisplay->setItemTexts(ScreenDetection::instance()->screenNames());
+    }
     buttonPageSettings->setText(tr("Settings"), Qt::AlignCenter);
     buttonPageUpdate->setText(tr("Update"), Qt::AlignCenter);
     buttonPageLibrary->setText(tr("Library"), Qt::AlignCenter);
@@ -727,6 +739,8 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
-    // The new captions may be longer: the rows fit the width again.
+    // The new captions may be longer: the rows fit the width again, and once more after the
+    // parts that translate themselves (they hear of the language after this window) have.
     fitOptionColumns();
+    QTimer::singleShot(0, this, &ApplicationSettingsWidget::fitOptionColumns);
 }

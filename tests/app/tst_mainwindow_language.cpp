@@ -1052,6 +1052,8 @@ void TestMainWindowLanguage::liveSwitchLeavesNoEnglish()
 
     ApplicationSettingsWidget *settings = openSettings();
     QVERIFY(settings);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageSettings")));
     // The language is chosen in the box's list as a person does: a press and a release on it.
     auto *box = settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"));
     MainWindowRig::clickThroughWindow(box);
@@ -1073,13 +1075,17 @@ void TestMainWindowLanguage::liveSwitchLeavesNoEnglish()
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     QTRY_VERIFY(!settings->isVisible());
 
-    // Proper names, signs and words the language shares with English.
+    // Names of the product, its tools, a font and a voice, and words the language shares with
+    // English; the window's title names the lesson's file.
     static const QStringList same = {
-            QStringLiteral("Tavrin"),
+            QStringLiteral("Tavrin"),  QStringLiteral("One Touch"),       QStringLiteral("Inkform"),
+            QStringLiteral("Mandala"), QStringLiteral("Liberation Sans"), QStringLiteral("kal16"),
+            QStringLiteral("OK"),
     };
     QStringList leftInEnglish;
     for (const QString &text : everyWindowsTexts()) {
-        if (english.contains(text) && !same.contains(text))
+        if (english.contains(text) && !same.contains(text)
+            && text != comparable(m_window->windowTitle()))
             leftInEnglish << text;
     }
     QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QStringLiteral(" | "))));
