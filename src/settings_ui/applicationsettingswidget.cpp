@@ -607,18 +607,19 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
 {
     // Captions stay on one line and rows whole while the page fits; only a page too wide for
     // the window wraps its captions and breaks its rows.
-    for (QLabel *label : qAsConst(wrappingLabels)) {
+    for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
-        // The frames between a label and the page keep the size they had with its old caption
-        // until told: the page's width below is measured with the captions as they are now.
-        for (QWidget *widget = label->parentWidget(); widget && widget != pageSettings;
-             widget = widget->parentWidget())
-            widget->updateGeometry();
-    }
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
     fitPenRow(QWIDGETSIZE_MAX);
+    // The frames between a caption and the page keep the size they had with its old text (a
+    // language chosen in the open window) until told: the page is measured as it is now.
+    for (QLabel *label : qAsConst(wrappingLabels)) {
+        for (QWidget *widget = label->parentWidget();
+             languageRefit && widget && widget != pageSettings; widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
     const QMargins margins = pageSettingsGridLayout->contentsMargins();
     if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
         return;
@@ -741,6 +742,10 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
     // The new captions may be longer: the rows fit the width again, and once more after the
     // parts that translate themselves (they hear of the language after this window) have.
+    languageRefit = true;
     fitOptionColumns();
-    QTimer::singleShot(0, this, &ApplicationSettingsWidget::fitOptionColumns);
+    QTimer::singleShot(0, this, [this] {
+        fitOptionColumns();
+        languageRefit = false;
+    });
 }

@@ -60,8 +60,9 @@ struct Expected
     QString text;
 };
 
-// Every text a person can read in a widget and the visible widgets inside it.
-QStringList shownTexts(QWidget *root)
+// The texts a person can read in a widget and the visible widgets inside it: their captions,
+// labels and buttons, and with everything also tool tips, titles, group and column heads.
+QStringList shownTexts(QWidget *root, bool everything = false)
 {
     QStringList texts;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -77,6 +78,21 @@ QStringList shownTexts(QWidget *root)
             texts << label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             texts << button->text();
+        if (!everything)
+            continue;
+        texts << widget->toolTip();
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+        if (auto *header = qobject_cast<CustomDialogHeader *>(widget))
+            texts << header->title();
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts << group->title();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->placeholderText();
+        if (auto *heads = qobject_cast<QHeaderView *>(widget); heads && heads->model()) {
+            for (int i = 0; i < heads->count(); ++i)
+                texts << heads->model()->headerData(i, heads->orientation()).toString();
+        }
     }
     texts.removeAll(QString());
     return texts;
@@ -179,34 +195,7 @@ QString comparable(QString text)
 // out; they read the same in every language.
 QStringList readableTexts(QWidget *root)
 {
-    QStringList texts;
-    QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    widgets.prepend(root);
-    for (QWidget *widget : widgets) {
-        if (!widget->isVisible())
-            continue;
-        texts << widget->toolTip();
-        if (widget->isWindow())
-            texts << widget->windowTitle();
-        if (auto *button = qobject_cast<ModernMenuButton *>(widget))
-            texts << button->captionText();
-        else if (auto *custom = qobject_cast<CustomWidget *>(widget))
-            texts << custom->text();
-        if (auto *header = qobject_cast<CustomDialogHeader *>(widget))
-            texts << header->title();
-        if (auto *label = qobject_cast<QLabel *>(widget))
-            texts << label->text();
-        if (auto *button = qobject_cast<QAbstractButton *>(widget))
-            texts << button->text();
-        if (auto *group = qobject_cast<QGroupBox *>(widget))
-            texts << group->title();
-        if (auto *edit = qobject_cast<QLineEdit *>(widget))
-            texts << edit->placeholderText();
-        if (auto *heads = qobject_cast<QHeaderView *>(widget); heads && heads->model()) {
-            for (int i = 0; i < heads->count(); ++i)
-                texts << heads->model()->headerData(i, heads->orientation()).toString();
-        }
-    }
+    const QStringList texts = shownTexts(root, true);
     const QRegularExpression word(QStringLiteral("[^\\W\\d_]{2,}"));
     QStringList readable;
     for (const QString &text : qAsConst(texts)) {
@@ -1007,8 +996,15 @@ QStringList TestMainWindowLanguage::everyWindowsTexts()
     });
     timer->start();
     ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
-    MainWindowRig::clickThroughWindow(navigation->homeButton());
     ModernDialogHome *menu = navigation->homeDialog();
+    // The menu that opened the settings window has closed (a touch on Home would not reopen
+    // it while it fades).
+    QTest::qWaitFor(
+            [menu, navigation] {
+                return !menu->isVisible() && !navigation->homeButton()->isChecked();
+            },
+            kConditionDeadlineMs);
+    MainWindowRig::clickThroughWindow(navigation->homeButton());
     if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
         return {QStringLiteral("no Home menu")};
     MainWindowRig::clickThroughWindow(
@@ -1077,11 +1073,20 @@ void TestMainWindowLanguage::liveSwitchLeavesNoEnglish()
 
     // Names of the product, its tools, a font and a voice, and words the language shares with
     // English; the window's title names the lesson's file.
-    static const QStringList same = {
-            QStringLiteral("Tavrin"),  QStringLiteral("One Touch"),       QStringLiteral("Inkform"),
-            QStringLiteral("Mandala"), QStringLiteral("Liberation Sans"), QStringLiteral("kal16"),
-            QStringLiteral("OK"),
+    QStringList same = {
+            QStringLiteral("Tavrin"),   QStringLiteral("One Touch"), QStringLiteral("Inkform"),
+            QStringLiteral("Mandala"),  QStringLiteral("Spotlight"), QStringLiteral("Timer"),
+            QStringLiteral("OK"),       QStringLiteral("Normal"),    QStringLiteral("Type"),
+            QStringLiteral("Zoom"),     QStringLiteral("Page"),      QStringLiteral("Messages"),
+            QStringLiteral("Minutes"),  QStringLiteral("Text"),      QStringLiteral("Name"),
+            QStringLiteral("Interval"),
     };
+    // The system's voices and fonts keep their own names.
+    for (const char *list : {"cbSpeechVoices", "cbDefaultFont"}) {
+        auto *box = settings->findChild<CustomComboBox *>(QLatin1String(list));
+        for (int i = 0; box && i < box->count(); ++i)
+            same << comparable(box->itemText(i));
+    }
     QStringList leftInEnglish;
     for (const QString &text : everyWindowsTexts()) {
         if (english.contains(text) && !same.contains(text)
