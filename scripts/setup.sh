@@ -9,6 +9,7 @@ TAVRIN_BUILD="${TAVRIN_BUILD:-$TAVRIN_ROOT/build}"
 tavrin_packages=(
     cmake ninja-build ccache mold g++ pkg-config python3
     qtbase5-dev qttools5-dev-tools qttools5-dev libqt5svg5-dev libqt5sql5-sqlite libxcb1-dev
+    qttranslations5-l10n
     qtkeychain-qt5-dev zlib1g-dev libxml2-dev libssl-dev libqt5texttospeech5-dev libqt5websockets5-dev
     qtspeech5-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     qtspeech5-flite-plugin

@@ -90,10 +90,6 @@
         <translation>السمة</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation>اللغة:</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>إعادة تعيين</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>ستظهر الأشرطة واللوحات والقوائم باللغة الجديدة عند تشغيل البرنامج في المرة القادمة.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>الكائنات بعد أول %L1 في الصفحة أو %L2 في الملف</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>النص بعد %L1 حرفًا في مربع نص واحد أو %L2 في الملف</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>خلايا الجداول بعد %L1 في مربع نص واحد أو %L2 في الصفحة</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>الصور بعد %L1 ميغابكسل إجمالًا</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>الوسائط بعد %L1 ميغابايت مفكوكة</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>الحزم المتداخلة بعد أول %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>يحتوي %1 على أكثر مما يسمح به درس واحد: تُركت %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>ملفات الوسائط بعد أول %L1</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2276,6 +2303,18 @@ Please wait...</source>
     <message>
         <source>This formula cannot be plotted: %1</source>
         <translation>تعذّر رسم هذه الصيغة: %1</translation>
+    </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>أدخل صيغة</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>إدراج الرسم في الصفحة</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>تكبير</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3038,13 @@ Please wait...</source>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>تعذّر تشغيل برنامج لوحة المفاتيح على الشاشة «%1»؛ اضبط onScreenKeyboardProgram على برنامج مثبّت.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>لوحة المفاتيح على الشاشة</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>المزيد</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>مزيد من الأدوات</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Do you want to restore it?</source>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>المزيد</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>مزيد من الأدوات</translation>
     </message>
 </context>
 <context>
@@ -4861,22 +4907,6 @@ Choose another file or folder.</source>
         <translation>تسمية نصية</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>تسجيل الخروج</translation>
     </message>
@@ -5117,10 +5147,6 @@ Do you want to accept the changes?</source>
         <translation>حفظ كصورة</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>مسار الإخراج:</translation>
     </message>
@@ -5163,6 +5189,22 @@ Do you want to accept the changes?</source>
     <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>اختر مجلدًا</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>اختر ملفًا</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Please reinstall the appliaction to fix the problem</source>
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>الملف %1 موجود مسبقًا. احتُفظ به ولم يُسجَّل شيء.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>خطأ: تعذّرت إزالة الفيديو السابق:
-%1
-الوصول مرفوض أو الملف ما زال قيد الاستخدام.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Access is denied or file is still used.</source>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>لا يمكن استخدام «%1» في اسم أو مسار أو معامل أو مجلد عمل أو ملاحظة</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>لم يُضف أي برنامج بعد. اضغط «إظهار»، واختر ملف البرنامج عبر «اختر ملفًا» ثم اضغط «حفظ».</translation>
     </message>
 </context>
 <context>
@@ -6061,10 +6099,6 @@ Apps</source>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>استُخدمت الممحاة</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>تغيّرت حالة الكائن</translation>
     </message>
@@ -6212,6 +6246,10 @@ Group selected objects and try again.</source>
         <source>Table</source>
         <translation>جدول</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>إنشاء الجدول</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6338,10 +6376,6 @@ Please load valid theme.</source>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>نموذج</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>السمة</translation>
@@ -6674,41 +6708,6 @@ Choose another format (e.g PNG) to preserve transparency.</source>
 Please close the app and try again.</source>
         <translation>
 يرجى إغلاق التطبيق والمحاولة مرة أخرى.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>الكائنات بعد أول %L1 في الصفحة أو %L2 في الملف</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>النص بعد %L1 حرفًا في مربع نص واحد أو %L2 في الملف</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>خلايا الجداول بعد %L1 في مربع نص واحد أو %L2 في الصفحة</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>الصور بعد %L1 ميغابكسل إجمالًا</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>الوسائط بعد %L1 ميغابايت مفكوكة</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>الحزم المتداخلة بعد أول %L1</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>يحتوي %1 على أكثر مما يسمح به درس واحد: تُركت %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>ملفات الوسائط بعد أول %L1</translation>
     </message>
 </context>
 </TS>

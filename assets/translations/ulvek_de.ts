@@ -122,10 +122,6 @@
         <translation>LibreOffice wurde im angegebenen Pfad nicht gefunden. Bitte wählen Sie einen anderen Pfad.</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Voice:</source>
         <translation>Stimme:</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>Leisten, Paletten und Menüs zeigen die neue Sprache beim nächsten Programmstart.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>Objekte über die ersten %L1 einer Seite oder %L2 der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>Text über %L1 Zeichen in einem Textfeld oder %L2 in der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>Tabellenzellen über %L1 in einem Textfeld oder %L2 auf einer Seite hinaus</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>Bilder über insgesamt %L1 Megapixel hinaus</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>Medien über %L1 MB entpackt hinaus</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>verschachtelte Pakete über die ersten %L1 hinaus</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 enthält mehr, als eine Lektion fassen darf: ausgelassen wurden %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>Mediendateien über die ersten %L1 hinaus</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2276,6 +2303,18 @@ Bitte warten...</translation>
     <message>
         <source>This formula cannot be plotted: %1</source>
         <translation>Diese Formel kann nicht gezeichnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>Formel eingeben</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>Graph in die Seite einfügen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3038,13 @@ Bitte warten...</translation>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>Das Bildschirmtastatur-Programm „%1“ konnte nicht gestartet werden; setzen Sie onScreenKeyboardProgram auf ein installiertes Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>Bildschirmtastatur</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Möchten Sie es wiederherstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Möchten Sie es wiederherstellen?</translation>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>Mehr</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -4861,22 +4907,6 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
         <translation>Textfeld</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Abmelden</translation>
     </message>
@@ -5117,10 +5147,6 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <translation>Als Bild speichern</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>Ausgabepfad:</translation>
     </message>
@@ -5163,6 +5189,22 @@ Möchten Sie die Änderungen übernehmen?</translation>
     <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Datei wählen</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Bitte installieren Sie die Anwendung neu, um das Problem zu beheben</translation
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>Die Datei %1 existiert bereits. Sie wurde behalten, und es wurde nichts aufgenommen.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>Fehler: Das vorherige Video kann nicht entfernt werden:
-%1
-Zugriff verweigert oder die Datei wird noch verwendet.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Zugriff verweigert oder die Datei wird noch verwendet.</translation>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>„%1“ darf nicht in Name, Pfad, Parameter, Arbeitsverzeichnis oder Bemerkung vorkommen</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>Es wurde noch kein Programm hinzugefügt. Tippen Sie auf „Anzeigen“, wählen Sie die Programmdatei mit „Datei wählen“ und tippen Sie auf „Speichern“.</translation>
     </message>
 </context>
 <context>
@@ -6057,10 +6095,6 @@ Anwendungen</translation>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>Der Radierer wurde verwendet</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>Der Objektzustand hat sich geändert</translation>
     </message>
@@ -6208,6 +6242,10 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
         <source>Table</source>
         <translation>Tabelle</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>Tabelle erstellen</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6334,10 +6372,6 @@ Bitte laden Sie ein gültiges Design.</translation>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>Design</translation>
@@ -6670,41 +6704,6 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
 Please close the app and try again.</source>
         <translation>
 Bitte schließen Sie die Anwendung und versuchen Sie es erneut.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>Objekte über die ersten %L1 einer Seite oder %L2 der Datei hinaus</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>Text über %L1 Zeichen in einem Textfeld oder %L2 in der Datei hinaus</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>Tabellenzellen über %L1 in einem Textfeld oder %L2 auf einer Seite hinaus</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>Bilder über insgesamt %L1 Megapixel hinaus</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>Medien über %L1 MB entpackt hinaus</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>verschachtelte Pakete über die ersten %L1 hinaus</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 enthält mehr, als eine Lektion fassen darf: ausgelassen wurden %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>Mediendateien über die ersten %L1 hinaus</translation>
     </message>
 </context>
 </TS>

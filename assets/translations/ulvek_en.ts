@@ -90,10 +90,6 @@
         <translation>Theme</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation>Language:</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>Reset</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>The bars, bands and menus show the new language when the program starts next.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Please wait...</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>objects past the first %L1 of a page or %L2 of the file</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>text past %L1 characters in one text box or %L2 in the file</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>table cells past %L1 in one text box or %L2 on a page</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>pictures past %L1 megapixels in all</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>media past %L1 MB unpacked</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>packages nested past the first %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 holds more than one lesson may: left out were %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>media files past the first %L1</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2276,6 +2303,18 @@ Please wait...</translation>
     <message>
         <source>This formula cannot be plotted: %1</source>
         <translation>This formula cannot be plotted: %1</translation>
+    </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>Enter a formula</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>Insert the plot into the page</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3038,13 @@ Please wait...</translation>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>On-screen keyboard</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Do you want to restore it?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>More tools</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Do you want to restore it?</translation>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>More tools</translation>
     </message>
 </context>
 <context>
@@ -4861,22 +4907,6 @@ Choose another file or folder.</translation>
         <translation>TextLabel</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Sign out</translation>
     </message>
@@ -5117,10 +5147,6 @@ Do you want to accept the changes?</translation>
         <translation>Save as image</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>Output path:</translation>
     </message>
@@ -5163,6 +5189,22 @@ Do you want to accept the changes?</translation>
     <message>
         <source>Save File</source>
         <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choose folder</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choose file</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Please reinstall the appliaction to fix the problem</translation>
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>The file %1 already exists. It was kept, and nothing was recorded.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Access is denied or file is still used.</translation>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</translation>
     </message>
 </context>
 <context>
@@ -6057,10 +6095,6 @@ Apps</translation>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>Eraser tool has been used</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>Object state has changed</translation>
     </message>
@@ -6208,6 +6242,10 @@ Group selected objects and try again.</translation>
         <source>Table</source>
         <translation>Table</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>Create table</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6334,10 +6372,6 @@ Please load valid theme.</translation>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>Theme</translation>
@@ -6670,41 +6704,6 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
 Please close the app and try again.</source>
         <translation>
 Please close the app and try again.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>objects past the first %L1 of a page or %L2 of the file</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>text past %L1 characters in one text box or %L2 in the file</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>table cells past %L1 in one text box or %L2 on a page</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>pictures past %L1 megapixels in all</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>media past %L1 MB unpacked</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>packages nested past the first %L1</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 holds more than one lesson may: left out were %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>media files past the first %L1</translation>
     </message>
 </context>
 </TS>

@@ -90,10 +90,6 @@
         <translation>Thème</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation>Langue :</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>Réinitialiser</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>Les barres, bandeaux et menus afficheront la nouvelle langue au prochain démarrage du programme.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>les objets au-delà des %L1 premiers d’une page ou des %L2 du fichier</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>le texte au-delà de %L1 caractères dans une zone de texte ou de %L2 dans le fichier</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>les cellules de tableau au-delà de %L1 dans une zone de texte ou de %L2 sur une page</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>les images au-delà de %L1 mégapixels au total</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>les médias au-delà de %L1 Mo décompressés</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>les paquets imbriqués au-delà des %L1 premiers</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 contient plus qu’une leçon ne peut en contenir : ont été laissés de côté %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>les fichiers multimédias au-delà des %L1 premiers</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2277,6 +2304,18 @@ Veuillez patienter...</translation>
         <source>This formula cannot be plotted: %1</source>
         <translation>Cette formule ne peut pas être tracée : %1</translation>
     </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>Saisir une formule</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>Insérer le graphe dans la page</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>GoogleDriveAuthWidget</name>
@@ -2343,11 +2382,11 @@ Veuillez patienter...</translation>
     <name>IOfficeDocuments</name>
     <message>
         <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
-        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, n'est pas installé.</translation>
+        <translation>Le document n&apos;a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
-        <translation>Le document n'a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l'écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
+        <translation>Le document n&apos;a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
     </message>
     <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
@@ -2999,6 +3038,13 @@ Veuillez patienter...</translation>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>Le programme de clavier visuel « %1 » n&apos;a pas pu être lancé ; réglez onScreenKeyboardProgram sur un programme installé.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>Clavier à l&apos;écran</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Voulez-vous le restaurer ?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Autres outils</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Voulez-vous le restaurer ?</translation>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>Autres outils</translation>
     </message>
 </context>
 <context>
@@ -4451,7 +4497,7 @@ Voulez-vous le restaurer ?</translation>
     <name>OrvixController</name>
     <message>
         <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
-        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n'a pas été récupéré : %2</translation>
+        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n&apos;a pas été récupéré : %2</translation>
     </message>
     <message>
         <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
@@ -4459,7 +4505,7 @@ Voulez-vous le restaurer ?</translation>
     </message>
     <message>
         <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
-        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 Mo jusqu'ici</translation>
+        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 Mo jusqu&apos;ici</translation>
     </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
@@ -4861,22 +4907,6 @@ Choisissez un autre fichier ou dossier.</translation>
         <translation>Étiquette</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Se déconnecter</translation>
     </message>
@@ -5117,10 +5147,6 @@ Voulez-vous accepter les modifications ?</translation>
         <translation>Enregistrer comme image</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>Chemin de sortie :</translation>
     </message>
@@ -5163,6 +5189,22 @@ Voulez-vous accepter les modifications ?</translation>
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Choisir un fichier</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Veuillez réinstaller l&apos;application pour corriger le problème</translation
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>Le fichier %1 existe déjà. Il a été conservé et rien n&apos;a été enregistré.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>Erreur : impossible de supprimer la vidéo précédente :
-%1
-Accès refusé ou fichier encore utilisé.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Accès refusé ou fichier encore utilisé.</translation>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>« %1 » ne peut pas figurer dans un nom, un chemin, un paramètre, un dossier de travail ou une remarque</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>Aucun programme n&apos;a encore été ajouté. Appuyez sur « Afficher », choisissez le fichier du programme avec « Choisir un fichier » puis appuyez sur « Enregistrer ».</translation>
     </message>
 </context>
 <context>
@@ -6057,10 +6095,6 @@ externes</translation>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>La gomme a été utilisée</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>L&apos;état de l&apos;objet a changé</translation>
     </message>
@@ -6208,6 +6242,10 @@ Groupez les objets choisis et réessayez.</translation>
         <source>Table</source>
         <translation>Tableau</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>Créer le tableau</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6334,10 +6372,6 @@ Veuillez charger un thème valide.</translation>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulaire</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>Thème</translation>
@@ -6670,41 +6704,6 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
 Please close the app and try again.</source>
         <translation>
 Veuillez fermer l&apos;application et réessayer.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>les objets au-delà des %L1 premiers d’une page ou des %L2 du fichier</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>le texte au-delà de %L1 caractères dans une zone de texte ou de %L2 dans le fichier</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>les cellules de tableau au-delà de %L1 dans une zone de texte ou de %L2 sur une page</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>les images au-delà de %L1 mégapixels au total</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>les médias au-delà de %L1 Mo décompressés</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>les paquets imbriqués au-delà des %L1 premiers</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 contient plus qu’une leçon ne peut en contenir : ont été laissés de côté %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>les fichiers multimédias au-delà des %L1 premiers</translation>
     </message>
 </context>
 </TS>

@@ -90,10 +90,6 @@
         <translation>Thema</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
         <source>Language:</source>
         <translation>Taal:</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>Herstellen</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>Balken, panelen en menu&apos;s tonen de nieuwe taal bij de volgende start van het programma.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>objecten voorbij de eerste %L1 van een pagina of %L2 van het bestand</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>tekst voorbij %L1 tekens in één tekstvak of %L2 in het bestand</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>tabelcellen voorbij %L1 in één tekstvak of %L2 op een pagina</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>afbeeldingen voorbij %L1 megapixel in totaal</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>media voorbij %L1 MB uitgepakt</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>geneste pakketten voorbij de eerste %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 bevat meer dan één les mag bevatten: weggelaten zijn %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>mediabestanden voorbij de eerste %L1</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2276,6 +2303,18 @@ Even geduld...</translation>
     <message>
         <source>This formula cannot be plotted: %1</source>
         <translation>Deze formule kan niet worden geplot: %1</translation>
+    </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>Formule invoeren</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>Grafiek in de pagina invoegen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoomen</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3038,13 @@ Even geduld...</translation>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>Het schermtoetsenbordprogramma ‘%1’ kon niet worden gestart; stel onScreenKeyboardProgram in op een geïnstalleerd programma.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>Schermtoetsenbord</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Meer</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Meer gereedschap</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Wilt u het herstellen?</translation>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>Meer</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>Meer gereedschap</translation>
     </message>
 </context>
 <context>
@@ -4861,22 +4907,6 @@ Kies een ander bestand of een andere map.</translation>
         <translation>Tekstlabel</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Afmelden</translation>
     </message>
@@ -5117,10 +5147,6 @@ Wilt u de wijzigingen accepteren?</translation>
         <translation>Opslaan als afbeelding</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>Uitvoerpad:</translation>
     </message>
@@ -5163,6 +5189,22 @@ Wilt u de wijzigingen accepteren?</translation>
     <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Map kiezen</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Bestand kiezen</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Installeer het programma opnieuw om het probleem op te lossen</translation>
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>Het bestand %1 bestaat al. Het is bewaard en er is niets opgenomen.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>Fout: kan vorige video niet verwijderen:
-%1
-Toegang geweigerd of het bestand is nog in gebruik.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Toegang geweigerd of het bestand is nog in gebruik.</translation>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>‘%1’ mag niet voorkomen in een naam, pad, parameter, werkmap of opmerking</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>Er is nog geen programma toegevoegd. Druk op ‘Tonen’, kies het bestand van het programma met ‘Bestand kiezen’ en druk op ‘Opslaan’.</translation>
     </message>
 </context>
 <context>
@@ -6057,10 +6095,6 @@ programma&apos;s</translation>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>De gum is gebruikt</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>De objectstatus is gewijzigd</translation>
     </message>
@@ -6208,6 +6242,10 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
         <source>Table</source>
         <translation>Tabel</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>Tabel maken</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6334,10 +6372,6 @@ Laad een geldig thema.</translation>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formulier</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>Thema</translation>
@@ -6670,41 +6704,6 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
 Please close the app and try again.</source>
         <translation>
 Sluit de toepassing en probeer het opnieuw.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>objecten voorbij de eerste %L1 van een pagina of %L2 van het bestand</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>tekst voorbij %L1 tekens in één tekstvak of %L2 in het bestand</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>tabelcellen voorbij %L1 in één tekstvak of %L2 op een pagina</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>afbeeldingen voorbij %L1 megapixel in totaal</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>media voorbij %L1 MB uitgepakt</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>geneste pakketten voorbij de eerste %L1</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 bevat meer dan één les mag bevatten: weggelaten zijn %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>mediabestanden voorbij de eerste %L1</translation>
     </message>
 </context>
 </TS>

@@ -122,10 +122,6 @@
         <translation>W podanej ścieżce nie ma LibreOffice. Wybierz inną ścieżkę.</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>Voice:</source>
         <translation>Głos:</translation>
     </message>
@@ -376,10 +372,6 @@
     <message>
         <source>Reset</source>
         <translation>Resetuj</translation>
-    </message>
-    <message>
-        <source>The bars, bands and menus show the new language when the program starts next.</source>
-        <translation>Paski, panele i menu pokażą nowy język przy następnym uruchomieniu programu.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1822,6 +1814,41 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>DocumentBudget</name>
+    <message>
+        <source>objects past the first %L1 of a page or %L2 of the file</source>
+        <translation>obiekty ponad pierwsze %L1 na stronie lub %L2 w pliku</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box or %L2 in the file</source>
+        <translation>tekst ponad %L1 znaków w jednym polu tekstowym lub %L2 w pliku</translation>
+    </message>
+    <message>
+        <source>table cells past %L1 in one text box or %L2 on a page</source>
+        <translation>komórki tabel ponad %L1 w jednym polu tekstowym lub %L2 na stronie</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels in all</source>
+        <translation>obrazy ponad łącznie %L1 megapikseli</translation>
+    </message>
+    <message>
+        <source>media past %L1 MB unpacked</source>
+        <translation>multimedia ponad %L1 MB po rozpakowaniu</translation>
+    </message>
+    <message>
+        <source>packages nested past the first %L1</source>
+        <translation>pakiety zagnieżdżone ponad pierwsze %L1</translation>
+    </message>
+    <message>
+        <source>%1 holds more than one lesson may: left out were %2.</source>
+        <translation>%1 zawiera więcej, niż może pomieścić jedna lekcja: pominięto %2.</translation>
+    </message>
+    <message>
+        <source>media files past the first %L1</source>
+        <translation>pliki multimedialne ponad pierwsze %L1</translation>
+    </message>
+</context>
+<context>
     <name>DropBoxRemoteResourceManager</name>
     <message>
         <source>DropBox</source>
@@ -2276,6 +2303,18 @@ Proszę czekać...</translation>
     <message>
         <source>This formula cannot be plotted: %1</source>
         <translation>Nie można narysować wykresu tego wzoru: %1</translation>
+    </message>
+    <message>
+        <source>Enter a formula</source>
+        <translation>Wpisz wzór</translation>
+    </message>
+    <message>
+        <source>Insert the plot into the page</source>
+        <translation>Wstaw wykres na stronę</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Powiększenie</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3038,13 @@ Proszę czekać...</translation>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
         <translation>Nie udało się uruchomić programu klawiatury ekranowej „%1”; ustaw onScreenKeyboardProgram na zainstalowany program.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardIcon</name>
+    <message>
+        <source>On-screen keyboard</source>
+        <translation>Klawiatura ekranowa</translation>
     </message>
 </context>
 <context>
@@ -4246,6 +4292,17 @@ Czy chcesz go przywrócić?</translation>
     </message>
 </context>
 <context>
+    <name>ModernMenu</name>
+    <message>
+        <source>More</source>
+        <translation>Więcej</translation>
+    </message>
+    <message>
+        <source>More tools</source>
+        <translation>Więcej narzędzi</translation>
+    </message>
+</context>
+<context>
     <name>ModernMenuEdit</name>
     <message>
         <source>Paste</source>
@@ -4273,17 +4330,6 @@ Czy chcesz go przywrócić?</translation>
     <message>
         <source>One Touch</source>
         <translation>One Touch</translation>
-    </message>
-</context>
-<context>
-    <name>ModernMenu</name>
-    <message>
-        <source>More</source>
-        <translation>Więcej</translation>
-    </message>
-    <message>
-        <source>More tools</source>
-        <translation>Więcej narzędzi</translation>
     </message>
 </context>
 <context>
@@ -4861,22 +4907,6 @@ Wybierz inny plik lub folder.</translation>
         <translation>Etykieta</translation>
     </message>
     <message>
-        <source>SMART        </source>
-        <translation>SMART        </translation>
-    </message>
-    <message>
-        <source>ClassFlow    </source>
-        <translation>ClassFlow    </translation>
-    </message>
-    <message>
-        <source>Dropbox      </source>
-        <translation>Dropbox      </translation>
-    </message>
-    <message>
-        <source>Google Drive </source>
-        <translation>Google Drive </translation>
-    </message>
-    <message>
         <source>Sign out</source>
         <translation>Wyloguj</translation>
     </message>
@@ -5117,10 +5147,6 @@ Czy chcesz zatwierdzić zmiany?</translation>
         <translation>Zapisz jako obraz</translation>
     </message>
     <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
-    <message>
         <source>Output path:</source>
         <translation>Ścieżka wyjściowa:</translation>
     </message>
@@ -5163,6 +5189,22 @@ Czy chcesz zatwierdzić zmiany?</translation>
     <message>
         <source>Save File</source>
         <translation>Zapisz plik</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Choose folder</source>
+        <translation>Wybierz folder</translation>
+    </message>
+    <message>
+        <source>Choose file</source>
+        <translation>Wybierz plik</translation>
     </message>
 </context>
 <context>
@@ -5305,14 +5347,6 @@ Zainstaluj aplikację ponownie, aby rozwiązać problem</translation>
     <message>
         <source>The file %1 already exists. It was kept, and nothing was recorded.</source>
         <translation>Plik %1 już istnieje. Został zachowany i nic nie nagrano.</translation>
-    </message>
-    <message>
-        <source>Error: unable to remove previouse video:
-%1
-Access is denied or file is still used.</source>
-        <translation>Błąd: nie można usunąć poprzedniego wideo:
-%1
-Brak dostępu lub plik jest nadal używany.</translation>
     </message>
     <message>
         <source>The encoder stopped unexpectedly.</source>
@@ -5463,6 +5497,10 @@ Brak dostępu lub plik jest nadal używany.</translation>
     <message>
         <source>&quot;%1&quot; cannot be used in a name, path, parameter, work path or remark</source>
         <translation>„%1” nie może występować w nazwie, ścieżce, parametrze, folderze roboczym ani uwagach</translation>
+    </message>
+    <message>
+        <source>No program has been added yet. Press &quot;Show&quot;, choose the program&apos;s file with &quot;Choose File&quot; and press &quot;Save&quot;.</source>
+        <translation>Nie dodano jeszcze żadnego programu. Naciśnij „Pokaż”, wybierz plik programu przyciskiem „Wybierz plik” i naciśnij „Zapisz”.</translation>
     </message>
 </context>
 <context>
@@ -6058,10 +6096,6 @@ zewnętrzne</translation>
 <context>
     <name>SplitViewController</name>
     <message>
-        <source>Eraser tool has been used</source>
-        <translation>Użyto gumki</translation>
-    </message>
-    <message>
         <source>Object state has changed</source>
         <translation>Stan obiektu się zmienił</translation>
     </message>
@@ -6209,6 +6243,10 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
         <source>Table</source>
         <translation>Tabela</translation>
     </message>
+    <message>
+        <source>Create table</source>
+        <translation>Utwórz tabelę</translation>
+    </message>
 </context>
 <context>
     <name>TavrinFile</name>
@@ -6335,10 +6373,6 @@ Wczytaj poprawny motyw.</translation>
 </context>
 <context>
     <name>ThemeWidget</name>
-    <message>
-        <source>Form</source>
-        <translation>Formularz</translation>
-    </message>
     <message>
         <source>Theme</source>
         <translation>Motyw</translation>
@@ -6671,41 +6705,6 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
 Please close the app and try again.</source>
         <translation>
 Zamknij aplikację i spróbuj ponownie.</translation>
-    </message>
-</context>
-<context>
-    <name>DocumentBudget</name>
-    <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>obiekty ponad pierwsze %L1 na stronie lub %L2 w pliku</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>tekst ponad %L1 znaków w jednym polu tekstowym lub %L2 w pliku</translation>
-    </message>
-    <message>
-        <source>table cells past %L1 in one text box or %L2 on a page</source>
-        <translation>komórki tabel ponad %L1 w jednym polu tekstowym lub %L2 na stronie</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>obrazy ponad łącznie %L1 megapikseli</translation>
-    </message>
-    <message>
-        <source>media past %L1 MB unpacked</source>
-        <translation>multimedia ponad %L1 MB po rozpakowaniu</translation>
-    </message>
-    <message>
-        <source>packages nested past the first %L1</source>
-        <translation>pakiety zagnieżdżone ponad pierwsze %L1</translation>
-    </message>
-    <message>
-        <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 zawiera więcej, niż może pomieścić jedna lekcja: pominięto %2.</translation>
-    </message>
-    <message>
-        <source>media files past the first %L1</source>
-        <translation>pliki multimedialne ponad pierwsze %L1</translation>
     </message>
 </context>
 </TS>

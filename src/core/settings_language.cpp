@@ -3,7 +3,10 @@
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QDebug>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 
 namespace {
@@ -14,6 +17,8 @@ const QStringList kTranslationFiles = {QStringLiteral(":/translation/translation
                                        QStringLiteral(":/translation/translation/ulvek_de.qm"),
                                        QStringLiteral(":/translation/translation/ulvek_nl.qm"),
                                        QStringLiteral(":/translation/translation/ulvek_ar.qm")};
+// The language of each translator, naming Qt's own translation of it.
+const char *const kTranslationLanguages[] = {"en", "pl", "fr", "de", "nl", "ar"};
 
 // Qt lays the application out right to left when the installed translation turns this text
 // into "RTL" (the Arabic one does); every other translation says "LTR".
@@ -42,6 +47,30 @@ int translatorForLanguage(int language)
     default:
         return -1; // Spanish, Portuguese, Chinese and unknown values
     }
+}
+// Qt's own texts (the file dialogs' labels, standard buttons, the context menus of text fields)
+// come from the system's Qt translations, loaded again for each chosen language.
+QTranslator *qtTranslator()
+{
+    static QPointer<QTranslator> translator;
+    if (!translator)
+        translator = new QTranslator(QCoreApplication::instance());
+    return translator;
+}
+
+void installQtTranslator(int index)
+{
+    QTranslator *translator = qtTranslator();
+    QCoreApplication::removeTranslator(translator);
+    // English is Qt's source language: it needs no translation.
+    if (index <= 0)
+        return;
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QString name = QStringLiteral("qt_") + QLatin1String(kTranslationLanguages[index]);
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        qWarning().noquote() << "Qt's translation" << name << "is missing in" << folder;
 }
 } // namespace
 
@@ -88,6 +117,8 @@ void Settings::installTranslator()
     for (QTranslator *translator : qAsConst(translators))
         QCoreApplication::removeTranslator(translator);
     const int index = translatorForLanguage(Language);
+    // Installed first, so that this program's own translation wins where both translate a text.
+    installQtTranslator(index);
     if (index < 0 || index >= translators.size())
         return;
     QTranslator *translator = translators.at(index);

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "widgets/base/customwidget.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -29,6 +30,32 @@ constexpr int kSliderWidth = 19;
 constexpr int kSliderHeight = 261;
 constexpr double kStartScale = 500.0 / 9.0;
 constexpr int kEraserSide = 50;
+
+// The caption a key shows when its picture is missing.
+const char *buttonCaption(const QString &name)
+{
+    static const QHash<QString, const char *> captions = {
+            {QStringLiteral("arrowButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Move")},
+            {QStringLiteral("penButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Pen")},
+            {QStringLiteral("markerButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Marker")},
+            {QStringLiteral("eraserButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Eraser")},
+            {QStringLiteral("clearButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Clear")},
+            {QStringLiteral("formulaButton"), QT_TRANSLATE_NOOP("FunctionPlot", "f(x)")},
+            {QStringLiteral("screenshotButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Insert")},
+            {QStringLiteral("closeButton"), QT_TRANSLATE_NOOP("FunctionPlot", "Close")},
+    };
+    return captions.value(name, "");
+}
+
+// What a key does, said more fully where its caption is short.
+const char *buttonToolTip(const QString &name)
+{
+    if (name == QLatin1String("formulaButton"))
+        return QT_TRANSLATE_NOOP("FunctionPlot", "Enter a formula");
+    if (name == QLatin1String("screenshotButton"))
+        return QT_TRANSLATE_NOOP("FunctionPlot", "Insert the plot into the page");
+    return buttonCaption(name);
+}
 
 double scaleForSlider(int s)
 {
@@ -107,6 +134,29 @@ FunctionPlot::FunctionPlot(QWidget *parent)
     connect(m_closeButton, &CustomWidget::clicked, m_keypad, &QWidget::hide);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &FunctionPlot::updateUiScale);
+    retranslate();
+}
+
+void FunctionPlot::retranslate()
+{
+    setWindowTitle(tr("Function Plot"));
+    // The keys show a picture: the tool tip names what each does.
+    for (CustomWidget *button :
+         {m_arrowButton, m_penButton, m_markerButton, m_eraserButton, m_clearButton,
+          m_formulaButton, m_screenshotButton, m_closeButton}) {
+        const char *tip = buttonToolTip(button->objectName());
+        button->setToolTip(tr(tip));
+        if (!button->text().isEmpty())
+            button->setText(tr(buttonCaption(button->objectName())));
+    }
+    m_scaleSlider->setToolTip(tr("Zoom"));
+}
+
+void FunctionPlot::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_scaleSlider)
+        retranslate();
 }
 
 FunctionPlot::~FunctionPlot()
@@ -118,7 +168,6 @@ FunctionPlot::~FunctionPlot()
 void FunctionPlot::buildForm()
 {
     setObjectName(QStringLiteral("FunctionPlot"));
-    setWindowTitle(tr("Function Plot"));
     resize(977, 517);
 
     m_view = new FunctionPlotGraphicsView(this);
@@ -170,17 +219,7 @@ CustomWidget *FunctionPlot::addButton(const QString &name, const QString &icon)
         button->setIconPath(kIconFolder + icon, QString(), Qt::IgnoreAspectRatio);
     } else {
         // Without its picture the key says what it does.
-        static const QHash<QString, const char *> captions = {
-                {QStringLiteral("arrowButton"), QT_TR_NOOP("Move")},
-                {QStringLiteral("penButton"), QT_TR_NOOP("Pen")},
-                {QStringLiteral("markerButton"), QT_TR_NOOP("Marker")},
-                {QStringLiteral("eraserButton"), QT_TR_NOOP("Eraser")},
-                {QStringLiteral("clearButton"), QT_TR_NOOP("Clear")},
-                {QStringLiteral("formulaButton"), QT_TR_NOOP("f(x)")},
-                {QStringLiteral("screenshotButton"), QT_TR_NOOP("Insert")},
-                {QStringLiteral("closeButton"), QT_TR_NOOP("Close")},
-        };
-        button->setText(tr(captions.value(name)));
+        button->setText(tr(buttonCaption(name)));
         button->setTextPixelSize(13);
     }
     static_cast<QHBoxLayout *>(m_menuBg->layout()->itemAt(0)->layout())->addWidget(button);

@@ -59,6 +59,7 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     // Says that the plot could not draw a formula, and opens the keypad again on it.
@@ -68,6 +69,7 @@ private:
     // Centres the keypad on the window.
     void placeKeypad();
     void buildForm();
+    void retranslate();
     CustomWidget *addButton(const QString &name, const QString &icon);
     void applyScaleToView();
     // Hands the current tool, colours and width to the view.

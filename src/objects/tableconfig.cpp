@@ -89,6 +89,8 @@ TableConfig::TableConfig(QWidget *parent)
     m_header->setTitle(tr("Table"));
     m_header->setMoveRequestMode(true, this);
     m_createTable->setIconPath(kOkIcon);
+    // The button shows only a tick: the tool tip says what it does.
+    m_createTable->setToolTip(tr("Create table"));
     for (CustomSpinBox *box : {m_rowsCount, m_columnsCount}) {
         box->setRange(kMinimumCount, kMaximumCount);
         box->setValue(kDefaultCount);

@@ -1,6 +1,7 @@
 #include "applicationsettingswidget.h"
 
 #include "base/widgetscaling.h"
+#include "core/screendetection.h"
 #include "recognition/handwriting/handrecognitiontext.h"
 #include "restoreuiscaledialog.h"
 #include "textinput/keyboard.h"
@@ -613,6 +614,13 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
     fitPenRow(QWIDGETSIZE_MAX);
+    // The frames between a caption and the page keep the size they had with its old text (a
+    // language chosen in the open window) until told: the page is measured as it is now.
+    for (QLabel *label : qAsConst(wrappingLabels)) {
+        for (QWidget *widget = label->parentWidget();
+             languageRefit && widget && widget != pageSettings; widget = widget->parentWidget())
+            widget->updateGeometry();
+    }
     const QMargins margins = pageSettingsGridLayout->contentsMargins();
     if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
         return;
@@ -725,6 +733,11 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
         translateControls();
         cbLanguage->setCurrentIndex(Settings::instance()->Language);
     }
+    {
+        // A screen without a name of its own is named in the language ("Screen 1").
+        const QSignalBlocker blocker(cbDisplay);
+        cbDisplay->setItemTexts(ScreenDetection::instance()->screenNames());
+    }
     buttonPageSettings->setText(tr("Settings"), Qt::AlignCenter);
     buttonPageUpdate->setText(tr("Update"), Qt::AlignCenter);
     buttonPageLibrary->setText(tr("Library"), Qt::AlignCenter);
@@ -739,6 +752,12 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     if (currentToolButton && penToolSettings.contains(currentToolButton))
         penToolSettings[currentToolButton].pen.setWidth(sliderDefaultLineThickness->value());
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
-    // The new captions may be longer: the rows fit the width again.
+    // The new captions may be longer: the rows fit the width again, and once more after the
+    // parts that translate themselves (they hear of the language after this window) have.
+    languageRefit = true;
     fitOptionColumns();
+    QTimer::singleShot(0, this, [this] {
+        fitOptionColumns();
+        languageRefit = false;
+    });
 }

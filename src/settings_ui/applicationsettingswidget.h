@@ -287,6 +287,8 @@ private:
     QList<QLabel *> wrappingLabels;
     bool placedOnce = false;
     bool refitPending = false;
+    // Set from a language change until the rows were fitted to the new captions.
+    bool languageRefit = false;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H

@@ -684,13 +684,11 @@ void ApplicationSettingsWidget::initControls()
 void ApplicationSettingsWidget::translateControls()
 {
     // Made again in the new language, each list keeps its choice and says nothing of it.
+    // Renamed in place: a language chosen in the open list switches the texts while the press
+    // that chose it is still down, and the list closes on its release only if the item stays.
     const auto fill = [](CustomComboBox *box, const QStringList &texts) {
         const QSignalBlocker blocker(box);
-        const int index = box->currentIndex();
-        box->clear();
-        box->addItems(texts);
-        if (index >= 0 && index < texts.size())
-            box->setCurrentIndex(index);
+        box->setItemTexts(texts);
     };
     fill(cbLanguage, {tr("English"), tr("Polish"), tr("French"), tr("Deutsch"), tr("Dutch"),
                       tr("Spanish"), tr("Portuguese"), tr("Arabic"), tr("Chinese")});

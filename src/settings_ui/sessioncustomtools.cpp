@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -88,7 +89,7 @@ SessionCustomTools::SessionCustomTools(QWidget *parent)
     m_header->setThemeObject(QStringLiteral("SessionToolsCustomToolHeader"));
 
     m_buttonShow->setCheckable(true);
-    m_buttonShow->setText(tr("Show"), Qt::AlignCenter);
+    retranslate();
     for (CustomWidget *button : {m_buttonChooseFile, m_buttonDelete, m_buttonSave, m_buttonShow})
         button->setThemeObject(QStringLiteral("SessionToolsCustomToolButton"));
     setCaptionSizes();
@@ -156,6 +157,13 @@ void SessionCustomTools::buildForm()
     m_tileGrid = new QGridLayout(m_widgetCustomTools);
     m_tileGrid->setObjectName(QStringLiteral("gridLayout_2"));
     grid->addWidget(m_widgetCustomTools, 1, 0);
+    m_emptyHint = new QLabel(m_contents);
+    m_emptyHint->setObjectName(QStringLiteral("emptyHint"));
+    m_emptyHint->setAlignment(Qt::AlignCenter);
+    m_emptyHint->setWordWrap(true);
+    m_emptyHint->setStyleSheet(kCaptionStyle);
+    m_emptyHint->setFont(pixelFont(int(kLabelPixels * Settings::instance()->uiScale)));
+    grid->addWidget(m_emptyHint, 3, 0);
     grid->addItem(new QSpacerItem(20, 46, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
 
     // The program's picture above the fields, the file chooser beside it.
@@ -166,20 +174,19 @@ void SessionCustomTools::buildForm()
     m_icon->setLayoutDirection(Qt::RightToLeft);
     m_editGrid->addWidget(m_icon, 0, 1);
     m_editGrid->addItem(new QSpacerItem(40, 20, QSizePolicy::Ignored, QSizePolicy::Minimum), 0, 2);
-    m_buttonChooseFile
-            = addFormButton(QStringLiteral("buttonChooseFile"),
-                            QStringLiteral("ChooseFileButton.png"), tr("Choose File"), 144);
+    m_buttonChooseFile = addFormButton(QStringLiteral("buttonChooseFile"),
+                                       QStringLiteral("ChooseFileButton.png"), QString(), 144);
     m_editGrid->addWidget(m_buttonChooseFile, 0, 3);
 
-    addLabel(2, QStringLiteral("labelName"), tr("Name:"));
+    addLabel(2, QStringLiteral("labelName"));
     m_leName = addEdit(2, QStringLiteral("leName"));
-    addLabel(3, QStringLiteral("labelPath"), tr("Path:"));
+    addLabel(3, QStringLiteral("labelPath"));
     m_lePath = addEdit(3, QStringLiteral("lePath"));
-    addLabel(4, QStringLiteral("labelParameters"), tr("Parameters:"));
+    addLabel(4, QStringLiteral("labelParameters"));
     m_leParameters = addEdit(4, QStringLiteral("leParameters"));
-    addLabel(5, QStringLiteral("labelWorkPath"), tr("Work Path:"));
+    addLabel(5, QStringLiteral("labelWorkPath"));
     m_leWorkPath = addEdit(5, QStringLiteral("leWorkPath"));
-    addLabel(6, QStringLiteral("labelRemark"), tr("Remark:"));
+    addLabel(6, QStringLiteral("labelRemark"));
     m_leRemark = addEdit(6, QStringLiteral("leRemark"));
 
     auto *buttons = new QHBoxLayout();
@@ -187,10 +194,10 @@ void SessionCustomTools::buildForm()
     buttons->setSpacing(10);
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_buttonDelete = addFormButton(QStringLiteral("buttonDelete"),
-                                   QStringLiteral("DeleteButton.png"), tr("Delete"), 113);
+                                   QStringLiteral("DeleteButton.png"), QString(), 113);
     buttons->addWidget(m_buttonDelete);
     m_buttonSave = addFormButton(QStringLiteral("buttonSave"), QStringLiteral("SaveButton.png"),
-                                 tr("Save"), 143);
+                                 QString(), 143);
     buttons->addWidget(m_buttonSave);
     m_editGrid->addLayout(buttons, 8, 3);
 
@@ -202,9 +209,9 @@ void SessionCustomTools::buildForm()
     m_editGrid->addWidget(m_lError, 9, 0, 1, 4);
 }
 
-QLabel *SessionCustomTools::addLabel(int row, const QString &name, const QString &text)
+QLabel *SessionCustomTools::addLabel(int row, const QString &name)
 {
-    auto *label = new QLabel(text, m_widgetEdit);
+    auto *label = new QLabel(m_widgetEdit);
     label->setObjectName(name);
     label->setFont(pointFont(12));
     m_editGrid->addWidget(label, row, 0, 1, 3);
@@ -234,6 +241,27 @@ CustomWidget *SessionCustomTools::addFormButton(const QString &name, const QStri
     return button;
 }
 
+void SessionCustomTools::retranslate()
+{
+    m_buttonShow->setText(m_buttonShow->isChecked() ? tr("Hide") : tr("Show"), Qt::AlignCenter);
+    m_buttonChooseFile->setText(tr("Choose File"), Qt::AlignCenter);
+    m_buttonDelete->setText(tr("Delete"), Qt::AlignCenter);
+    m_buttonSave->setText(tr("Save"), Qt::AlignCenter);
+    const QStringList captions
+            = {tr("Name:"), tr("Path:"), tr("Parameters:"), tr("Work Path:"), tr("Remark:")};
+    for (int i = 0; i < m_labels.size() && i < captions.size(); ++i)
+        m_labels.at(i)->setText(captions.at(i));
+    m_emptyHint->setText(tr("No program has been added yet. Press \"Show\", choose the "
+                            "program's file with \"Choose File\" and press \"Save\"."));
+}
+
+void SessionCustomTools::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_emptyHint)
+        retranslate();
+}
+
 void SessionCustomTools::setCaptionSizes()
 {
     const double s = Settings::instance()->uiScale;
@@ -251,6 +279,7 @@ void SessionCustomTools::setFormFonts()
     for (CustomLineEdit *edit : {m_leName, m_lePath, m_leParameters, m_leWorkPath, m_leRemark})
         edit->setFont(pixelFont(int(kEditPixels * s)));
     m_lError->setFont(pixelFont(int(kErrorPixels * s)));
+    m_emptyHint->setFont(pixelFont(int(kLabelPixels * s)));
 }
 
 QList<CustomWidget *> SessionCustomTools::shortcutButtons() const
@@ -281,6 +310,7 @@ void SessionCustomTools::loadShortcutItems()
     }
     if (names.isEmpty())
         m_widgetCustomTools->setFixedHeight(0);
+    m_emptyHint->setVisible(names.isEmpty());
 }
 
 void SessionCustomTools::addShortcutItem(const QString &name, const QPixmap &icon,

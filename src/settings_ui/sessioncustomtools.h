@@ -31,6 +31,8 @@ public:
     CustomLineEdit *remarkEdit() const { return m_leRemark; }
     QLabel *errorLabel() const { return m_lError; }
     CustomWidget *iconWidget() const { return m_icon; }
+    // Says how to add a program while none is set.
+    QLabel *emptyHint() const { return m_emptyHint; }
     // The tiles' buttons in grid order, each named after its program's name.
     QList<CustomWidget *> shortcutButtons() const;
 
@@ -38,6 +40,9 @@ signals:
     void hideWidgetRequest();
     // False while the edit form is open, so that its file dialog does not close the panel.
     void autoHideRequest(bool autoHide);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void buttonShowClicked();
@@ -51,7 +56,8 @@ private slots:
 
 private:
     void buildForm();
-    QLabel *addLabel(int row, const QString &name, const QString &text);
+    void retranslate();
+    QLabel *addLabel(int row, const QString &name);
     CustomLineEdit *addEdit(int row, const QString &name);
     CustomWidget *addFormButton(const QString &name, const QString &icon, const QString &text,
                                 int width);
@@ -79,6 +85,7 @@ private:
     CustomLineEdit *m_leRemark = nullptr;
     QList<QLabel *> m_labels;
     QLabel *m_lError = nullptr;
+    QLabel *m_emptyHint = nullptr;
     // Set while this page writes the lists, so that it does not rebuild its own tiles.
     bool m_storing = false;
 };

@@ -6,7 +6,8 @@
 class QGridLayout;
 
 // A tile of the session tools panel's pages: an instrument's or tool's picture on a card
-// with its caption along the bottom. The caption shrinks until it fits the tile's width.
+// with its caption along the bottom, at least at the reading size: a long caption wraps onto a
+// second line or widens the tile.
 class SessionItemTile : public CustomWidget
 {
     Q_OBJECT
@@ -15,13 +16,25 @@ public:
                     QWidget *page);
 
     int id() const;
+    // The untranslated caption and its translation context: the tile names itself anew in
+    // each language chosen later.
+    void setCaptionSource(const char *context, const char *source);
     // Sets the caption's size from the tile's height again and fits it, after a rescale.
     void refitCaption();
-    // Lowers the caption's pixel size one step at a time until it fits the tile's width.
-    void fitCaption();
 
     // Places a widget after the ones already in the grid, perRow to a row.
     static void addToGrid(QGridLayout *grid, QWidget *widget, int perRow);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The width at which the caption shows whole in at most two lines, not under designWidth.
+    int fittingWidth(int designWidth, int padding) const;
+
+    double m_widthPerHeight;
+    const char *m_context = nullptr;
+    const char *m_source = nullptr;
 };
 
 #endif // SESSIONITEMTILE_H

@@ -100,19 +100,20 @@ SessionPresentationTools::SessionPresentationTools(QWidget *parent)
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     for (int i = 0; i < int(std::size(kTiles)); ++i)
-        addTile(i, tileIconPath(kTiles[i].icon), tr(kTiles[i].caption));
+        addTile(i, tileIconPath(kTiles[i].icon), kTiles[i].caption);
     for (const auto &extra : kExtraTiles)
-        addTile(extra.id, tileIconPath(extra.entry.icon), tr(extra.entry.caption));
+        addTile(extra.id, tileIconPath(extra.entry.icon), extra.entry.caption);
 
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &SessionPresentationTools::updateScale);
 }
 
-void SessionPresentationTools::addTile(int id, const QString &icon, const QString &caption)
+void SessionPresentationTools::addTile(int id, const QString &icon, const char *caption)
 {
     const double scale = Settings::instance()->uiScale;
     auto *tile = new SessionItemTile(QSize(int(kTileWidth * scale), int(kTileHeight * scale)), icon,
-                                     id, caption, m_tileArea);
+                                     id, tr(caption), m_tileArea);
+    tile->setCaptionSource("SessionPresentationTools", caption);
     SessionItemTile::addToGrid(m_grid, tile, kTilesPerRow);
     connect(tile, &CustomWidget::clicked, this, &SessionPresentationTools::presentationItemClicked);
     m_tiles.append(tile);

@@ -41,7 +41,7 @@ private slots:
     void updateScale();
 
 private:
-    void addTile(int id, const QString &icon, const QString &caption);
+    void addTile(int id, const QString &icon, const char *caption);
     void toggleQuickPenBar(SessionItemTile *tile);
 
     QWidget *m_tileArea = nullptr;

@@ -7,6 +7,7 @@
 #include "sessionitemtile.h"
 #include "sessionpagescroller.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -36,35 +37,34 @@ SessionSubjects::SessionSubjects(QWidget *parent)
     const Section &maths = m_sections.at(Maths);
     const Section &geometry = m_sections.at(Geometry);
     const Section &geography = m_sections.at(Geography);
-    maths.header->setText(tr("Maths"));
-    geometry.header->setText(tr("Geometry"));
-    geography.header->setText(tr("Geography"));
+    retranslate();
 
-    addTile(maths, kIconFolder + QStringLiteral("FunctionGraph.png"), tr("Function Graph"),
+    addTile(maths, kIconFolder + QStringLiteral("FunctionGraph.png"), QT_TR_NOOP("Function Graph"),
             &SessionSubjects::mathItemClicked);
-    addTile(maths, kIconFolder + QStringLiteral("XYaxis.png"), tr("x/y Axis"),
+    addTile(maths, kIconFolder + QStringLiteral("XYaxis.png"), QT_TR_NOOP("x/y Axis"),
             &SessionSubjects::mathItemClicked);
     addTile(maths, kIconFolder + QStringLiteral("FormulaRecognition.png"),
-            tr("Formula Recognition"), &SessionSubjects::mathItemClicked);
-    addTile(maths, kIconFolder + QStringLiteral("Calculator.png"), tr("Calculator"),
+            QT_TR_NOOP("Formula Recognition"), &SessionSubjects::mathItemClicked);
+    addTile(maths, kIconFolder + QStringLiteral("Calculator.png"), QT_TR_NOOP("Calculator"),
             &SessionSubjects::mathItemClicked);
-    addTile(maths, kTeachingClockIcon, tr("Teaching Clock"), &SessionSubjects::mathItemClicked);
+    addTile(maths, kTeachingClockIcon, QT_TR_NOOP("Teaching Clock"),
+            &SessionSubjects::mathItemClicked);
 
-    addTile(geometry, kIconFolder + QStringLiteral("45SetSquare.png"), tr("45 Set Square"),
+    addTile(geometry, kIconFolder + QStringLiteral("45SetSquare.png"), QT_TR_NOOP("45 Set Square"),
             &SessionSubjects::geometryItemClicked);
-    addTile(geometry, kIconFolder + QStringLiteral("60SetSquare.png"), tr("30/60 Set Square"),
+    addTile(geometry, kIconFolder + QStringLiteral("60SetSquare.png"),
+            QT_TR_NOOP("30/60 Set Square"), &SessionSubjects::geometryItemClicked);
+    addTile(geometry, kIconFolder + QStringLiteral("Ruler.png"), QT_TR_NOOP("Ruler"),
             &SessionSubjects::geometryItemClicked);
-    addTile(geometry, kIconFolder + QStringLiteral("Ruler.png"), tr("Ruler"),
+    addTile(geometry, kIconFolder + QStringLiteral("Protractor.png"), QT_TR_NOOP("Protractor"),
             &SessionSubjects::geometryItemClicked);
-    addTile(geometry, kIconFolder + QStringLiteral("Protractor.png"), tr("Protractor"),
-            &SessionSubjects::geometryItemClicked);
-    addTile(geometry, kIconFolder + QStringLiteral("Compass.png"), tr("Compass"),
+    addTile(geometry, kIconFolder + QStringLiteral("Compass.png"), QT_TR_NOOP("Compass"),
             &SessionSubjects::geometryItemClicked);
     addTile(geometry, kIconFolder + QStringLiteral("protractor_180_360.png"),
-            tr("Protractor 180/360"), &SessionSubjects::geometryItemClicked);
+            QT_TR_NOOP("Protractor 180/360"), &SessionSubjects::geometryItemClicked);
 
-    addTile(geography, kIconFolder + QStringLiteral("GeoProtractor.png"), tr("Geo Protractor"),
-            &SessionSubjects::geographyItemClicked);
+    addTile(geography, kIconFolder + QStringLiteral("GeoProtractor.png"),
+            QT_TR_NOOP("Geo Protractor"), &SessionSubjects::geographyItemClicked);
 
     geometry.tiles->hide();
     geography.tiles->hide();
@@ -83,6 +83,20 @@ SessionSubjects::SessionSubjects(QWidget *parent)
 
     // The page opens on Maths, the other subjects closed.
     maths.header->setChecked(true);
+}
+
+void SessionSubjects::retranslate()
+{
+    m_sections.at(Maths).header->setText(tr("Maths"));
+    m_sections.at(Geometry).header->setText(tr("Geometry"));
+    m_sections.at(Geography).header->setText(tr("Geography"));
+}
+
+void SessionSubjects::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !m_sections.isEmpty())
+        retranslate();
 }
 
 void SessionSubjects::buildForm()
@@ -139,12 +153,13 @@ SessionSubjects::Section SessionSubjects::addSection(const QString &headerName,
     return section;
 }
 
-void SessionSubjects::addTile(const Section &section, const QString &icon, const QString &caption,
+void SessionSubjects::addTile(const Section &section, const QString &icon, const char *caption,
                               void (SessionSubjects::*slot)())
 {
     const double scale = Settings::instance()->uiScale;
     auto *tile = new SessionItemTile(QSize(int(kTileWidth * scale), int(kTileHeight * scale)), icon,
-                                     section.grid->count(), caption, this);
+                                     section.grid->count(), tr(caption), this);
+    tile->setCaptionSource("SessionSubjects", caption);
     SessionItemTile::addToGrid(section.grid, tile, kTilesPerRow);
     connect(tile, &CustomWidget::clicked, this, slot);
     m_tiles.append(tile);

@@ -23,6 +23,9 @@ public:
 signals:
     void hideWidgetRequest();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void mathItemClicked();
     void geometryItemClicked();
@@ -38,10 +41,11 @@ private:
     };
 
     void buildForm();
+    void retranslate();
     Section addSection(const QString &headerName, const QString &lineName, const QString &tilesName,
                        const QString &gridName);
     void addLine(const QString &name);
-    void addTile(const Section &section, const QString &icon, const QString &caption,
+    void addTile(const Section &section, const QString &icon, const char *caption,
                  void (SessionSubjects::*slot)());
     // The "id" of the tile that sent a click.
     int senderId() const;

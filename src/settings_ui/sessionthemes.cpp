@@ -10,6 +10,7 @@
 #include "widgets/palettes/colorpaletewidget.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QGridLayout>
@@ -33,12 +34,7 @@ SessionThemes::SessionThemes(QWidget *parent)
 {
     buildForm();
 
-    m_sections.at(Solid).header->setText(tr("Solid Colour"));
-    m_sections.at(Grid).header->setText(tr("Grid"));
-    m_sections.at(SpotShadow).header->setText(tr("Spot Shadow"));
-    m_sections.at(Lined).header->setText(tr("Lined"));
-    m_sections.at(Patterned).header->setText(tr("Patterned"));
-    m_sections.at(Meetings).header->setText(tr("Meetings"));
+    retranslate();
 
     fillSolidColours();
     fillPictures(m_sections.at(Grid), QStringLiteral("Box"), &SessionThemes::gridItemClicked);
@@ -106,6 +102,23 @@ void SessionThemes::buildForm()
     m_layout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 24, 2);
     m_layout->addItem(new QSpacerItem(20, 241, QSizePolicy::Minimum, QSizePolicy::Expanding), 24,
                       1);
+}
+
+void SessionThemes::retranslate()
+{
+    m_sections.at(Solid).header->setText(tr("Solid Colour"));
+    m_sections.at(Grid).header->setText(tr("Grid"));
+    m_sections.at(SpotShadow).header->setText(tr("Spot Shadow"));
+    m_sections.at(Lined).header->setText(tr("Lined"));
+    m_sections.at(Patterned).header->setText(tr("Patterned"));
+    m_sections.at(Meetings).header->setText(tr("Meetings"));
+}
+
+void SessionThemes::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !m_sections.isEmpty())
+        retranslate();
 }
 
 QFrame *SessionThemes::addLine(const QString &name, int row, int columnSpan)

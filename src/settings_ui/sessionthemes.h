@@ -28,6 +28,9 @@ public:
     // The lined pages that repeat as tiles; the other lined pages are stretched.
     QStringList tiledList() const { return m_tiledList; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void solidItemClicked();
     void gridItemClicked();
@@ -48,6 +51,7 @@ private:
     };
 
     void buildForm();
+    void retranslate();
     QFrame *addLine(const QString &name, int row, int columnSpan = 4);
     Section addSection(const QString &headerName, const QString &caption, int headerRow,
                        const QString &itemsName, const QString &gridName, int itemsRow,

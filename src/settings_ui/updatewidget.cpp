@@ -5,6 +5,7 @@
 #include "ui_updatewidget.h"
 
 #include <QDebug>
+#include <QEvent>
 
 namespace {
 const QString kIconFolder = QStringLiteral(":/icons/icons/Settings/");
@@ -35,15 +36,7 @@ UpdateWidget::UpdateWidget(QWidget *parent)
     ui->showDetailsIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     ui->widgetButtons->setBackgroundColor(Qt::white);
 
-    ui->buttonCheck->setText(tr("Check for update"));
-    ui->buttonUpdate->setText(tr("Update"));
-    ui->buttonInstallLater->setText(tr("Install later"));
-    ui->buttonInstallNow->setText(tr("Install now"));
-    ui->buttonDiscard->setText(tr("Discard"));
-    ui->buttonSave->setText(tr("Save"));
-    ui->buttonShowDetails->setText(tr("Show details"));
-    ui->label->setText(tr("The application will be closed.\nDo you want save the changes?"));
-    ui->labelProgress->setText(tr("Progress...0%"));
+    retranslate();
     for (CustomWidget *button : buttons()) {
         button->setGrayOnDisable(true);
         button->setThemeObject(kButtonTheme);
@@ -71,6 +64,49 @@ UpdateWidget::UpdateWidget(QWidget *parent)
 
 UpdateWidget::~UpdateWidget() = default;
 
+void UpdateWidget::retranslate()
+{
+    ui->buttonCheck->setText(tr("Check for update"));
+    ui->buttonUpdate->setText(tr("Update"));
+    ui->buttonInstallLater->setText(tr("Install later"));
+    ui->buttonInstallNow->setText(tr("Install now"));
+    ui->buttonDiscard->setText(tr("Discard"));
+    ui->buttonSave->setText(tr("Save"));
+    ui->buttonShowDetails->setText(tr("Show details"));
+    ui->label->setText(tr("The application will be closed.\nDo you want save the changes?"));
+    ui->labelProgress->setText(tr("Progress...%1").arg(ui->progressBar->text()));
+    ui->description->setText(statusDescription(status, m_statusText));
+}
+
+void UpdateWidget::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+QString UpdateWidget::statusDescription(int state, const QString &text) const
+{
+    switch (state) {
+    case AppUpdate::ST_UP_TO_DATE:
+        return tr("You have the latest version");
+    case AppUpdate::ST_NO_CONNECTION:
+        return tr("No internet connection");
+    case AppUpdate::ST_SEARCHING:
+        return tr("Searching for update");
+    case AppUpdate::ST_DOWNLOADING:
+        return tr("Downloading update");
+    case AppUpdate::ST_UPDATE_AVAILABLE:
+        return tr("Update available\nPlease start update\n");
+    case AppUpdate::ST_FAILED:
+        return text.isEmpty() ? tr("URL problem.") : tr("Server problem");
+    case AppUpdate::ST_READY_TO_INSTALL:
+        return tr("Ready to install\nPlease restart the application");
+    default:
+        return QString();
+    }
+}
+
 QList<CustomWidget *> UpdateWidget::buttons() const
 {
     return {ui->buttonCheck, ui->buttonUpdate,  ui->buttonInstallLater, ui->buttonInstallNow,
@@ -85,12 +121,12 @@ void UpdateWidget::setStatusInfo(AppUpdate::Status newStatus)
 void UpdateWidget::setStatusInfo(AppUpdate::Status newStatus, QString text)
 {
     status = newStatus;
+    m_statusText = text;
     const bool ready = newStatus == AppUpdate::ST_READY_TO_INSTALL;
     ui->frameUpdate->setVisible(!ready);
     ui->frameInstall->setVisible(ready);
 
     QString icon;
-    QString description;
     bool updateEnabled = false;
     bool progressShown = false;
     bool detailsShown = false;
@@ -98,22 +134,17 @@ void UpdateWidget::setStatusInfo(AppUpdate::Status newStatus, QString text)
     switch (newStatus) {
     case AppUpdate::ST_UP_TO_DATE:
         icon = kSuccessIcon;
-        description = tr("You have the latest version");
         break;
     case AppUpdate::ST_NO_CONNECTION:
         icon = kWarningIcon;
-        description = tr("No internet connection");
         break;
     case AppUpdate::ST_SEARCHING:
-        description = tr("Searching for update");
         break;
     case AppUpdate::ST_DOWNLOADING:
-        description = tr("Downloading update");
         progressShown = true;
         break;
     case AppUpdate::ST_UPDATE_AVAILABLE:
         icon = kWarningIcon;
-        description = tr("Update available\nPlease start update\n");
         updateEnabled = true;
         detailsShown = true;
         bringForward = true;
@@ -121,13 +152,11 @@ void UpdateWidget::setStatusInfo(AppUpdate::Status newStatus, QString text)
         break;
     case AppUpdate::ST_FAILED:
         icon = kFailedIcon;
-        description = text.isEmpty() ? tr("URL problem.") : tr("Server problem");
         detailsShown = true;
         ui->textEditDescription->setHtml(text);
         break;
     case AppUpdate::ST_READY_TO_INSTALL:
         icon = kSuccessIcon;
-        description = tr("Ready to install\nPlease restart the application");
         detailsShown = true;
         bringForward = true;
         break;
@@ -135,7 +164,7 @@ void UpdateWidget::setStatusInfo(AppUpdate::Status newStatus, QString text)
 
     if (!icon.isEmpty())
         ui->icon->setIconPath(kIconFolder + icon);
-    ui->description->setText(description);
+    ui->description->setText(statusDescription(newStatus, text));
     ui->buttonUpdate->setEnabled(updateEnabled);
     ui->progressBar->setVisible(progressShown);
     ui->labelProgress->setVisible(progressShown);

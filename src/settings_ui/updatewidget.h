@@ -45,6 +45,9 @@ signals:
     void showUpdateWidgetRequest();
     void closeUpdateWidgetRequest();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void setStatusInfo(AppUpdate::Status status, QString text);
     void setStatusInfo(AppUpdate::Status status);
@@ -57,10 +60,14 @@ private slots:
 
 private:
     QList<CustomWidget *> buttons() const;
+    void retranslate();
+    // What the page says of a state; text is the update server's own message, if any.
+    QString statusDescription(int state, const QString &text) const;
 
     std::unique_ptr<Ui::UpdateWidget> ui;
     QPointer<QWidget> mainWindow;
     int status = AppUpdate::ST_UP_TO_DATE;
+    QString m_statusText;
 
     std::function<void()> m_openSaveDialog;
     std::function<bool()> m_documentModified;

@@ -1,13 +1,21 @@
 #include "key.h"
 
 #include "core/settings.h"
+#include "widgets/base/barfit.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTouchDevice>
 
+#include <algorithm>
+
 namespace {
 constexpr int kDesignScreenHeight = 1080;
+// The keyboard's size at factor 1 and the share of the screen it may take.
+constexpr int kKeyboardWidth = 940;
+constexpr int kKeyboardHeight = 380;
+constexpr double kMaxScreenWidthShare = 0.95;
+constexpr double kMaxScreenHeightShare = 0.6;
 constexpr int kKeySide = 50;
 constexpr int kLongPressMsecs = 400;
 constexpr int kCaptionPixelSize = 20;
@@ -38,10 +46,21 @@ bool Key::hasTouchHardware()
     return false;
 }
 
+double Key::keyboardScale()
+{
+    const Settings *settings = Settings::instance();
+    const QRect screen = settings->currentScreenGeometry();
+    if (screen.height() <= 0 || screen.width() <= 0)
+        return settings->uiScale;
+    const double scale
+            = settings->uiScale * qMin(1.0, double(screen.height()) / kDesignScreenHeight);
+    return std::min({scale, kMaxScreenWidthShare * screen.width() / kKeyboardWidth,
+                     kMaxScreenHeightShare * screen.height() / kKeyboardHeight});
+}
+
 void Key::configure(Type type, uint keyCode, int maxWidth)
 {
-    const int height = Settings::instance()->currentScreenGeometry().height();
-    const double scale = height > 0 ? qMin(1.0, double(height) / kDesignScreenHeight) : 1.0;
+    const double scale = keyboardScale();
     const int side = int(kKeySide * scale);
     setMinimumSize(side, side);
     setMaximumSize(maxWidth, side);
@@ -49,7 +68,7 @@ void Key::configure(Type type, uint keyCode, int maxWidth)
     m_type = type;
     m_keyCode = keyCode;
     m_language = KeyMap::English;
-    setTextPixelSize(qMax(1, int(kCaptionPixelSize * scale)));
+    setTextPixelSize(qMax(BarFit::readingPixelSize(), int(kCaptionPixelSize * scale)));
     setBackgroundColor(kKeyColor);
     switch (type) {
     case CharacterKey:

@@ -40,6 +40,9 @@ public:
 
     // Whether pen or touch input hardware is attached: a long press is then a resting touch.
     static bool hasTouchHardware();
+    // The keyboard's size factor: the interface scale on a full-HD screen, less on a lower
+    // screen, and never so large that the keyboard leaves too little of the screen.
+    static double keyboardScale();
 
 signals:
     void capslockActive(bool active);

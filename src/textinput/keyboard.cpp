@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kDesignScreenHeight = 1080;
 constexpr int kWidth = 940;
 constexpr int kHeight = 380;
 constexpr int kBottomDistance = 400;
@@ -40,12 +39,6 @@ const uint kRow1[] = {96, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 45, 61};
 const uint kRow2[] = {81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 91, 93, 92};
 const uint kRow3[] = {65, 83, 68, 70, 71, 72, 74, 75, 76, 59, 39};
 const uint kRow4[] = {90, 88, 67, 86, 66, 78, 77, 44, 46, 47};
-
-double screenScale()
-{
-    const int height = Settings::instance()->currentScreenGeometry().height();
-    return height > 0 ? qMin(1.0, double(height) / kDesignScreenHeight) : 1.0;
-}
 
 // Whether the widget is the keyboard or one of its parts (its lists are windows of their own).
 bool isPartOf(const QWidget *widget, const QWidget *keyboard)
@@ -148,7 +141,6 @@ void Keyboard::buildUi()
     m_inputMode = UndeterminedInput;
 
     m_header = new CustomDialogHeader(this);
-    m_header->setMaximumHeight(kHeaderHeight);
     m_header->setTitle(QString());
     // A press on the header reaches the keyboard, which is dragged by it.
     m_header->setPropagateMouseEvents(true);
@@ -161,7 +153,8 @@ void Keyboard::buildUi()
         m_inputMode = MouseInput;
     headerDragging = false;
 
-    scale = screenScale();
+    scale = Key::keyboardScale();
+    m_header->setMaximumHeight(int(kHeaderHeight * scale));
     setFixedSize(int(kWidth * scale), int(kHeight * scale));
     const QRect screen = Settings::instance()->currentScreenGeometry();
     move(screen.x() + screen.width() / 2 - int(kWidth / 2 * scale),

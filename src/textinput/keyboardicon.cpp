@@ -51,7 +51,21 @@ KeyboardIcon::KeyboardIcon(QWidget *parent)
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFocusPolicy(Qt::NoFocus);
     setIconPath(kIcon, kIconOn, Qt::IgnoreAspectRatio);
-    setGeometry(0, 0, kIconSide, kIconSide);
+    const int side = qRound(kIconSide * Settings::instance()->uiScale);
+    setGeometry(0, 0, side, side);
+    retranslate();
+}
+
+void KeyboardIcon::retranslate()
+{
+    setToolTip(tr("On-screen keyboard"));
+}
+
+void KeyboardIcon::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 KeyboardIcon::~KeyboardIcon()

@@ -22,20 +22,30 @@
 #include "widgets/base/barfit.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
+#include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <climits>
 
 #include <memory>
@@ -50,8 +60,9 @@ struct Expected
     QString text;
 };
 
-// Every text a person can read in a widget and the visible widgets inside it.
-QStringList shownTexts(QWidget *root)
+// The texts a person can read in a widget and the visible widgets inside it: their captions,
+// labels and buttons, and with everything also tool tips, titles, group and column heads.
+QStringList shownTexts(QWidget *root, bool everything = false)
 {
     QStringList texts;
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
@@ -67,6 +78,21 @@ QStringList shownTexts(QWidget *root)
             texts << label->text();
         if (auto *button = qobject_cast<QAbstractButton *>(widget))
             texts << button->text();
+        if (!everything)
+            continue;
+        texts << widget->toolTip();
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+        if (auto *header = qobject_cast<CustomDialogHeader *>(widget))
+            texts << header->title();
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            texts << group->title();
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            texts << edit->placeholderText();
+        if (auto *heads = qobject_cast<QHeaderView *>(widget); heads && heads->model()) {
+            for (int i = 0; i < heads->count(); ++i)
+                texts << heads->model()->headerData(i, heads->orientation()).toString();
+        }
     }
     texts.removeAll(QString());
     return texts;
@@ -146,6 +172,41 @@ QStringList smallTexts(QWidget *root)
     return small;
 }
 
+// A text as it is compared across languages: plain, without accelerator marks, closing colons,
+// full stops or ellipses.
+QString comparable(QString text)
+{
+    if (Qt::mightBeRichText(text)) {
+        QTextDocument document;
+        document.setHtml(text);
+        text = document.toPlainText();
+    }
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    while (!text.isEmpty()
+           && (text.endsWith(QLatin1Char(':')) || text.endsWith(QLatin1Char('.'))
+               || text.endsWith(QChar(0x2026))))
+        text = text.chopped(1).trimmed();
+    return text;
+}
+
+// Every text a person reads or points at in a window and the visible widgets inside it:
+// captions, labels, buttons, tool tips, titles, column heads. Paths, numbers and signs are left
+// out; they read the same in every language.
+QStringList readableTexts(QWidget *root)
+{
+    const QStringList texts = shownTexts(root, true);
+    const QRegularExpression word(QStringLiteral("[^\\W\\d_]{2,}"));
+    QStringList readable;
+    for (const QString &text : qAsConst(texts)) {
+        const QString shown = comparable(text);
+        if (shown.contains(word) && !shown.startsWith(QLatin1Char('/')))
+            readable << shown;
+    }
+    readable.removeDuplicates();
+    return readable;
+}
+
 ModernMenuButton *firstVisible(const QList<ModernMenuButton *> &buttons)
 {
     for (ModernMenuButton *button : buttons) {
@@ -172,6 +233,8 @@ private slots:
     void captionsShowWhole();
     void classicInterfaceFollowsAtOnce_data();
     void classicInterfaceFollowsAtOnce();
+    void liveSwitchLeavesNoEnglish_data();
+    void liveSwitchLeavesNoEnglish();
 
 private:
     void open(bool classic);
@@ -181,6 +244,10 @@ private:
     QStringList pensBandTexts(const QString &pensCaption);
     QStringList homeMenuTexts(const QString &homeCaption);
     QStringList saveQuestionTexts();
+    // What the main window, its session tools panel, the Messages window, every page of the
+    // settings window, the Open dialog and the question about unsaved work show.
+    QStringList everyWindowsTexts();
+    ApplicationSettingsWidget *openSettings();
 
     std::unique_ptr<MainWindow> m_window;
     // What the Home menu showed wrong: a picture over the words of its line.
@@ -862,6 +929,171 @@ void TestMainWindowLanguage::classicInterfaceFollowsAtOnce()
     }
     QVERIFY2(panelTexts.contains(panel.at(0)) && panelTexts.contains(panel.at(1)),
              qPrintable(panelTexts.join(QStringLiteral(" | "))));
+}
+
+ApplicationSettingsWidget *TestMainWindowLanguage::openSettings()
+{
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    return openSettingsFromHome(navigation->homeButton()->captionText());
+}
+
+QStringList TestMainWindowLanguage::everyWindowsTexts()
+{
+    QStringList texts = readableTexts(m_window.get());
+
+    // The session tools panel, each of its pages.
+    PullOutWidget *toolsHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools)
+            toolsHandle = handle;
+    }
+    if (!toolsHandle)
+        return {QStringLiteral("no session tools handle")};
+    MainWindowRig::clickThroughWindow(toolsHandle);
+    SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
+    if (!QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
+                         kConditionDeadlineMs))
+        return {QStringLiteral("no session tools panel")};
+    for (const char *page : {"menuThemes", "menuSubjects", "menuPresentation", "menuCustomTools"}) {
+        MainWindowRig::clickThroughWindow(tools->findChild<CustomWidget *>(QLatin1String(page)));
+        QTest::qWaitFor([tools] { return !tools->isAnimationRunning(); }, kConditionDeadlineMs);
+        texts << readableTexts(tools);
+    }
+    tools->hideWidget();
+
+    MessageHubForm *hub = MessageHubForm::instance();
+    texts << comparable(hub->windowTitle())
+          << comparable(hub->findChild<CustomDialogHeader *>()->title());
+
+    ApplicationSettingsWidget *settings = openSettings();
+    if (!settings)
+        return {QStringLiteral("no settings window")};
+    for (const char *page :
+         {"buttonPageSettings", "buttonPageUpdate", "buttonPageLibrary", "buttonPageTheme"}) {
+        auto *button = settings->findChild<CustomWidget *>(QLatin1String(page));
+        if (!button->isVisible())
+            continue;
+        MainWindowRig::clickThroughWindow(button);
+        texts << readableTexts(settings);
+    }
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
+    if (!QTest::qWaitFor([settings] { return !settings->isVisible(); }, kConditionDeadlineMs))
+        return {QStringLiteral("settings window left open")};
+
+    // The Open dialog, read once it shows and then closed.
+    QStringList dialogTexts;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [timer, &dialogTexts] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        dialogTexts = readableTexts(dialog);
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    timer->start();
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    ModernDialogHome *menu = navigation->homeDialog();
+    // The menu that opened the settings window has closed (a touch on Home would not reopen
+    // it while it fades).
+    QTest::qWaitFor(
+            [menu, navigation] {
+                return !menu->isVisible() && !navigation->homeButton()->isChecked();
+            },
+            kConditionDeadlineMs);
+    MainWindowRig::clickThroughWindow(navigation->homeButton());
+    if (!QTest::qWaitFor([menu] { return menu && menu->isVisible(); }, kConditionDeadlineMs))
+        return {QStringLiteral("no Home menu")};
+    MainWindowRig::clickThroughWindow(
+            menu->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
+    if (!QTest::qWaitFor([&dialogTexts] { return !dialogTexts.isEmpty(); }, kConditionDeadlineMs)
+        || !QTest::qWaitFor([] { return !QApplication::activeModalWidget(); },
+                            kConditionDeadlineMs))
+        return {QStringLiteral("no Open dialog")};
+    texts << dialogTexts;
+
+    for (const QString &text : saveQuestionTexts())
+        texts << comparable(text);
+    texts.removeDuplicates();
+    return texts;
+}
+
+void TestMainWindowLanguage::liveSwitchLeavesNoEnglish_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("pl") << 1;
+    QTest::newRow("fr") << 2;
+    QTest::newRow("de") << 3;
+    QTest::newRow("nl") << 4;
+    QTest::newRow("ar") << 7;
+}
+
+// A language chosen in the open settings window's list reaches, without a restart, every text
+// of the main window, its panel, the settings window, the file dialog (Qt's own texts) and the
+// question about unsaved work; the window lays its rows out anew and the first press on OK
+// closes it.
+void TestMainWindowLanguage::liveSwitchLeavesNoEnglish()
+{
+    QFETCH(int, language);
+    Settings::instance()->systemSaveDialog = false;
+    open(false);
+    const QStringList english = everyWindowsTexts();
+    // The Open dialog's own texts were read.
+    QVERIFY2(english.contains(QStringLiteral("Look in"))
+                     && english.contains(QStringLiteral("Cancel")),
+             qPrintable(english.join(QStringLiteral(" | "))));
+
+    ApplicationSettingsWidget *settings = openSettings();
+    QVERIFY(settings);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageSettings")));
+    // The language is chosen in the box's list as a person does: a press and a release on it.
+    auto *box = settings->findChild<CustomComboBox *>(QStringLiteral("cbLanguage"));
+    MainWindowRig::clickThroughWindow(box);
+    auto *list = box->findChild<CustomComboBoxList *>();
+    QTRY_VERIFY(list && list->isVisible());
+    auto *view = list->findChild<QListWidget *>();
+    view->scrollToItem(view->item(language));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualItemRect(view->item(language)).center());
+    QCOMPARE(Settings::instance()->Language, language);
+    QTRY_VERIFY(!list->isVisible());
+    // The open window lays its rows out for the new captions.
+    const auto settingsCut = [&] { return cutTexts(settings) + cutOptionCaptions(settings, true); };
+    QTRY_VERIFY2_WITH_TIMEOUT(settingsCut().isEmpty(),
+                              qPrintable(settingsCut().join(QStringLiteral(" | "))),
+                              kConditionDeadlineMs);
+    // One press on OK closes it.
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    QTRY_VERIFY(!settings->isVisible());
+
+    // Names of the product, its tools, a font and a voice, and words the language shares with
+    // English; the window's title names the lesson's file.
+    QStringList same = {
+            QStringLiteral("Tavrin"),   QStringLiteral("One Touch"), QStringLiteral("Inkform"),
+            QStringLiteral("Mandala"),  QStringLiteral("Spotlight"), QStringLiteral("Timer"),
+            QStringLiteral("OK"),       QStringLiteral("Normal"),    QStringLiteral("Type"),
+            QStringLiteral("Zoom"),     QStringLiteral("Page"),      QStringLiteral("Messages"),
+            QStringLiteral("Minutes"),  QStringLiteral("Text"),      QStringLiteral("Name"),
+            QStringLiteral("Interval"),
+    };
+    // The system's voices and fonts keep their own names.
+    for (const char *list : {"cbSpeechVoices", "cbDefaultFont"}) {
+        auto *box = settings->findChild<CustomComboBox *>(QLatin1String(list));
+        for (int i = 0; box && i < box->count(); ++i)
+            same << comparable(box->itemText(i));
+    }
+    QStringList leftInEnglish;
+    for (const QString &text : everyWindowsTexts()) {
+        if (english.contains(text) && !same.contains(text)
+            && text != comparable(m_window->windowTitle()))
+            leftInEnglish << text;
+    }
+    QVERIFY2(leftInEnglish.isEmpty(), qPrintable(leftInEnglish.join(QStringLiteral(" | "))));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowLanguage)

@@ -346,4 +346,7 @@ void ClassicMenu::captionPropertyPanel()
         if (!source.isEmpty())
             label->setText(tr(source.constData()));
     }
+    // The colour boxes show only their colour: the tool tip names what they set.
+    m_settingsColorWidget->setToolTip(tr("Colour"));
+    m_settingsFillWidget->setToolTip(tr("Fill"));
 }

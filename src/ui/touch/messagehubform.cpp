@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QLabel>
 #include <QMetaMethod>
 #include <QTimer>
@@ -113,8 +114,7 @@ MessageHubForm::MessageHubForm(QWidget *parent)
     setCloseOnCtrlW(true);
     enableKineticScrolling(ui->scrollArea);
     setThemeObject(kThemeObject);
-    ui->header->setTitle(tr("Messages"));
-    setWindowTitle(tr("Messages"));
+    retranslate();
     ui->scrollArea->setStyleSheet(kScrollAreaStyle);
     connect(ui->header, &CustomDialogHeader::hideWidgetRequest, this, &CustomWidget::hideWidget);
     ui->header->setMoveRequestMode(true, this);
@@ -215,6 +215,19 @@ void MessageHubForm::keepOnTheBoard()
     placed.moveTop(qBound(area.top(), placed.top(),
                           qMax(area.top(), area.bottom() - placed.height() + 1)));
     move(placed.topLeft());
+}
+
+void MessageHubForm::retranslate()
+{
+    ui->header->setTitle(tr("Messages"));
+    setWindowTitle(tr("Messages"));
+}
+
+void MessageHubForm::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void MessageHubForm::showEvent(QShowEvent *event)

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void onFinished(bool result);
@@ -61,6 +62,7 @@ private:
     explicit MessageHubForm(QWidget *parent);
     void setModalHub(bool modal);
     void scaleOwnWidgets(double factor);
+    void retranslate();
 
     std::unique_ptr<Ui::MessageHubForm> ui;
 };

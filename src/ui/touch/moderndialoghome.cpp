@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "messagehubform.h"
 #include "ui_moderndialoghome.h"
+#include "widgets/base/barfit.h"
 #include "widgets/base/modernmenupos.h"
 #include "widgets/dialogs/aboutdialog.h"
 
@@ -29,6 +30,8 @@ constexpr double kSaveAsPanelWidth = 0.4;
 constexpr double kSaveAsButtonSide = 0.7;
 constexpr double kSaveAsSideMargin = 0.15;
 constexpr double kSaveAsCaptionFactor = 0.16;
+// Room beside the longest caption inside its button.
+constexpr int kSaveAsTextPadding = 8;
 } // namespace
 
 ModernDialogHome::ModernDialogHome(QWidget *parent)
@@ -142,7 +145,8 @@ void ModernDialogHome::adjustDialogSize()
     // for the pointer band that was shown before.
     const QSize buttons = ui->widgetButtons->size();
     adjustSize();
-    resize(buttons.width(), buttons.height() + ui->widgetArrowBottom->height());
+    const bool pointer = !ui->widgetArrowTop->isHidden() || !ui->widgetArrowBottom->isHidden();
+    resize(buttons.width(), buttons.height() + (pointer ? ui->widgetArrowBottom->height() : 0));
 }
 
 void ModernDialogHome::fitHeight(int room)
@@ -167,6 +171,14 @@ void ModernDialogHome::setArrowDown(bool down)
 {
     ui->widgetArrowTop->setVisible(!down);
     ui->widgetArrowBottom->setVisible(down);
+    adjustDialogSize();
+}
+
+void ModernDialogHome::hideArrows()
+{
+    ui->widgetArrowTop->hide();
+    ui->widgetArrowBottom->hide();
+    adjustDialogSize();
 }
 
 void ModernDialogHome::disconnectItems()
@@ -260,9 +272,25 @@ void ModernDialogHome::saveAs()
 void ModernDialogHome::placeSaveAsPanel()
 {
     const QRect dialog = geometry();
-    const int width = int(kSaveAsPanelWidth * dialog.width());
+    const int designWidth = int(kSaveAsPanelWidth * dialog.width());
     const int blockHeight = ui->widgetButtons->height();
-    const int arrowHeight = ui->arrowTop->height();
+    const int arrowHeight = ui->widgetArrowTop->isHidden() ? 0 : ui->arrowTop->height();
+    const QList<CustomWidget *> buttons
+            = {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx};
+
+    // The captions keep the reading size; the longest one sets the width of all four buttons,
+    // which stand in one column, and the panel widens with them.
+    const int side = int(kSaveAsButtonSide * designWidth);
+    const int sideMargin = int(kSaveAsSideMargin * designWidth);
+    QFont font = m_buttonPicture->getTextFont();
+    font.setPixelSize(qMax(BarFit::readingPixelSize(), int(side * kSaveAsCaptionFactor)));
+    const QFontMetrics metrics(font);
+    int buttonWidth = side;
+    for (CustomWidget *button : buttons)
+        buttonWidth
+                = qMax(buttonWidth, metrics.horizontalAdvance(button->text()) + kSaveAsTextPadding);
+    const int width = qMax(designWidth, buttonWidth + 2 * sideMargin);
+
     switch (Settings::instance()->modernMenuPos) {
     case MP_BOTTOM:
         m_saveAsPanel->setGeometry(dialog.x() + dialog.width() - 1, dialog.y(), width, blockHeight);
@@ -273,32 +301,24 @@ void ModernDialogHome::placeSaveAsPanel()
                                    blockHeight);
         break;
     case MP_RIGHT:
-        m_saveAsPanel->setGeometry(dialog.x() - m_saveAsPanel->width(), dialog.y() + arrowHeight,
-                                   width, blockHeight);
+        m_saveAsPanel->setGeometry(dialog.x() - width, dialog.y() + arrowHeight, width,
+                                   blockHeight);
         break;
     default:
         break;
     }
 
-    const int panelWidth = m_saveAsPanel->width();
     const int panelHeight = m_saveAsPanel->height();
-    const int side = int(kSaveAsButtonSide * panelWidth);
-    for (CustomWidget *button : {m_buttonPicture, m_buttonUlvek, m_buttonPdf, m_buttonPptx}) {
-        button->setMinMaxDimensions(side, side);
-        // The longest caption fits the button's width.
-        int pixels = qMax(1, int(side * kSaveAsCaptionFactor));
-        QFont font = button->getTextFont();
-        font.setPixelSize(pixels);
-        while (pixels > 1 && QFontMetrics(font).horizontalAdvance(tr("PowerPoint")) > side) {
-            font.setPixelSize(--pixels);
-        }
+    for (CustomWidget *button : buttons) {
         button->setTextFont(font);
+        button->setMinMaxDimensions(buttonWidth, side);
     }
     m_saveAsLayout->setSpacing(kSaveAsSpacing);
-    const int sideMargin = int(kSaveAsSideMargin * panelWidth);
-    const int endMargin = int(
-            0.5 * (panelHeight - (kSaveAsButtons - 1) * kSaveAsSpacing - kSaveAsButtons * side));
-    m_saveAsLayout->setContentsMargins(sideMargin, endMargin, sideMargin, endMargin);
+    const int endMargin = qMax(0, int(0.5
+                                      * (panelHeight - (kSaveAsButtons - 1) * kSaveAsSpacing
+                                         - kSaveAsButtons * side)));
+    const int margin = (width - buttonWidth) / 2;
+    m_saveAsLayout->setContentsMargins(margin, endMargin, width - buttonWidth - margin, endMargin);
 }
 
 void ModernDialogHome::createSaveAsPanel()

@@ -31,6 +31,8 @@ public:
     void fitHeight(int room);
     // The pointer faces down toward a bottom bar, up toward any other.
     void setArrowDown(bool down);
+    // Beside a bar on a side edge the menu points at nothing: neither pointer shows.
+    void hideArrows();
     // While the interface is blocked the document entries (New, Open, Save, Save As, Print)
     // do nothing; Settings, Messages, About and Exit keep working.
     void disconnectItems();

@@ -261,7 +261,11 @@ void ModernMenuNavigation::placeHomeDialog()
     const QPoint origin = m_homeButton->mapToGlobal(QPoint(0, 0));
     const QRect button(area ? area->mapFromGlobal(origin) : origin, m_homeButton->size());
 
-    dialog->adjustDialogSize();
+    // The pointer points at the bar above or below; beside a side bar there is none.
+    if (m_position == MP_LEFT || m_position == MP_RIGHT)
+        dialog->hideArrows();
+    else
+        dialog->setArrowDown(m_position == MP_BOTTOM);
     if (area) {
         // The menu stays clear of the bar and inside the window.
         int room = area->height();
@@ -287,7 +291,6 @@ void ModernMenuNavigation::placeHomeDialog()
         placed.moveTo(button.x() - size.width() - kDialogShift, button.y());
         break;
     }
-    dialog->setArrowDown(m_position == MP_BOTTOM);
 
     if (area && placed.right() >= area->width())
         placed.moveLeft(area->width() - size.width());

@@ -76,6 +76,21 @@ void CustomComboBox::addItems(const QStringList &texts)
         addItem(text, QVariant());
 }
 
+void CustomComboBox::setItemTexts(const QStringList &texts)
+{
+    if (texts.size() != m_list->count()) {
+        const int index = currentIndex();
+        clear();
+        addItems(texts);
+        if (index >= 0 && index < texts.size())
+            setCurrentIndex(index);
+        return;
+    }
+    for (int row = 0; row < texts.size(); ++row)
+        m_list->setItemText(row, texts.at(row));
+    m_caption->setText(captionText(m_list->currentText()));
+}
+
 void CustomComboBox::clear()
 {
     m_list->clear();

@@ -21,6 +21,9 @@ public:
 
     void addItem(const QString &text, const QVariant &userData = QVariant());
     void addItems(const QStringList &texts);
+    // Names the items anew (a new language) where they stand, keeping the choice and an open
+    // list's press; a list of another length replaces the items.
+    void setItemTexts(const QStringList &texts);
     void clear();
 
     int count() const;

@@ -137,6 +137,15 @@ void CustomComboBoxList::addItems(const QVector<QListWidgetItem *> &items)
     }
 }
 
+void CustomComboBoxList::setItemText(int row, const QString &text)
+{
+    QListWidgetItem *found = item(row);
+    if (!found)
+        return;
+    found->setText(text);
+    m_maxTextWidth = qMax(m_maxTextWidth, QFontMetrics(found->font()).horizontalAdvance(text));
+}
+
 void CustomComboBoxList::clear()
 {
     m_listWidget->clear();

@@ -20,6 +20,7 @@ public:
                                 bool hideOnItemClick = false);
 
     void clear();
+    void setItemText(int row, const QString &text);
     // Takes every item out without deleting it; the caller owns them afterwards.
     QVector<QListWidgetItem *> takeAll();
 

@@ -4,6 +4,7 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/controls/pulloutpanel.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -68,6 +69,30 @@ bool PullOutWidget::isOnRightEdge() const
     return touch && settings->modernMenuPos == MenuLeft;
 }
 
+void PullOutWidget::retranslate()
+{
+    switch (m_kind) {
+    case SessionTools:
+        setToolTip(tr("Session Tools"));
+        break;
+    case ResourceBank:
+        setToolTip(tr("Resource Bank"));
+        break;
+    case DesktopMode:
+        setToolTip(tr("Desktop Mode"));
+        break;
+    default:
+        break;
+    }
+}
+
+void PullOutWidget::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
 void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
                             QWidget *controlledWidget)
 {
@@ -77,14 +102,14 @@ void PullOutWidget::setKind(int kind, int modernMenuHeight, int submenuHeight,
     case SessionTools:
     case ResourceBank:
         setBackgroundImagePath(kind == SessionTools ? kSessionToolsPicture : kResourcePicture);
-        setToolTip(kind == SessionTools ? tr("Session Tools") : tr("Resource Bank"));
+        retranslate();
         connectInput();
         introduceToBank();
         connectPanel();
         break;
     case DesktopMode:
         setBackgroundImagePath(kDesktopPicture);
-        setToolTip(tr("Desktop Mode"));
+        retranslate();
         connectInput();
         break;
     case Classroom:

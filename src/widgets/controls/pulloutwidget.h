@@ -56,6 +56,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void onGeomteryChanged(QRect rect);
@@ -72,6 +73,8 @@ private slots:
 
 private:
     void applyFixedSize();
+    // The tool tip naming what the handle opens, in the current language.
+    void retranslate();
     void connectPanel();
     // Escape pressed in the panel closes it.
     void closeOnEscape();

@@ -6,6 +6,7 @@
 #include "widgets/controls/customlineedit.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -39,6 +40,9 @@ constexpr double kWidening = 1.5;
 const QList<QSize> kPresets{{320, 240},  {640, 480},   {800, 600},
                             {1024, 768}, {1600, 1200}, {1920, 1080}};
 
+// The English source of a caption, which it shows in the language of the moment.
+const char kSourceProperty[] = "textSource";
+
 CustomWidget *makeButton(QWidget *parent, const QString &name, const QString &icon,
                          const QString &checkedIcon)
 {
@@ -58,7 +62,7 @@ SaveImageDialog::SaveImageDialog(QWidget *parent)
     fillPresets();
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    m_header->setTitle(tr("Save as image"));
+    retranslate();
     m_header->setMoveRequestMode(true, this);
     setBackgroundColor(Qt::white);
     setBorder(true, kBorderColor, kBorderWidth);
@@ -89,7 +93,6 @@ SaveImageDialog::SaveImageDialog(QWidget *parent)
 void SaveImageDialog::buildForm()
 {
     setObjectName(QStringLiteral("SaveImageDialog"));
-    setWindowTitle(tr("Form"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -111,7 +114,8 @@ void SaveImageDialog::buildForm()
     auto *multi = new QWidget(m_stack);
     multi->setObjectName(QStringLiteral("page_MultiFileSave"));
     auto *multiLayout = new QVBoxLayout(multi);
-    auto *pathLabel = new QLabel(tr("Output path:"), multi);
+    auto *pathLabel = new QLabel(multi);
+    pathLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Output path:")));
     pathLabel->setObjectName(QStringLiteral("label_3"));
     pathLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     multiLayout->addWidget(pathLabel);
@@ -123,22 +127,20 @@ void SaveImageDialog::buildForm()
     pathRow->addWidget(m_savePath);
     pathRow->addWidget(m_pathSearch);
     multiLayout->addLayout(pathRow);
-    auto *prefixLabel = new QLabel(tr("File name prefix:"), multi);
+    auto *prefixLabel = new QLabel(multi);
+    prefixLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("File name prefix:")));
     prefixLabel->setObjectName(QStringLiteral("label_6"));
     multiLayout->addWidget(prefixLabel);
     m_prefix = new QLineEdit(kDefaultPrefix, multi);
     m_prefix->setObjectName(QStringLiteral("lE_Prefix"));
-    m_prefix->setToolTip(
-            tr("<html><head/><body><p>Specify output file name prefix. Final file name is "
-               "composed base on prefix_pageNumber.extension i.e. "
-               "example_1.jpg</p></body></html>"));
     multiLayout->addWidget(m_prefix);
     m_stack->addWidget(multi);
 
     auto *single = new QWidget(m_stack);
     single->setObjectName(QStringLiteral("page_SingleFileSave"));
     auto *singleLayout = new QVBoxLayout(single);
-    auto *fileLabel = new QLabel(tr("Output file name:"), single);
+    auto *fileLabel = new QLabel(single);
+    fileLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Output file name:")));
     fileLabel->setObjectName(QStringLiteral("label_7"));
     fileLabel->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     singleLayout->addWidget(fileLabel);
@@ -152,14 +154,15 @@ void SaveImageDialog::buildForm()
     singleLayout->addStretch();
     m_stack->addWidget(single);
 
-    auto *group = new QGroupBox(tr("Image format"), background);
+    auto *group = new QGroupBox(background);
     group->setObjectName(QStringLiteral("groupBox"));
     group->setFlat(false);
     auto *groupLayout = new QVBoxLayout(group);
     groupLayout->setContentsMargins(8, 8, 8, 8);
     groupLayout->setSpacing(5);
     auto *sizesRow = new QHBoxLayout();
-    auto *sizesLabel = new QLabel(tr("Sizes:"), group);
+    auto *sizesLabel = new QLabel(group);
+    sizesLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Sizes:")));
     sizesLabel->setObjectName(QStringLiteral("label_5"));
     m_resolutions = new QComboBox(group);
     m_resolutions->setObjectName(QStringLiteral("cB_Resolutions"));
@@ -168,12 +171,14 @@ void SaveImageDialog::buildForm()
     groupLayout->addLayout(sizesRow);
 
     auto *dimensionRow = new QHBoxLayout();
-    auto *widthLabel = new QLabel(tr("Width:"), group);
+    auto *widthLabel = new QLabel(group);
+    widthLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Width:")));
     widthLabel->setObjectName(QStringLiteral("label"));
     m_width = new QSpinBox(group);
     m_width->setObjectName(QStringLiteral("sB_Width"));
     m_width->setRange(1, kMaximumSide);
-    auto *heightLabel = new QLabel(tr("Height:"), group);
+    auto *heightLabel = new QLabel(group);
+    heightLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Height:")));
     heightLabel->setObjectName(QStringLiteral("label_2"));
     m_height = new QSpinBox(group);
     m_height->setObjectName(QStringLiteral("sB_Height"));
@@ -188,7 +193,8 @@ void SaveImageDialog::buildForm()
     m_imageFormat->setObjectName(QStringLiteral("imageFormat"));
     auto *formatRow = new QHBoxLayout(m_imageFormat);
     formatRow->setContentsMargins(0, 0, 0, 0);
-    auto *formatLabel = new QLabel(tr("Format:"), m_imageFormat);
+    auto *formatLabel = new QLabel(m_imageFormat);
+    formatLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Format:")));
     formatLabel->setObjectName(QStringLiteral("label_4"));
     m_formats = new QComboBox(m_imageFormat);
     m_formats->setObjectName(QStringLiteral("cB_SupportedWriteFormat"));
@@ -207,6 +213,34 @@ void SaveImageDialog::buildForm()
     buttons->addWidget(m_cancel);
     buttons->addStretch();
     body->addLayout(buttons);
+}
+
+void SaveImageDialog::retranslate()
+{
+    m_header->setTitle(tr("Save as image"));
+    for (QLabel *label : findChildren<QLabel *>()) {
+        const QByteArray source = label->property(kSourceProperty).toByteArray();
+        if (!source.isEmpty())
+            label->setText(tr(source.constData()));
+    }
+    if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox")))
+        group->setTitle(tr("Image format"));
+    m_prefix->setToolTip(
+            tr("<html><head/><body><p>Specify output file name prefix. Final file name is "
+               "composed base on prefix_pageNumber.extension i.e. "
+               "example_1.jpg</p></body></html>"));
+    // The buttons show only a picture: the tool tip says what they do.
+    m_apply->setToolTip(tr("Save"));
+    m_cancel->setToolTip(tr("Cancel"));
+    m_pathSearch->setToolTip(tr("Choose folder"));
+    m_filePath->setToolTip(tr("Choose file"));
+}
+
+void SaveImageDialog::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_header)
+        retranslate();
 }
 
 void SaveImageDialog::fillPresets()

@@ -54,9 +54,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildForm();
+    void retranslate();
     void fillPresets();
 
     QPoint pressPosition;

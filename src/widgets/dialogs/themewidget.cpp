@@ -6,6 +6,7 @@
 #include "filepicker.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,14 +32,13 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     : CustomWidget(parent)
 {
     setObjectName(QStringLiteral("ThemeWidget"));
-    setWindowTitle(tr("Form"));
     resize(kInitialSize);
     setLayoutDirection(Qt::LeftToRight);
 
     m_header = new CustomDialogHeader(this);
     m_header->setObjectName(QStringLiteral("header"));
     m_header->setMinimumHeight(kHeaderMinimumHeight);
-    m_description = new QLabel(tr("Theme"), this);
+    m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setAlignment(Qt::AlignCenter);
     QFont font(kFontFamily);
@@ -66,8 +66,7 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     layout->addStretch(1);
 
     const double s = Settings::instance()->uiScale;
-    m_buttonLoad->setText(tr("Load theme"), Qt::AlignCenter);
-    m_buttonReset->setText(tr("Reset theme"), Qt::AlignCenter);
+    retranslate();
     for (CustomWidget *button : {m_buttonLoad, m_buttonReset}) {
         button->setTextPixelSize(int(kButtonFontPixels * s));
         button->setGrayOnDisable(true, {}, 0.0);
@@ -137,4 +136,18 @@ void ThemeWidget::updateScale()
         button->setTextPixelSize(int(kButtonFontPixels * s));
         button->setFixedSize(int(kButtonSize.width() * s), int(kButtonSize.height() * s));
     }
+}
+
+void ThemeWidget::retranslate()
+{
+    m_description->setText(tr("Theme"));
+    m_buttonLoad->setText(tr("Load theme"), Qt::AlignCenter);
+    m_buttonReset->setText(tr("Reset theme"), Qt::AlignCenter);
+}
+
+void ThemeWidget::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }

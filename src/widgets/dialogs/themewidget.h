@@ -25,12 +25,17 @@ public:
     // it cannot be read.
     bool loadThemeFrom(const QString &path);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void loadTheme();
     void resetTheme();
     void updateScale();
 
 private:
+    void retranslate();
+
     CustomDialogHeader *m_header = nullptr;
     QLabel *m_description = nullptr;
     CustomWidget *m_buttonLoad = nullptr;

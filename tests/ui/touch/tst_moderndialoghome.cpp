@@ -285,14 +285,23 @@ void TestModernDialogHome::saveAsPanelStandsBesideTheButtons()
 
     CustomWidget *shown = m_dialog->saveAsPanel();
     QCOMPARE(shown->parentWidget(), m_window.get());
-    QCOMPARE(shown->geometry(), panel);
+    // At least 100 px wide: a caption wider than a 70-px button at the reading size widens
+    // the buttons and the panel with them; beside a bar at the right it grows to the left.
+    const int width = shown->width();
+    QVERIFY(width >= panel.width());
+    const QRect expected(menuPos == MP_RIGHT ? panel.right() + 1 - width : panel.x(), panel.y(),
+                         width, panel.height());
+    QCOMPARE(shown->geometry(), expected);
     QCOMPARE(shown->backgroundColor(), QColor(30, 32, 37));
-    // Four 70-px buttons, 10 px apart, centred in the panel from top to bottom.
+    // Four 70-px high buttons of one width, 10 px apart, centred in the panel both ways.
     const QStringList buttons
             = {QStringLiteral("buttonSaveAsPicture"), QStringLiteral("buttonSaveAsUlvek"),
                QStringLiteral("buttonSaveAsPdf"), QStringLiteral("buttonSaveAsPptx")};
+    const int buttonWidth = panelButton(buttons.constFirst())->width();
+    QVERIFY(buttonWidth >= 70);
     for (int i = 0; i < buttons.size(); ++i)
-        QCOMPARE(panelButton(buttons.at(i))->geometry(), QRect(15, 96 + i * 80, 70, 70));
+        QCOMPARE(panelButton(buttons.at(i))->geometry(),
+                 QRect((width - buttonWidth) / 2, 96 + i * 80, buttonWidth, 70));
     QVERIFY(m_dialog->isVisible());
 }
 
