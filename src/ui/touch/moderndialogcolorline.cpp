@@ -2,7 +2,9 @@
 
 #include "widgets/palettes/colorpaletewidget.h"
 
+#include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QGridLayout>
 #include <QPropertyAnimation>
 #include <QResizeEvent>
@@ -54,6 +56,7 @@ ModernDialogColorLine::ModernDialogColorLine(ModernMenuPos position, QWidget *pa
 
     m_lineButton->setChecked(true);
     m_fillButton->hide();
+    retranslate();
 
     m_spacers.append(makeSpacer());
     m_layout->addWidget(m_spacers.first(), 0, 0);
@@ -198,6 +201,21 @@ void ModernDialogColorLine::colorClicked()
         emit fillColorChanged(m_fillColor);
     }
     updateSelection();
+}
+
+void ModernDialogColorLine::retranslate()
+{
+    // The same names the bands give these kinds.
+    m_lineButton->setToolTip(QCoreApplication::translate("ModernDialogMultiTool", "Line Colour"));
+    m_fillButton->setToolTip(QCoreApplication::translate("ModernDialogMultiTool", "Fill Colour"));
+    m_transparentButton->setToolTip(QCoreApplication::translate("ClassicMenu", "Transparent"));
+}
+
+void ModernDialogColorLine::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void ModernDialogColorLine::colorTypeChanged()

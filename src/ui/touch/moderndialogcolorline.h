@@ -57,9 +57,13 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QColor currentKindColor() const;
+    // The kind buttons name themselves: the line kind alone on a pen's strip looks like a
+    // switch of its own otherwise.
+    void retranslate();
     // Puts the buttons and cells on lines of the strip, the spacers around the first.
     void placeItems(int perLine, bool vertical);
     int shownItems() const;

@@ -48,6 +48,7 @@ private slots:
     void shortStripGoesOnInMoreLines_data();
     void shortStripGoesOnInMoreLines();
     void noColourButton();
+    void kindButtonsNameThemselves();
     void setColorJumpsWhileHiddenAndSlidesWhileShown();
     void kindsKeepTheirOwnColours();
     void hidingTheFillKindReturnsToTheLine();
@@ -174,6 +175,18 @@ void TestModernDialogColorLine::noColourButton()
     QVERIFY(!rig.line->lineColor().isValid());
     QTest::qWait(50);
     QCOMPARE(rig.line->selector()->pos(), ring);
+}
+
+// On a pen's strip the line kind stands alone, checked, and was taken for a switch of its own.
+void TestModernDialogColorLine::kindButtonsNameThemselves()
+{
+    LineWindow rig;
+    rig.showLine();
+    QVERIFY(rig.exposed());
+    QVERIFY(rig.line->fillButton()->isHidden());
+    QCOMPARE(rig.line->lineButton()->toolTip(), QStringLiteral("Line Colour"));
+    QCOMPARE(rig.line->fillButton()->toolTip(), QStringLiteral("Fill Colour"));
+    QCOMPARE(rig.line->transparentButton()->toolTip(), QStringLiteral("Transparent"));
 }
 
 void TestModernDialogColorLine::setColorJumpsWhileHiddenAndSlidesWhileShown()
