@@ -283,18 +283,21 @@ bool BImage::loadImageOnDemand(const QString &path)
     const QSize size = header.size();
     // Drawings, animations and pictures past the pixel limit take the ordinary road, which
     // renders, plays or refuses them as it always has.
-    const bool decodesSmaller = header.canRead() && LimitedImageReader::decodesSmaller(header);
+    const bool drawing = path.endsWith(kSvgSuffix, Qt::CaseInsensitive);
+    const bool readable = !drawing && header.canRead() && size.isValid();
+    const bool decodesSmaller = readable && LimitedImageReader::decodesSmaller(header);
     std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared();
-    if (path.endsWith(kSvgSuffix, Qt::CaseInsensitive) || !header.canRead() || !size.isValid()
-        || header.supportsAnimation() || (!decodesSmaller && !budget)
-        || pixelsOf(size) > LimitedImageReader::largestPixels())
+    const bool asFrame = budget && readable && !decodesSmaller;
+    if (!asFrame
+        && (!readable || header.supportsAnimation() || !decodesSmaller
+            || pixelsOf(size) > LimitedImageReader::largestPixels()))
         return loadImage(path);
 
     stopKeepingFile();
     m_budget = std::move(budget);
     // A document's picture that would be decoded whole, tens of megapixels, to be shown smaller
     // keeps its place as a frame, and the teacher hears of it with what else the load left out.
-    m_shownAsFrame = !decodesSmaller;
+    m_shownAsFrame = asFrame;
     if (m_shownAsFrame) {
         qWarning().noquote() << "Picture shown as its frame, too large to decode smaller:" << path
                              << size;

@@ -339,8 +339,12 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
         const QString name = QStringLiteral("tables%1.tavrin").arg(texts);
         QTest::newRow(qPrintable(
                 QStringLiteral("lesson of %1 texts of tables 4 deep, 2 x 2 cells each").arg(texts)))
-                << name << nativeLessonWithTexts(QVector<QString>(texts, wideTables(4, 2)).toList())
-                << 1 << cut(name, {DocumentBudget::TableCells});
+                << name
+                << nativeLessonWithTexts(QVector<QString>(texts, wideTables(4, 2)).toList())
+                // Their page lays out a million characters: the texts past it are cut or left out.
+                << 1
+                << cut(name,
+                       {DocumentBudget::Objects, DocumentBudget::Text, DocumentBudget::TableCells});
     }
     QTest::newRow("IWB lesson of 30 pages of 10,000 rectangles")
             << QStringLiteral("pages.iwb") << iwbPages(30, 10000) << 30
