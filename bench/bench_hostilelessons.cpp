@@ -157,15 +157,20 @@ void nestedHtmlTables(benchmark::State &state)
 // Opens the file with the format's handler over a lesson of one page, as Home → Open does, and
 // reports the pages kept, the peak growth of the process ("peak_mb") beside its goal of 200 MB,
 // and the file's size.
-void openFile(benchmark::State &state, IOPages &handler, const QString &name,
-              const QByteArray &bytes)
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
-    file.close();
+    return path;
+}
+
+void openFile(benchmark::State &state, IOPages &handler, const QString &name,
+              const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, name, bytes);
     int pages = 0;
     double peak = 0;
     for (auto _ : state) {
@@ -376,11 +381,7 @@ void showPictures(benchmark::State &state, const QList<QPair<QString, QByteArray
 {
     const QByteArray bytes = HostileFiles::nativeLessonWithPictures(pictures);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("pictures.tavrin"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
+    const QString path = writeFile(dir, QStringLiteral("pictures.tavrin"), bytes);
     double peak = 0;
     double shownMs = 0;
     double decodedMb = 0;
@@ -564,11 +565,7 @@ void largestLesson(benchmark::State &state)
     TavrinFile handler;
     handler.setDocument(&document);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
+    const QString path = writeFile(folder, QStringLiteral("largest.tavrin"), bytes);
     handler.load(path, QString(), true);
     int objects = 0;
     for (BPage *page : document.pages())

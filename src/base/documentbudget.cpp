@@ -122,9 +122,11 @@ bool DocumentBudget::takeObject(const void *page)
         m_layoutOnPage = 0;
     }
     const bool opening = t_phase == Opening;
+    // An object is built while its page, and the opening, have layout left: the texts that
+    // come with it take what is left.
     if (m_objectsOnPage >= m_bounds.objectsPerPage || m_objects >= m_bounds.objectsPerDocument
-        || m_layoutOnPage + m_bounds.objectLayoutCost > m_bounds.layoutPerPage
-        || (opening && m_layoutWhileOpening + m_bounds.objectLayoutCost > m_bounds.layoutPerLoad)) {
+        || m_layoutOnPage >= m_bounds.layoutPerPage
+        || (opening && m_layoutWhileOpening >= m_bounds.layoutPerLoad)) {
         noteLeftOut(Objects);
         return false;
     }

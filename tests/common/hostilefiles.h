@@ -335,6 +335,23 @@ repackedLesson(const QByteArray &saved,
     return bytes;
 }
 
+// The lesson saved as the program saves it, then packed again as rewrite gives back each entry.
+inline QByteArray
+savedAndRepacked(BDocument *lesson,
+                 const std::function<QByteArray(const QString &, QByteArray)> &rewrite)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
+    TavrinFile writer;
+    writer.setDocument(lesson);
+    if (!writer.save(plain))
+        return QByteArray();
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return repackedLesson(file.readAll(), rewrite);
+}
+
 // A native lesson of one page with a text for each of htmls, each text's HTML put into the page
 // description in place of the words the program wrote there.
 inline QByteArray nativeLesson(const QStringList &htmls)
@@ -343,16 +360,7 @@ inline QByteArray nativeLesson(const QStringList &htmls)
     for (int i = 0; i < htmls.size(); ++i)
         lesson.currentPage()->addText(QRectF(20, 20 + 120 * i, 400, 100),
                                       QStringLiteral("<p>HOSTILEMARKER%1X</p>").arg(i));
-    QTemporaryDir folder;
-    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
-    TavrinFile writer;
-    writer.setDocument(&lesson);
-    if (!writer.save(plain))
-        return QByteArray();
-    QFile file(plain);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return repackedLesson(file.readAll(), [&htmls](const QString &, QByteArray data) {
+    return savedAndRepacked(&lesson, [&htmls](const QString &, QByteArray data) {
         for (int i = 0; i < htmls.size(); ++i)
             data.replace(QStringLiteral("HOSTILEMARKER%1X").arg(i).toUtf8(),
                          htmls.at(i).toHtmlEscaped().toUtf8());
@@ -383,15 +391,7 @@ inline QByteArray nativeLessonWithPictures(const QList<QPair<QString, QByteArray
                                        file, QString(), false);
         entries.insert(name, pictures.at(i).second);
     }
-    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
-    TavrinFile writer;
-    writer.setDocument(&lesson);
-    if (!writer.save(plain))
-        return QByteArray();
-    QFile file(plain);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return repackedLesson(file.readAll(), [&entries](const QString &name, QByteArray data) {
+    return savedAndRepacked(&lesson, [&entries](const QString &name, const QByteArray &data) {
         return entries.value(name, data);
     });
 }
