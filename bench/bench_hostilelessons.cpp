@@ -4,6 +4,7 @@
 // loaded content was held. A run ends once the pictures read on worker threads have reached
 // their objects, as the board's event loop would let them.
 #include "base/documentbudget.h"
+#include "base/limitedimagereader.h"
 #include "benchmain.h"
 #include "benchmemory.h"
 #include "common/hostilefiles.h"
@@ -12,9 +13,11 @@
 #include "formats/smart/smartfile.h"
 #include "instruments/formulascript.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "model/foreignhtml.h"
+#include "model/picturecache.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesstream.h"
 #include "storage/documents/documentfixture.h"
@@ -26,8 +29,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -152,15 +157,20 @@ void nestedHtmlTables(benchmark::State &state)
 // Opens the file with the format's handler over a lesson of one page, as Home → Open does, and
 // reports the pages kept, the peak growth of the process ("peak_mb") beside its goal of 200 MB,
 // and the file's size.
-void openFile(benchmark::State &state, IOPages &handler, const QString &name,
-              const QByteArray &bytes)
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(name);
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(bytes);
-    file.close();
+    return path;
+}
+
+void openFile(benchmark::State &state, IOPages &handler, const QString &name,
+              const QByteArray &bytes)
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, name, bytes);
     int pages = 0;
     double peak = 0;
     for (auto _ : state) {
@@ -364,6 +374,114 @@ void notesLargePictures(benchmark::State &state)
     readNotes(state, data);
 }
 
+// A native lesson of one page of these pictures, opened and its page shown at 1280 x 800, the
+// classroom screen, waiting for every picture to arrive: "shown_ms" is the time until then,
+// "decoded_mb" what the pictures hold, beside the lesson's picture bound.
+void showPictures(benchmark::State &state, const QList<QPair<QString, QByteArray>> &pictures)
+{
+    const QByteArray bytes = HostileFiles::nativeLessonWithPictures(pictures);
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("pictures.tavrin"), bytes);
+    double peak = 0;
+    double shownMs = 0;
+    double decodedMb = 0;
+    int decoded = 0;
+    for (auto _ : state) {
+        BDocument document(BDocument::BoardDocument);
+        document.setUndoRecording(false);
+        TavrinFile handler;
+        handler.setDocument(&document);
+        const double before = BenchMemory::residentMegabytes();
+        BenchMemory::resetPeak();
+        QElapsedTimer timer;
+        timer.start();
+        handler.load(path, QString(), true);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        BPage *page = document.currentPage();
+        QImage screen(1280, 800, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&screen);
+        page->render(&painter, QRectF(screen.rect()), QRectF(0, 0, 1280, 800));
+        painter.end();
+        shownMs = timer.elapsed();
+        decoded = 0;
+        decodedMb = 0;
+        for (BObject *object : page->objectList(false, true)) {
+            if (auto *picture = dynamic_cast<BImage *>(object); picture && picture->isDecoded()) {
+                ++decoded;
+                decodedMb += picture->isKeptAsFile()
+                                     ? 0
+                                     : picture->pixmap().width() * picture->pixmap().height() * 4.0
+                                               / (1 << 20);
+            }
+        }
+        decodedMb += PictureCache::instance()->decodedBytes() / double(1 << 20);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        handler.setDocument(nullptr);
+    }
+    state.counters["pictures"] = pictures.size();
+    state.counters["decoded"] = decoded;
+    state.counters["shown_ms"] = shownMs;
+    state.counters["goal_ms"] = 2000.0;
+    state.counters["peak_mb"] = peak;
+    state.counters["goal_mb"] = 200;
+    state.counters["decoded_mb"] = decodedMb;
+    state.counters["bound_decoded_mb"]
+            = double(DocumentBudget::lessonBounds().picturePixels) * 4 / (1 << 20);
+    state.counters["file_kb"] = bytes.size() / 1024.0;
+}
+
+// This many 1-bit PNGs of 8000 x 8000 on one page.
+void largePngsShown(benchmark::State &state)
+{
+    QList<QPair<QString, QByteArray>> pictures;
+    const QByteArray png = HostileFiles::blackPng(8000);
+    for (int i = 0; i < state.range(0); ++i)
+        pictures.append({QStringLiteral("png"), png});
+    showPictures(state, pictures);
+}
+
+// One picture declaring 8000 x 8000 (a drawing 8192 x 8192) in each format the program reads:
+// PNG, interlaced PNG, JPEG, run-length BMP, GIF, PBM and SVG.
+void largePictureFormatsShown(benchmark::State &state)
+{
+    using namespace HostileFiles;
+    const QList<QPair<QString, QByteArray>> formats{
+            {QStringLiteral("png"), blackPng(8000)},
+            {QStringLiteral("png"), interlacedPng(8000)},
+            {QStringLiteral("jpg"), flatJpeg(8000, 8000, Qt::blue)},
+            {QStringLiteral("bmp"), runLengthBmp(8000)},
+            {QStringLiteral("gif"), shortGif(8000)},
+            {QStringLiteral("pbm"), shortPbm(8000)},
+            {QStringLiteral("svg"), largeDeclaredSvg(8192)}};
+    showPictures(state, {formats.at(int(state.range(0)))});
+}
+
+// Pictures decoded while a lesson is read: this many records of one 1-bit 8000 x 8000 PNG each
+// in a notes file, read under a lesson's bounds; the bound of pixels read stops them.
+void picturesReadInALoad(benchmark::State &state)
+{
+    const QByteArray png = HostileFiles::blackPng(8000);
+    int kept = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        auto budget = std::make_shared<DocumentBudget>();
+        const DocumentBudget::Scope scope(budget);
+        const double before = BenchMemory::residentMegabytes();
+        BenchMemory::resetPeak();
+        kept = 0;
+        for (int i = 0; i < state.range(0); ++i)
+            kept += LimitedImageReader::fromData(png).isNull() ? 0 : 1;
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+    }
+    state.counters["kept"] = kept;
+    state.counters["peak_mb"] = peak;
+    state.counters["goal_mb"] = 200;
+    state.counters["goal_ms"] = 2000.0;
+    state.counters["bound_read_mpixels"]
+            = double(DocumentBudget::lessonBounds().picturePixelsRead) / 1e6;
+}
+
 // The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
 // 100 KB on every tenth page, a 30-megapixel photo on ten pages and a video of 300 MB on the
 // last, which the open unpacks into the lesson's media folder. (Zeros stand in for the video's
@@ -447,11 +565,7 @@ void largestLesson(benchmark::State &state)
     TavrinFile handler;
     handler.setDocument(&document);
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(bytes);
-    file.close();
+    const QString path = writeFile(folder, QStringLiteral("largest.tavrin"), bytes);
     handler.load(path, QString(), true);
     int objects = 0;
     for (BPage *page : document.pages())
@@ -464,6 +578,7 @@ void largestLesson(benchmark::State &state)
     state.counters["bound_text"] = bounds.charactersPerText;
     state.counters["bound_cells"] = bounds.cellsPerText;
     state.counters["bound_mpixels"] = double(bounds.picturePixels) / 1e6;
+    state.counters["bound_read_mpixels"] = double(bounds.picturePixelsRead) / 1e6;
     state.counters["bound_unpacked_mb"] = double(bounds.unpackedBytes >> 20);
 }
 
@@ -547,6 +662,9 @@ BENCHMARK(iwbManyPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)-
 BENCHMARK(notebookAliasedPages)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(notebookAliasedPictures)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(notesLargePictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(largePngsShown)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(largePictureFormatsShown)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(picturesReadInALoad)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(largestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 TAVRIN_QUIET_BENCHMARK_MAIN()

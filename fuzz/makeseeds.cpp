@@ -747,6 +747,33 @@ void writeUnpackingShapes()
     write(QStringLiteral("native"), QStringLiteral("header-then-zeros.tavrin"),
           TavrinFile::headerMagic() + TavrinFile::headerVersion() + QByteArray(4096, '\0'));
 }
+
+// Pictures that declare tens of megapixels in a few kilobytes, in every format the program
+// reads, each on a lesson's page: PNG of one bit, interlaced PNG, JPEG, run-length BMP, GIF, PBM
+// and a drawing declaring 8192 x 8192; and ten of the PNGs on one page.
+void writeHostilePictures()
+{
+    using namespace HostileFiles;
+    write(QStringLiteral("native"), QStringLiteral("pictures-of-each-format.tavrin"),
+          nativeLessonWithPictures({{QStringLiteral("png"), blackPng(8000)},
+                                    {QStringLiteral("png"), interlacedPng(8000)},
+                                    {QStringLiteral("jpg"), flatJpeg(2000, 2000, Qt::blue)},
+                                    {QStringLiteral("bmp"), runLengthBmp(8000)},
+                                    {QStringLiteral("gif"), shortGif(8000)},
+                                    {QStringLiteral("pbm"), shortPbm(8000)},
+                                    {QStringLiteral("svg"), largeDeclaredSvg(8192)}}));
+    QList<QPair<QString, QByteArray>> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append({QStringLiteral("png"), blackPng(8000)});
+    write(QStringLiteral("native"), QStringLiteral("ten-large-pngs.tavrin"),
+          nativeLessonWithPictures(ten));
+    BPropertiesList records;
+    for (const QByteArray &picture : {interlacedPng(8000), runLengthBmp(8000), shortGif(8000),
+                                      shortPbm(8000), colourPng(4000, QColor(255, 0, 0, 128))})
+        records.append({{QStringLiteral("objectType"), QStringLiteral("T_IMAGE")},
+                        {QStringLiteral("pixmap"), QString::fromLatin1(picture.toBase64())}});
+    write(QStringLiteral("notes"), QStringLiteral("pictures-of-each-format"), notes(records));
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -792,5 +819,6 @@ int main(int argc, char *argv[])
     writeHostileReaders();
     writeWholeDocumentShapes();
     writeUnpackingShapes();
+    writeHostilePictures();
     return 0;
 }

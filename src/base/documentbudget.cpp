@@ -4,6 +4,7 @@
 
 namespace {
 thread_local std::shared_ptr<DocumentBudget> t_current;
+thread_local DocumentBudget::Phase t_phase = DocumentBudget::Opening;
 } // namespace
 
 DocumentBudget::DocumentBudget(const Bounds &bounds)
@@ -14,29 +15,44 @@ DocumentBudget::DocumentBudget(const Bounds &bounds)
 DocumentBudget::Bounds DocumentBudget::lessonBounds()
 {
     Bounds bounds;
-    // What one lesson may unpack into memory and its temporary folder together, packages
-    // nested in it spending from the same. The largest real lesson unpacks 404 MB of it (a
-    // 300 MB video and 2.5 MB of photos into the folder, 101 MB of page records into memory);
-    // this leaves it a tenth more. A classroom computer (two cores, 4 GB) writes that much in
-    // about a second, where the former 4 GB let one file of 53 KB write for minutes.
-    bounds.unpackedBytes = qint64(448) << 20;
-    // Ten times the objects of the fullest real page; the largest real lesson and a fifth
-    // more: every object costs kilobytes, so this bound is also what a lesson may take of memory.
-    bounds.objectsPerPage = 10000;
+    // What one lesson may unpack into memory and its temporary folder together beyond the
+    // bytes of its own file (a load adds those), packages nested in it spending from the same.
+    // A classroom computer (two cores, 4 GB) writes this in about a second, where the former
+    // 4 GB let one file of 53 KB write for minutes; the largest real lesson (a 300 MB video
+    // stored as it is, 2.5 MB of photos, 101 MB of page records) keeps a third of it spare.
+    bounds.unpackedBytes = qint64(300) << 20;
+    // Built on a loaded classroom machine, an object took 0.3-0.4 ms and 11-12 KB (120,000
+    // rectangles: 34-47 s, 1.3-1.5 GB) and a character of text 2 us and 44 bytes (16 texts of
+    // 1 M characters: 32 s, 706 MB): an object costs what 200 characters cost. A page lays out
+    // what takes about two seconds and 50 MB: a million characters, or 5,000 objects, or a mix;
+    // the fullest real page (1,000 objects and a text of 100 KB) takes a third of it.
+    bounds.objectLayoutCost = 200;
+    bounds.layoutPerPage = 1000 * 1000;
+    // A lesson of another program builds all its pages as it opens: together they lay out
+    // twice what a page may, 10,000 objects, about two seconds on a quiet classroom machine.
+    bounds.layoutPerLoad = 2 * bounds.layoutPerPage;
+    bounds.objectsPerPage = 5000;
+    // The largest real lesson and a fifth more; its pages are built when shown.
     bounds.objectsPerDocument = 120000;
     // The longest real text of 100 KB, with the markup of a styled text several times over;
-    // laid out, every character costs time and tens of bytes, and a text of megabytes takes
-    // many seconds.
+    // the document's texts twice those of the largest real lesson, about four seconds of layout
+    // on a loaded machine for a lesson whose pages are all built as it opens.
     bounds.charactersPerText = kLongestText;
-    bounds.charactersPerDocument = 16 * 1024 * 1024;
+    bounds.charactersPerDocument = 2 * 1000 * 1000;
     // A table of 25 × 40 cells in one text, two of them on a page (the program's own table
     // object holds larger ones); tables nested inside tables multiply their cells, and each
     // nested cell is laid out again for every width its parents try.
     bounds.cellsPerText = 1000;
     bounds.cellsPerPage = 2000;
-    // Ten 30-megapixel photos decoded while the lesson is read (pictures kept as files are
-    // decoded later at the size they are shown and do not count).
-    bounds.picturePixels = qint64(300) * 1000 * 1000;
+    // Decoded pictures held at once, 100 MB as 32-bit colour: a classroom computer (2 cores,
+    // 4 GB) keeps a lesson in a few hundred megabytes. Every picture is decoded no larger than
+    // the largest screen shows it (1280 x 800 is one megapixel), so this is some twenty full
+    // screens of pictures; pictures kept as files spend from it when they are shown and give
+    // their pixels back when they are released.
+    bounds.picturePixels = qint64(25) * 1000 * 1000;
+    // Two pictures of 8000 x 8000 pixels, about a second each to read on a loaded machine
+    // (a photo decodes smaller as it is read and costs a fraction of its pixels).
+    bounds.picturePixelsRead = qint64(128) * 1000 * 1000;
     bounds.nestedPackages = 500;
     // Ten times the pictures, sounds and videos of the largest real lesson, each a file of the
     // import's folder.
@@ -51,10 +67,9 @@ DocumentBudget::Bounds DocumentBudget::notesBounds()
     bounds.unpackedBytes = qint64(64) << 20;
     bounds.objectsPerPage = 10000;
     bounds.objectsPerDocument = 10000;
-    bounds.charactersPerDocument = 1024 * 1024;
-    // A photo of a few megapixels shown in the panel; larger ones are decoded smaller where
-    // the format allows it.
-    bounds.picturePixels = qint64(32) * 1000 * 1000;
+    bounds.charactersPerDocument = 1000 * 1000;
+    // The panel's page shows a few screens of pictures at most.
+    bounds.picturePixels = qint64(8) * 1000 * 1000;
     bounds.nestedPackages = 0;
     bounds.referencesFollowed = 0;
     return bounds;
@@ -70,15 +85,18 @@ std::shared_ptr<DocumentBudget> DocumentBudget::currentShared()
     return t_current;
 }
 
-DocumentBudget::Scope::Scope(std::shared_ptr<DocumentBudget> budget)
+DocumentBudget::Scope::Scope(std::shared_ptr<DocumentBudget> budget, Phase phase)
     : m_previous(std::move(t_current))
+    , m_previousPhase(t_phase)
 {
     t_current = std::move(budget);
+    t_phase = phase;
 }
 
 DocumentBudget::Scope::~Scope()
 {
     t_current = std::move(m_previous);
+    t_phase = m_previousPhase;
 }
 
 bool DocumentBudget::takeUnpackedBytes(qint64 bytes)
@@ -93,6 +111,12 @@ bool DocumentBudget::takeUnpackedBytes(qint64 bytes)
     return false;
 }
 
+void DocumentBudget::allowFileBytes(qint64 bytes)
+{
+    if (bytes > 0)
+        m_bounds.unpackedBytes += bytes;
+}
+
 qint64 DocumentBudget::unpackedBytesLeft() const
 {
     return qMax<qint64>(0, m_bounds.unpackedBytes - m_unpackedBytes.load());
@@ -104,29 +128,45 @@ bool DocumentBudget::takeObject(const void *page)
         m_page = page;
         m_objectsOnPage = 0;
         m_cellsOnPage = 0;
+        m_layoutOnPage = 0;
     }
-    if (m_objectsOnPage >= m_bounds.objectsPerPage || m_objects >= m_bounds.objectsPerDocument) {
+    const bool opening = t_phase == Opening;
+    // An object is built while its page, and the opening, have layout left: the texts that
+    // come with it take what is left.
+    if (m_objectsOnPage >= m_bounds.objectsPerPage || m_objects >= m_bounds.objectsPerDocument
+        || m_layoutOnPage >= m_bounds.layoutPerPage
+        || (opening && m_layoutWhileOpening >= m_bounds.layoutPerLoad)) {
         noteLeftOut(Objects);
         return false;
     }
     ++m_objectsOnPage;
     ++m_objects;
+    m_layoutOnPage += m_bounds.objectLayoutCost;
+    if (opening)
+        m_layoutWhileOpening += m_bounds.objectLayoutCost;
     return true;
 }
 
 qint64 DocumentBudget::charactersLeft() const
 {
-    return qMax<qint64>(0, m_bounds.charactersPerDocument - m_characters.load());
+    qint64 left = qMin(m_bounds.charactersPerDocument - m_characters.load(),
+                       m_bounds.layoutPerPage - m_layoutOnPage);
+    if (t_phase == Opening)
+        left = qMin(left, m_bounds.layoutPerLoad - m_layoutWhileOpening);
+    return qMax<qint64>(0, left);
 }
 
 int DocumentBudget::takeCharacters(int characters)
 {
-    const qint64 left = qMax<qint64>(0, m_bounds.charactersPerDocument - m_characters.load());
-    const int kept = int(qMin<qint64>(qMin(characters, m_bounds.charactersPerText), left));
+    const int kept
+            = int(qMin<qint64>(qMin(characters, m_bounds.charactersPerText), charactersLeft()));
     if (kept < characters)
         noteLeftOut(Text);
     m_characters += kept;
-    return qMax(0, kept);
+    m_layoutOnPage += kept;
+    if (t_phase == Opening)
+        m_layoutWhileOpening += kept;
+    return kept;
 }
 
 int DocumentBudget::takeCells(int cells)
@@ -160,6 +200,17 @@ void DocumentBudget::releasePixels(qint64 pixels)
 {
     if (pixels > 0)
         m_pixels -= pixels;
+}
+
+bool DocumentBudget::takePixelsRead(qint64 pixels)
+{
+    if (pixels <= 0)
+        return true;
+    const qint64 before = m_pixelsRead.fetch_add(pixels);
+    if (before + pixels <= m_bounds.picturePixelsRead)
+        return true;
+    m_pixelsRead.fetch_sub(pixels);
+    return false;
 }
 
 bool DocumentBudget::takeNestedPackage()
@@ -207,14 +258,18 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
     if (leftOut(Objects))
         parts << QCoreApplication::translate(
                          "DocumentBudget",
-                         "objects past the first %L1 of a page or %L2 of the file")
+                         "objects past the first %L1 of a page, %L2 as the file opens or %L3 "
+                         "in all")
                          .arg(m_bounds.objectsPerPage)
+                         .arg(m_bounds.layoutPerLoad / qMax(1, m_bounds.objectLayoutCost))
                          .arg(m_bounds.objectsPerDocument);
     if (leftOut(Text))
         parts << QCoreApplication::translate(
                          "DocumentBudget",
-                         "text past %L1 characters in one text box or %L2 in the file")
+                         "text past %L1 characters in one text box, %L2 on a page or %L3 in "
+                         "the file")
                          .arg(m_bounds.charactersPerText)
+                         .arg(m_bounds.layoutPerPage)
                          .arg(m_bounds.charactersPerDocument);
     if (leftOut(TableCells))
         parts << QCoreApplication::translate(
@@ -222,9 +277,12 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
                          .arg(m_bounds.cellsPerText)
                          .arg(m_bounds.cellsPerPage);
     if (leftOut(Pictures))
-        parts << QCoreApplication::translate("DocumentBudget",
-                                             "pictures past %L1 megapixels in all")
-                         .arg(m_bounds.picturePixels / 1000000);
+        parts << QCoreApplication::translate(
+                         "DocumentBudget",
+                         "pictures past %L1 megapixels shown at once or %L2 megapixels "
+                         "read, or too large to show smaller")
+                         .arg(m_bounds.picturePixels / 1000000)
+                         .arg(m_bounds.picturePixelsRead / 1000000);
     if (leftOut(UnpackedBytes))
         parts << QCoreApplication::translate("DocumentBudget", "media past %L1 MB unpacked")
                          .arg(m_bounds.unpackedBytes >> 20);

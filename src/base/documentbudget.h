@@ -15,8 +15,9 @@
 // or nested parts multiplies what a single limit allows. Outside a load there is no budget:
 // what the teacher types or pastes is not bounded here.
 //
-// The bounds are chosen so that the largest real lesson (100 pages of 1,000 objects, texts of
-// 100 KB, 30-megapixel photos, a 300 MB video) stays inside them with room to spare.
+// The bounds are what a classroom computer (2 cores, 4 GB, a 1280 x 800 screen) bears while a
+// lesson opens, and the largest real lesson (100 pages of 1,000 objects, texts of 100 KB,
+// 30-megapixel photos, a 300 MB video) stays inside them with room to spare.
 class DocumentBudget
 {
 public:
@@ -33,10 +34,21 @@ public:
         int objectsPerDocument;
         int charactersPerText;
         qint64 charactersPerDocument;
+        // What one page may lay out, in characters of its texts, each object counting as
+        // objectLayoutCost characters: a page is built when it is first shown, and the two cost
+        // about alike in time and memory.
+        qint64 layoutPerPage;
+        int objectLayoutCost;
+        // What the pages built while the document opens may lay out together, counted alike;
+        // pages built later, when first shown, count against their own page alone.
+        qint64 layoutPerLoad;
         int cellsPerText;
         int cellsPerPage;
-        // Pixels of the pictures decoded while the document is read.
+        // Pixels of the document's pictures decoded at once, each no larger than a screen.
         qint64 picturePixels;
+        // Pixels of picture files read while the document is read, however small they are
+        // decoded: reading a picture takes time by the pixels of its file.
+        qint64 picturePixelsRead;
         // Packages read from inside the document's own package.
         int nestedPackages;
         // References to the package's entries followed, each a file unpacked to disk.
@@ -67,29 +79,39 @@ public:
     static DocumentBudget *current();
     static std::shared_ptr<DocumentBudget> currentShared();
 
+    // What a scope builds: the document as it opens, or a page of it first shown later.
+    enum Phase { Opening, PageShown };
+
     // Installs a budget as the current one of this thread until it ends; the one before it
     // comes back then, so a package nested in another spends its parent's.
     class Scope
     {
     public:
-        explicit Scope(std::shared_ptr<DocumentBudget> budget);
+        explicit Scope(std::shared_ptr<DocumentBudget> budget, Phase phase = Opening);
         ~Scope();
         Scope(const Scope &) = delete;
         Scope &operator=(const Scope &) = delete;
 
     private:
         std::shared_ptr<DocumentBudget> m_previous;
+        Phase m_previousPhase;
     };
 
     // Takes bytes about to be unpacked; false, with UnpackedBytes left out, past the bound.
     bool takeUnpackedBytes(qint64 bytes);
+    // Widens the unpacked bound by the bytes of the file being read: what a file stores as it
+    // is (a video) costs its own size again, and only what it expands to beyond that is
+    // bounded. Called by the load before its readers start.
+    void allowFileBytes(qint64 bytes);
     qint64 unpackedBytesLeft() const;
 
     // An object about to be built on page; false, with Objects left out, past the bounds of
-    // the page or the document. The page becomes the one the texts' cells count against.
+    // the page or the document. The page becomes the one the texts' characters and cells
+    // count against.
     bool takeObject(const void *page);
 
-    // Characters a text may still bring, before the text takes them.
+    // Characters a text may still bring, before the text takes them: what is left of the
+    // document's and of the page's.
     qint64 charactersLeft() const;
     // How many of characters characters a text may keep; what it keeps is taken.
     int takeCharacters(int characters);
@@ -104,6 +126,9 @@ public:
     // False, taking nothing, when fewer than pixels are left.
     bool reservePixels(qint64 pixels);
     void releasePixels(qint64 pixels);
+    // Takes the pixels of a picture file about to be read; false, taking nothing, past the
+    // bound.
+    bool takePixelsRead(qint64 pixels);
 
     bool takeNestedPackage();
     // A reference followed to an entry unpacked into its own file; false past the bound.
@@ -122,8 +147,11 @@ private:
     std::atomic<qint64> m_unpackedBytes{0};
     std::atomic<qint64> m_characters{0};
     std::atomic<qint64> m_pixels{0};
+    std::atomic<qint64> m_pixelsRead{0};
     const void *m_page = nullptr;
     int m_objectsOnPage = 0;
+    qint64 m_layoutOnPage = 0;
+    qint64 m_layoutWhileOpening = 0;
     int m_objects = 0;
     int m_cellsOnPage = 0;
     int m_packages = 0;

@@ -2,20 +2,78 @@
 
 #include "checkedstreamreader.h"
 #include "documentbudget.h"
+#include "pngstripereader.h"
 
 #include <QBuffer>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QScreen>
+#include <QThread>
 
+#include <atomic>
 #include <cmath>
 
 namespace {
 const QByteArray kScalingFormat = QByteArrayLiteral("jpeg");
+const QByteArray kStripeFormat = QByteArrayLiteral("png");
+// 64 MB as 32-bit colour: a photo of a good camera, held only while it is scaled.
+constexpr qint64 kWholeDecodePixels = qint64(16) << 20;
+// A large classroom screen, for work done before any screen is known or without one.
+constexpr int kFallbackScreenWidth = 1920;
+constexpr int kFallbackScreenHeight = 1200;
+
+std::atomic<int> s_screenWidth{0};
+std::atomic<int> s_screenHeight{0};
+
+qint64 pixelsOf(const QSize &size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
+}
+
+// A PNG asked for smaller than it is, read row by row; an interlaced one, whose rows come in
+// passes over the whole picture, is decoded whole when it is small enough for that.
+QImage readPngScaled(QImageReader &reader, const QSize &declared, const QSize &target)
+{
+    QIODevice *device = reader.device();
+    if (!device || device->isSequential() || !device->seek(0))
+        return QImage();
+    QImage picture = PngStripeReader::read(device, target);
+    if (!picture.isNull() || pixelsOf(declared) > kWholeDecodePixels || !device->seek(0))
+        return picture;
+    QImageReader whole(device, kStripeFormat);
+    whole.setScaledSize(target);
+    return whole.read();
+}
 } // namespace
 
 qint64 LimitedImageReader::largestPixels()
 {
     return CheckedStreamReader::kLargestPicturePixels;
+}
+
+qint64 LimitedImageReader::wholeDecodePixels()
+{
+    return kWholeDecodePixels;
+}
+
+QSize LimitedImageReader::largestScreen()
+{
+    // The screens are Qt's to change on the window's thread: other threads take the last look.
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread()
+        && qobject_cast<const QGuiApplication *>(app)) {
+        QSize largest;
+        const QList<QScreen *> screens = QGuiApplication::screens();
+        for (const QScreen *screen : screens)
+            largest = largest.expandedTo(screen->size() * screen->devicePixelRatio());
+        if (!largest.isEmpty()) {
+            s_screenWidth = largest.width();
+            s_screenHeight = largest.height();
+        }
+    }
+    const QSize known(s_screenWidth.load(), s_screenHeight.load());
+    return known.isEmpty() ? QSize(kFallbackScreenWidth, kFallbackScreenHeight) : known;
 }
 
 QSize LimitedImageReader::limitedSize(const QSize &size)
@@ -32,9 +90,17 @@ QSize LimitedImageReader::sizeWithin(const QSize &size, qint64 most)
     return QSize(qMax(1, int(size.width() * factor)), qMax(1, int(size.height() * factor)));
 }
 
-QSize LimitedImageReader::renderSize(const QSize &size)
+QSize LimitedImageReader::screenSize(const QSize &size)
 {
-    const QSize limited = limitedSize(size);
+    const QSize screen = largestScreen();
+    if (size.isEmpty() || (size.width() <= screen.width() && size.height() <= screen.height()))
+        return size;
+    return size.scaled(screen, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+}
+
+QSize LimitedImageReader::renderSize(const QSize &shown)
+{
+    const QSize limited = limitedSize(screenSize(shown));
     DocumentBudget *budget = DocumentBudget::current();
     if (!budget || limited.isEmpty())
         return limited;
@@ -45,53 +111,76 @@ QSize LimitedImageReader::renderSize(const QSize &size)
         if (left <= 0)
             break;
         const QSize fitted = sizeWithin(limited, left);
-        if (budget->reservePixels(qint64(fitted.width()) * fitted.height()))
+        if (budget->reservePixels(pixelsOf(fitted)))
             return fitted;
     }
-    qWarning().nospace() << "Drawing of " << size.width() << " x " << size.height()
+    qWarning().nospace() << "Drawing of " << shown.width() << " x " << shown.height()
                          << " pixels not rendered: the document's pictures took their share";
     budget->noteLeftOut(DocumentBudget::Pictures);
     return QSize();
 }
 
-QImage LimitedImageReader::read(QImageReader &reader)
+bool LimitedImageReader::decodesSmaller(QImageReader &reader)
 {
-    // While a document is read, its pictures share what it may decode; a picture past that is
-    // decoded smaller where the format can, or left out and shown as its frame.
+    const QSize declared = reader.size();
+    const QByteArray format = reader.format();
+    if (!declared.isValid() || pixelsOf(declared) <= kWholeDecodePixels || format == kScalingFormat)
+        return declared.isValid();
+    if (format != kStripeFormat || pixelsOf(declared) > largestPixels())
+        return false;
+    // The header's last byte tells whether the rows come in passes over the whole picture.
+    QIODevice *device = reader.device();
+    if (!device || device->isSequential())
+        return false;
+    constexpr int kInterlaceOffset = 28;
+    const qint64 position = device->pos();
+    device->seek(0);
+    const QByteArray header = device->read(kInterlaceOffset + 1);
+    device->seek(position);
+    return header.size() == kInterlaceOffset + 1 && header.at(kInterlaceOffset) == 0;
+}
+
+QImage LimitedImageReader::read(QImageReader &reader, Reading reading)
+{
+    // While a document is read, its pictures share what it may decode, and none is decoded
+    // larger than a screen shows it; past its share a picture is decoded smaller, or left out
+    // and shown as its frame.
     DocumentBudget *budget = DocumentBudget::current();
     const qint64 allowed = budget ? qMin(largestPixels(), budget->pixelsLeft()) : largestPixels();
     const QSize declared = reader.size();
-    QSize expected = reader.scaledSize().isValid() && !reader.scaledSize().isEmpty()
-                             ? reader.scaledSize()
-                             : declared;
-    if (declared.isValid() && qint64(declared.width()) * declared.height() > allowed) {
-        // Qt's PNG reader scales only after decoding the whole picture, so only a reader
-        // that scales while it decodes may take a picture this large.
-        if (allowed <= 0 || reader.format() != kScalingFormat
-            || !reader.supportsOption(QImageIOHandler::ScaledSize)) {
-            qWarning().nospace() << "Picture refused: " << declared.width() << " x "
-                                 << declared.height() << " pixels is more than " << allowed
-                                 << " pixels";
-            if (budget)
-                budget->noteLeftOut(DocumentBudget::Pictures);
-            return QImage();
-        }
-        const QSize limited = sizeWithin(declared, allowed);
-        // A caller that asked for a smaller picture still gets that.
-        if (qint64(expected.width()) * expected.height()
-            > qint64(limited.width()) * limited.height()) {
-            qWarning().nospace() << "Picture of " << declared.width() << " x " << declared.height()
-                                 << " pixels read at " << limited.width() << " x "
-                                 << limited.height();
-            reader.setScaledSize(limited);
-            expected = limited;
-        }
+    QSize wanted = reader.scaledSize().isValid() && !reader.scaledSize().isEmpty()
+                           ? reader.scaledSize()
+                           : declared;
+    if (budget && wanted.isValid())
+        wanted = screenSize(wanted);
+    const QSize expected = wanted.isValid() ? sizeWithin(wanted, qMax<qint64>(allowed, 1)) : wanted;
+    const QByteArray format = reader.format();
+    const bool scales = declared.isValid() && pixelsOf(expected) < pixelsOf(declared);
+    const bool scalesWhileDecoding
+            = format == kScalingFormat && reader.supportsOption(QImageIOHandler::ScaledSize);
+    if ((budget && allowed <= 0 && wanted.isValid()) || (scales && !decodesSmaller(reader))) {
+        qWarning().nospace() << "Picture refused: " << declared.width() << " x "
+                             << declared.height() << " pixels, " << allowed
+                             << " pixels allowed, and the format cannot scale while it decodes";
+        if (budget)
+            budget->noteLeftOut(DocumentBudget::Pictures);
+        return QImage();
+    }
+    // A JPEG decoded smaller reads a fraction of its pixels; any other file reads them all.
+    const qint64 pixelsRead = scales && scalesWhileDecoding
+                                      ? qMin(pixelsOf(declared), 4 * pixelsOf(expected))
+                                      : pixelsOf(declared.isValid() ? declared : expected);
+    if (budget && reading == Reading::WhileLoading && !budget->takePixelsRead(pixelsRead)) {
+        qWarning().nospace() << "Picture of " << declared.width() << " x " << declared.height()
+                             << " pixels refused: the document's pictures took the time to read";
+        budget->noteLeftOut(DocumentBudget::Pictures);
+        return QImage();
     }
     // Reserved before the decode: pictures decoded side by side on worker threads must not
     // each count on the same pixels.
     qint64 reserved = 0;
     if (budget && expected.isValid()) {
-        reserved = qint64(expected.width()) * expected.height();
+        reserved = pixelsOf(expected);
         if (!budget->reservePixels(reserved)) {
             qWarning().nospace() << "Picture of " << expected.width() << " x " << expected.height()
                                  << " pixels refused: the document's pictures took their share";
@@ -99,10 +188,17 @@ QImage LimitedImageReader::read(QImageReader &reader)
             return QImage();
         }
     }
-    QImage picture = reader.read();
+    QImage picture;
+    if (scales && format == kStripeFormat) {
+        picture = readPngScaled(reader, declared, expected);
+    } else {
+        if (scales)
+            reader.setScaledSize(expected);
+        picture = reader.read();
+    }
     if (!budget)
         return picture;
-    const qint64 pixels = picture.isNull() ? 0 : qint64(picture.width()) * picture.height();
+    const qint64 pixels = picture.isNull() ? 0 : pixelsOf(picture.size());
     if (pixels <= reserved) {
         budget->releasePixels(reserved - pixels);
         return picture;

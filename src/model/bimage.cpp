@@ -1,6 +1,7 @@
 #include "bimage.h"
 
 #include "base/datastreamcodec.h"
+#include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
 #include "bgroup.h"
 #include "boardviewaccess.h"
@@ -41,6 +42,8 @@ constexpr int kPngCompression = 1;
 constexpr int kJpegCompression = 9;
 // A picture decoded at the size it was drawn is read again once drawn this much larger.
 constexpr double kRedecodeGrowth = 1.25;
+const QColor kPlaceholderFill(0, 0, 0, 20);
+const QColor kPlaceholderFrame(0, 0, 0, 60);
 
 QString flag(bool value)
 {
@@ -67,6 +70,11 @@ bool rectFromText(const QString &text, QRectF *rect)
         return false;
     *rect = read;
     return true;
+}
+
+qint64 pixelsOf(const QSize &size)
+{
+    return size.isValid() ? qint64(size.width()) * size.height() : 0;
 }
 
 qint64 pixmapBytes(const QPixmap &pixmap)
@@ -122,7 +130,11 @@ BImage::BImage(const BImage &other)
 
 BImage::~BImage()
 {
-    PictureCache::instance()->forget(this);
+    dropDecoded();
+    if (m_paintReader) {
+        m_paintReader->disconnect(this);
+        m_paintReader->release();
+    }
     // A picture that goes while its file is decoding still ends its loading entry, so that
     // whoever waits for all pictures is not kept waiting for ever.
     for (ImageReader *reader : qAsConst(m_readers)) {
@@ -161,7 +173,9 @@ bool BImage::loadImage(const QString &path)
         return loadImageDirect(path);
 
     qDebug() << "Threaded image loading";
-    auto *reader = new ImageReader(path, QSize(-1, -1));
+    // A drawing is rendered at the size it is shown; a photo is read whole.
+    const bool drawing = path.endsWith(kSvgSuffix, Qt::CaseInsensitive);
+    auto *reader = new ImageReader(path, drawing ? shownDrawingSize() : QSize(-1, -1));
     connect(reader, &ImageReader::image, this, &BImage::setImageData);
     connect(reader, &ImageReader::error, this,
             [this](const QString &message) { m_readerError = message; });
@@ -190,19 +204,22 @@ bool BImage::loadImageDirect(const QString &path)
     _loadState = Idle;
 
     QPixmap loaded;
+    QSize natural;
     if (path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
         QSvgRenderer renderer(path);
         if (!renderer.isValid()) {
             qDebug() << "BImage: error loaded SVG is invalid" << path;
             return false;
         }
-        QSize size = renderer.defaultSize();
-        if (size.width() < 0 || size.height() < 0) {
+        natural = renderer.defaultSize();
+        if (natural.width() < 0 || natural.height() < 0) {
             const QRect box = renderer.viewBox();
-            size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
+            natural = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
-        // A drawing may name any size; it is rendered no larger than a picture may be.
-        const QSize rendered = LimitedImageReader::renderSize(size);
+        // A drawing may declare any size: it is rendered at the size it is shown.
+        if (shownDrawingSize().isValid())
+            natural = shownDrawingSize();
+        const QSize rendered = LimitedImageReader::renderSize(natural);
         if (!rendered.isEmpty()) {
             QImage image(rendered, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
@@ -213,6 +230,7 @@ bool BImage::loadImageDirect(const QString &path)
         }
     } else {
         QImageReader reader(path);
+        natural = reader.size();
         loaded = QPixmap::fromImage(LimitedImageReader::read(reader));
     }
     // A file that does not decode would leave an invisible, empty picture behind.
@@ -223,6 +241,7 @@ bool BImage::loadImageDirect(const QString &path)
 
     prepareGeometryChange();
     _pixmap = loaded;
+    adoptNaturalSize(natural);
     adoptLoadedPixmap();
     update();
     return true;
@@ -264,12 +283,26 @@ bool BImage::loadImageOnDemand(const QString &path)
     const QSize size = header.size();
     // Drawings, animations and pictures past the pixel limit take the ordinary road, which
     // renders, plays or refuses them as it always has.
-    if (path.endsWith(kSvgSuffix, Qt::CaseInsensitive) || !header.canRead() || !size.isValid()
-        || header.supportsAnimation()
-        || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels())
+    const bool drawing = path.endsWith(kSvgSuffix, Qt::CaseInsensitive);
+    const bool readable = !drawing && header.canRead() && size.isValid();
+    const bool decodesSmaller = readable && LimitedImageReader::decodesSmaller(header);
+    std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared();
+    const bool asFrame = budget && readable && !decodesSmaller;
+    if (!asFrame
+        && (!readable || header.supportsAnimation() || !decodesSmaller
+            || pixelsOf(size) > LimitedImageReader::largestPixels()))
         return loadImage(path);
 
     stopKeepingFile();
+    m_budget = std::move(budget);
+    // A document's picture that would be decoded whole, tens of megapixels, to be shown smaller
+    // keeps its place as a frame, and the teacher hears of it with what else the load left out.
+    m_shownAsFrame = asFrame;
+    if (m_shownAsFrame) {
+        qWarning().noquote() << "Picture shown as its frame, too large to decode smaller:" << path
+                             << size;
+        m_budget->noteLeftOut(DocumentBudget::Pictures);
+    }
     prepareGeometryChange();
     _fileSource = path;
     _pixmap = QPixmap();
@@ -288,17 +321,48 @@ void BImage::releaseDecoded()
 {
     if (!m_keptAsFile)
         return;
+    dropDecoded();
+}
+
+void BImage::dropDecoded()
+{
     PictureCache::instance()->forget(this);
     _pixmap = QPixmap();
+    if (m_budget && m_reservedPixels > 0)
+        m_budget->releasePixels(m_reservedPixels);
+    m_reservedPixels = 0;
+}
+
+void BImage::setDecoded(const QImage &decoded, qint64 reserved)
+{
+    dropDecoded();
+    _pixmap = QPixmap::fromImage(decoded);
+    m_reservedPixels = reserved;
+    m_refusedSize = QSize();
+    PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
+}
+
+bool BImage::fileStillReads() const
+{
+    QImageReader header(_fileSource);
+    return header.canRead() && header.size() == m_fileSize;
 }
 
 void BImage::decodeKeptFile(const QSize &size)
 {
+    // Decoded for showing, the picture spends its lesson's budget; whole, for saving or
+    // copying, it is the teacher's to ask for.
+    const bool shown = size.isValid() && !size.isEmpty();
+    const DocumentBudget::Scope budgetScope(shown ? m_budget : nullptr);
     QImageReader reader(_fileSource);
-    if (size.isValid() && !size.isEmpty())
+    if (shown)
         reader.setScaledSize(size);
-    const QImage decoded = LimitedImageReader::read(reader);
+    const QImage decoded = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
     if (decoded.isNull()) {
+        if (shown && fileStillReads()) {
+            m_refusedSize = size;
+            return;
+        }
         // The file changed or broke since it was opened: the picture shows nothing and is
         // not tried again.
         qWarning().noquote() << "BImage: picture does not decode:" << _fileSource
@@ -306,11 +370,55 @@ void BImage::decodeKeptFile(const QSize &size)
         stopKeepingFile();
         return;
     }
-    _pixmap = QPixmap::fromImage(decoded);
+    setDecoded(decoded, shown && m_budget ? pixelsOf(decoded.size()) : 0);
     // The whole picture is what the file holds, whatever its header said.
-    if (!size.isValid() || size.isEmpty())
+    if (!shown)
         m_fileSize = _pixmap.size();
-    PictureCache::instance()->touch(this, pixmapBytes(_pixmap));
+}
+
+void BImage::decodeKeptFileLater(const QSize &size)
+{
+    // One decode at a time: a larger one is asked for by the paint after it arrives.
+    if (m_paintReader)
+        return;
+    {
+        const DocumentBudget::Scope budgetScope(m_budget);
+        m_paintReader = new ImageReader(_fileSource, size.isEmpty() ? QSize(-1, -1) : size);
+    }
+    m_paintReaderSize = size;
+    ImageReader *reader = m_paintReader;
+    reader->setDecodedToShow(true);
+    connect(reader, &ImageReader::image, this,
+            [this, reader](const QImage &decoded) { adoptDecodedFile(reader, decoded); });
+    reader->start();
+}
+
+void BImage::adoptDecodedFile(ImageReader *reader, const QImage &decoded)
+{
+    if (reader != m_paintReader)
+        return;
+    m_paintReader = nullptr;
+    reader->disconnect(this);
+    reader->release();
+    const qint64 reserved = m_budget && !decoded.isNull() ? pixelsOf(decoded.size()) : 0;
+    if (!m_keptAsFile) {
+        // The picture took other pixels meanwhile.
+        if (reserved > 0)
+            m_budget->releasePixels(reserved);
+        return;
+    }
+    if (decoded.isNull()) {
+        if (fileStillReads()) {
+            m_refusedSize = m_paintReaderSize.isEmpty() ? m_fileSize : m_paintReaderSize;
+            return;
+        }
+        qWarning().noquote() << "BImage: picture does not decode:" << _fileSource;
+        stopKeepingFile();
+        update();
+        return;
+    }
+    setDecoded(decoded, reserved);
+    update();
 }
 
 void BImage::stopKeepingFile()
@@ -318,7 +426,12 @@ void BImage::stopKeepingFile()
     if (!m_keptAsFile)
         return;
     m_keptAsFile = false;
+    m_shownAsFrame = false;
     PictureCache::instance()->forget(this);
+    // The pixels stay, but are no more the lesson's to count.
+    if (m_budget && m_reservedPixels > 0)
+        m_budget->releasePixels(m_reservedPixels);
+    m_reservedPixels = 0;
 }
 
 QByteArray BImage::readFileBytes(const QString &path)
@@ -329,6 +442,28 @@ QByteArray BImage::readFileBytes(const QString &path)
         return QByteArray();
     }
     return file.readAll();
+}
+
+QSize BImage::shownDrawingSize() const
+{
+    if (_requestedSize.width() > 0 && _requestedSize.height() > 0)
+        return _requestedSize.toSize().expandedTo(QSize(1, 1));
+    // A record gave the picture its place on the page.
+    if (_contentRect.width() > 0 && _contentRect.height() > 0)
+        return transform()
+                .mapRect(QRectF(QPointF(), _contentRect.size()))
+                .size()
+                .toSize()
+                .expandedTo(QSize(1, 1));
+    return QSize(-1, -1);
+}
+
+void BImage::adoptNaturalSize(const QSize &size)
+{
+    // A picture decoded smaller than its file still shows at the file's size.
+    if ((_contentRect.width() < 0 || _contentRect.height() < 0) && size.isValid()
+        && !size.isEmpty())
+        _contentRect.setSize(size);
 }
 
 void BImage::adoptLoadedPixmap()
@@ -348,6 +483,9 @@ void BImage::setImageData(QImage image)
     stopKeepingFile();
     prepareGeometryChange();
     _pixmap = QPixmap::fromImage(image);
+    auto *reader = qobject_cast<ImageReader *>(sender());
+    if (reader && !image.isNull())
+        adoptNaturalSize(reader->naturalSize());
     adoptLoadedPixmap();
     if (!_pendingTransforms.isEmpty()) {
         QTransform combined = transform();
@@ -359,7 +497,6 @@ void BImage::setImageData(QImage image)
     update();
     _loadState = Loaded;
 
-    auto *reader = qobject_cast<ImageReader *>(sender());
     if (reader) {
         if (reader->path() != _fileSource) {
             qDebug().noquote() << "Error: different file paths for image reader and objects"
@@ -626,7 +763,7 @@ QPainterPath BImage::shape() const
     return path;
 }
 
-void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
     if (option && option->exposedRect.width() > 0 && option->exposedRect.height() > 0)
         painter->setClipRect(option->exposedRect);
@@ -644,12 +781,19 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
             painter->drawImage(target, *frame);
         return;
     }
-    if (m_keptAsFile)
-        decodeForPainting(painter, target);
+    if (m_keptAsFile && !m_shownAsFrame)
+        decodeForPainting(painter, target, widget != nullptr);
+    if (_pixmap.isNull() && m_keptAsFile) {
+        // Shown as its frame until its pixels arrive.
+        painter->fillRect(target, kPlaceholderFill);
+        painter->setPen(QPen(kPlaceholderFrame, 0));
+        painter->drawRect(target);
+        return;
+    }
     painter->drawPixmap(target, _pixmap);
 }
 
-void BImage::decodeForPainting(const QPainter *painter, const QRect &target)
+void BImage::decodeForPainting(const QPainter *painter, const QRect &target, bool inView)
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize drawn = (painter->worldTransform().mapRect(QRectF(target)).size() * ratio).toSize();
@@ -657,7 +801,15 @@ void BImage::decodeForPainting(const QPainter *painter, const QRect &target)
     // Drawn smaller again, the pixels already there serve; drawn larger, they are read anew.
     if (_pixmap.isNull() || wanted.width() > _pixmap.width() * kRedecodeGrowth
         || wanted.height() > _pixmap.height() * kRedecodeGrowth) {
-        decodeKeptFile(wanted == m_fileSize ? QSize() : wanted);
+        // Refused for want of pixels, it is tried again at that size once there are enough.
+        if (m_refusedSize.isValid() && wanted.width() >= m_refusedSize.width()
+            && wanted.height() >= m_refusedSize.height()
+            && (!m_budget || m_budget->pixelsLeft() < pixelsOf(wanted)))
+            return;
+        if (inView)
+            decodeKeptFileLater(wanted);
+        else
+            decodeKeptFile(wanted);
         return;
     }
     PictureCache::instance()->touch(this, pixmapBytes(_pixmap));

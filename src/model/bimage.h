@@ -15,6 +15,9 @@
 #include <QTransform>
 #include <QVector>
 
+#include <memory>
+
+class DocumentBudget;
 class ImageReader;
 class QMovie;
 
@@ -133,13 +136,26 @@ protected:
     bool _threadedLoading = true;
 
 private:
+    // The page pixels a drawing is shown at: the size asked for, else that of its record;
+    // invalid when neither gave one.
+    QSize shownDrawingSize() const;
+    // The size the picture shows at when its record gave none: that of its file.
+    void adoptNaturalSize(const QSize &size);
     // Open size from the pixmap, default shape and requested size, after a picture arrived.
     void adoptLoadedPixmap();
     void forgetReader(ImageReader *reader);
     // Decodes the file of a picture kept as it, at the size or, with an empty size, whole.
     void decodeKeptFile(const QSize &size = QSize());
-    // Decodes for the painter at shownSize() of the drawn size.
-    void decodeForPainting(const QPainter *painter, const QRect &target);
+    // Decodes for the painter at shownSize() of the drawn size: for a view on a worker thread,
+    // the picture coming when it is ready, and for any other painter at once.
+    void decodeForPainting(const QPainter *painter, const QRect &target, bool inView);
+    void decodeKeptFileLater(const QSize &size);
+    void adoptDecodedFile(ImageReader *reader, const QImage &decoded);
+    // The decoded pixels of a picture kept as its file, spent from the budget of its lesson.
+    void setDecoded(const QImage &decoded, qint64 reserved);
+    void dropDecoded();
+    // Whether the file still reads: a picture it did not decode into was refused, not broken.
+    bool fileStillReads() const;
     // The size a picture kept as its file is decoded at when drawn at drawn device pixels:
     // no larger than drawn, than its file, nor than the largest screen.
     QSize shownSize(const QSize &drawn) const;
@@ -155,6 +171,16 @@ private:
     bool m_keptAsFile = false;
     // The picture's own size in the file.
     QSize m_fileSize;
+    // The budget of the load that kept the picture as its file: its later decodes spend it.
+    std::shared_ptr<DocumentBudget> m_budget;
+    qint64 m_reservedPixels = 0;
+    // A decode for a view under way, and the size it decodes at.
+    ImageReader *m_paintReader = nullptr;
+    QSize m_paintReaderSize;
+    // A picture kept as its file that is not decoded to be shown: it shows its frame.
+    bool m_shownAsFrame = false;
+    // The smallest size a decode was refused at; no larger one is tried until pixels are freed.
+    QSize m_refusedSize;
 };
 
 #endif // BIMAGE_H

@@ -66,6 +66,7 @@ QImage ImageReader::decode()
         emit error(tr("Empty image path."));
         return QImage();
     }
+    const bool requested = _requestedSize.width() > 0 && _requestedSize.height() > 0;
 
     if (_path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
         QSvgRenderer renderer(_path);
@@ -74,22 +75,22 @@ QImage ImageReader::decode()
             emit error(tr("ImageReader: error loaded SVG is invalid %1").arg(_path));
             return QImage();
         }
-        QSize size;
-        if (_requestedSize.width() >= 1 && _requestedSize.height() >= 1) {
-            size = _requestedSize;
-        } else if (renderer.defaultSize().width() >= 0 && renderer.defaultSize().height() >= 0) {
-            size = renderer.defaultSize();
-        } else {
+        QSize shown = renderer.defaultSize();
+        if (shown.width() < 0 || shown.height() < 0) {
             const QRect box = renderer.viewBox();
-            size = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
+            shown = QSize(box.right() - box.left() + 1, box.bottom() - box.top() + 1);
         }
-        // A drawing may name any size; it is rendered no larger than a picture may be.
-        size = LimitedImageReader::renderSize(size);
+        // A drawing may declare any size: it is rendered at the size it is shown, which is
+        // the one asked for when there is one, and never larger than a screen.
+        if (requested)
+            shown = _requestedSize;
+        m_naturalSize = shown;
+        const QSize size = LimitedImageReader::renderSize(shown);
         QImage result(size, QImage::Format_ARGB32_Premultiplied);
         if (size.isEmpty() || result.isNull()) {
             qDebug() << "ImageReader: error loading SVG, img is null" << result.isNull();
             emit error(tr("ImageReader: error loading SVG: %1, img is nul").arg(_path));
-            return result;
+            return QImage();
         }
         result.fill(_backgroundColor.isValid() ? _backgroundColor : QColor(Qt::transparent));
         QPainter painter(&result);
@@ -98,12 +99,23 @@ QImage ImageReader::decode()
     }
 
     QImageReader reader(_path);
-    QImage result = LimitedImageReader::read(reader);
+    const QSize declared = reader.size();
+    m_naturalSize = declared;
+    // A picture asked for smaller is scaled while it is decoded where the format can.
+    QSize fitted = _requestedSize;
+    if (requested && declared.isValid() && !declared.isEmpty()) {
+        fitted = declared.scaled(_requestedSize, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        if (fitted.width() < declared.width())
+            reader.setScaledSize(fitted);
+    }
+    QImage result = LimitedImageReader::read(reader,
+                                             m_toShow ? LimitedImageReader::Reading::ToShow
+                                                      : LimitedImageReader::Reading::WhileLoading);
     if (result.isNull()) {
         emit error(tr("ImageReader: error reading image file %1").arg(reader.errorString()));
         return result;
     }
-    if (_requestedSize.width() > 0 && _requestedSize.height() > 0)
+    if (requested && result.size() != fitted)
         result = result.scaled(_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return result;
 }

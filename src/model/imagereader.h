@@ -23,9 +23,15 @@ public:
     // A requested size with both sides above 0 scales the picture into it, keeping its aspect.
     ImageReader(const QString &path, const QSize &requestedSize);
 
+    // A picture decoded to be shown, after its document was read: it spends only the pixels it
+    // holds of the document's budget, not its time to read.
+    void setDecodedToShow(bool toShow) { m_toShow = toShow; }
     // The colour behind a rendered SVG; transparent when invalid.
     void setBackgroundColor(const QColor &color) { _backgroundColor = color; }
     QString path() const { return _path; }
+    // The picture's size in its file, or for a drawing the size it was rendered for; invalid
+    // until the reader has run, and when the file does not tell it.
+    QSize naturalSize() const { return m_naturalSize; }
 
     // Hands the reader to a worker of the global thread pool.
     void start(int priority = 0);
@@ -47,6 +53,8 @@ private:
     const QString _path;
     const QSize _requestedSize;
     QColor _backgroundColor;
+    QSize m_naturalSize;
+    bool m_toShow = false;
     // The budget of the load that made the reader, if any: null outside a load.
     std::shared_ptr<DocumentBudget> m_budget;
 

@@ -6,6 +6,7 @@
 
 #include "app/mainwindow.h"
 #include "base/documentbudget.h"
+#include "base/limitedimagereader.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/hostilefiles.h"
@@ -38,6 +39,7 @@
 
 #include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -130,6 +132,28 @@ int longestText(const BDocument *document)
     return longest;
 }
 
+// What the process holds in memory, in megabytes.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+QList<BImage *> picturesOf(const BDocument *document)
+{
+    QList<BImage *> pictures;
+    for (BObject *object : document->currentPage()->objectList(false, true)) {
+        if (auto *picture = dynamic_cast<BImage *>(object))
+            pictures.append(picture);
+    }
+    return pictures;
+}
 // Bytes this process has handed to write() so far, to files, pipes and logs alike.
 qint64 bytesWritten()
 {
@@ -171,6 +195,8 @@ private slots:
     void notesPicturesAreBounded();
     void packagesWriteWithinTheAllowance_data();
     void packagesWriteWithinTheAllowance();
+    void lessonPicturesAreShownSmall_data();
+    void lessonPicturesAreShownSmall();
 
 private:
     void openWindowWithSavedLesson(bool classicBar = false);
@@ -341,8 +367,12 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
         const QString name = QStringLiteral("tables%1.tavrin").arg(texts);
         QTest::newRow(qPrintable(
                 QStringLiteral("lesson of %1 texts of tables 4 deep, 2 x 2 cells each").arg(texts)))
-                << name << nativeLessonWithTexts(QVector<QString>(texts, wideTables(4, 2)).toList())
-                << 1 << cut(name, {DocumentBudget::TableCells});
+                << name
+                << nativeLessonWithTexts(QVector<QString>(texts, wideTables(4, 2)).toList())
+                // Their page lays out a million characters: the texts past it are cut or left out.
+                << 1
+                << cut(name,
+                       {DocumentBudget::Objects, DocumentBudget::Text, DocumentBudget::TableCells});
     }
     QTest::newRow("IWB lesson of 30 pages of 10,000 rectangles")
             << QStringLiteral("pages.iwb") << iwbPages(30, 10000) << 30
@@ -522,6 +552,86 @@ void TestMainWindowHostileLessons::notesPicturesAreBounded()
     QCOMPARE(DocumentFixture::readBytes(m_savedLesson), savedBytes);
     QCOMPARE(filesNamed(Settings::instance()->tempPath(), {QStringLiteral("*.png")}),
              QStringList());
+}
+
+void TestMainWindowHostileLessons::lessonPicturesAreShownSmall_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    // Pictures that arrive with their pixels; the others show their frames.
+    QTest::addColumn<int>("decoded");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("leftOut");
+
+    using namespace HostileFiles;
+    QList<QPair<QString, QByteArray>> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append({QStringLiteral("png"), blackPng(8000)});
+    QTest::newRow("ten 1-bit PNGs of 8000 x 8000 on a page")
+            << QStringLiteral("ten.tavrin") << nativeLessonWithPictures(ten) << 10 << 0 << false;
+    QTest::newRow("a drawing declaring 8192 x 8192")
+            << QStringLiteral("drawing.tavrin")
+            << nativeLessonWithPictures({{QStringLiteral("svg"), largeDeclaredSvg(8192)}}) << 1 << 0
+            << false;
+    QTest::newRow("a picture of each format declaring 8000 x 8000")
+            << QStringLiteral("formats.tavrin")
+            << nativeLessonWithPictures({{QStringLiteral("png"), blackPng(8000)},
+                                         {QStringLiteral("jpg"), flatJpeg(8000, 8000, Qt::blue)},
+                                         {QStringLiteral("png"), interlacedPng(8000)},
+                                         {QStringLiteral("bmp"), runLengthBmp(8000)},
+                                         {QStringLiteral("gif"), shortGif(8000)},
+                                         {QStringLiteral("pbm"), shortPbm(8000)}})
+            << 2 << 4 << true;
+}
+
+// A lesson's pictures are decoded off the window's thread at the size the page shows them, or
+// shown as their frames where that cannot be done without decoding tens of megapixels.
+void TestMainWindowHostileLessons::lessonPicturesAreShownSmall()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, decoded);
+    QFETCH(int, frames);
+    QFETCH(bool, leftOut);
+    QVERIFY(!bytes.isEmpty());
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString path = folder() + QLatin1Char('/') + name;
+    QVERIFY(DocumentFixture::writeBytes(path, bytes));
+
+    const double before = residentMegabytes();
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    QVERIFY2(openFromHome(path, &error), qPrintable(error));
+    QList<BImage *> pictures = picturesOf(document());
+    QCOMPARE(pictures.size(), decoded + frames);
+    QTRY_VERIFY_WITH_TIMEOUT(std::count_if(pictures.cbegin(), pictures.cend(),
+                                           [](const BImage *picture) {
+                                               return picture->isDecoded()
+                                                      || !picture->isKeptAsFile();
+                                           })
+                                     == decoded,
+                             60000);
+    // Generous bounds for a machine at load 20; a quiet one takes a fifth of them.
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(residentMegabytes() - before < 600,
+             qPrintable(QString::number(residentMegabytes() - before)));
+    // No picture holds more than the largest screen shows of it.
+    const QSize screen = LimitedImageReader::largestScreen();
+    for (BImage *picture : qAsConst(pictures)) {
+        if (picture->isKeptAsFile())
+            continue;
+        QVERIFY(picture->pixmap().width() <= screen.width());
+        QVERIFY(picture->pixmap().height() <= screen.height());
+    }
+    const QString message = leftOutMessage(name, {DocumentBudget::Pictures});
+    if (leftOut) {
+        QTRY_VERIFY2(hubTexts().contains(message), qPrintable(hubTexts().join('\n')));
+        QCOMPARE(hubTexts().count(message), 1);
+    } else {
+        QVERIFY2(!hubTexts().contains(message), qPrintable(hubTexts().join('\n')));
+    }
 }
 
 void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance_data()

@@ -4,6 +4,7 @@
 #include "aliasedzip.h"
 #include "formats/flipchart/flipchartfixture.h"
 #include "formats/smart/smartfixture.h"
+#include "hostilepictures.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "notebook/notesstream.h"
@@ -16,6 +17,7 @@
 #include <QByteArray>
 #include <QDataStream>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <QTemporaryDir>
@@ -294,18 +296,6 @@ inline QByteArray aliasedPictures(int pictures, int pictureSize)
     return AliasedZip::withAliases(bytes, QStringLiteral("images/picture0.png"), aliases);
 }
 
-// A PNG of side × side pixels of one bit each, all black.
-inline QByteArray blackPng(int side)
-{
-    QImage picture(side, side, QImage::Format_Mono);
-    picture.fill(0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
-
 // Notes of records pictures, each holding the same PNG inline.
 inline QByteArray notesPictures(int records, const QByteArray &png)
 {
@@ -345,6 +335,23 @@ repackedLesson(const QByteArray &saved,
     return bytes;
 }
 
+// The lesson saved as the program saves it, then packed again as rewrite gives back each entry.
+inline QByteArray
+savedAndRepacked(BDocument *lesson,
+                 const std::function<QByteArray(const QString &, QByteArray)> &rewrite)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
+    TavrinFile writer;
+    writer.setDocument(lesson);
+    if (!writer.save(plain))
+        return QByteArray();
+    QFile file(plain);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return repackedLesson(file.readAll(), rewrite);
+}
+
 // A native lesson of one page with a text for each of htmls, each text's HTML put into the page
 // description in place of the words the program wrote there.
 inline QByteArray nativeLesson(const QStringList &htmls)
@@ -353,20 +360,39 @@ inline QByteArray nativeLesson(const QStringList &htmls)
     for (int i = 0; i < htmls.size(); ++i)
         lesson.currentPage()->addText(QRectF(20, 20 + 120 * i, 400, 100),
                                       QStringLiteral("<p>HOSTILEMARKER%1X</p>").arg(i));
-    QTemporaryDir folder;
-    const QString plain = folder.filePath(QStringLiteral("plain.tavrin"));
-    TavrinFile writer;
-    writer.setDocument(&lesson);
-    if (!writer.save(plain))
-        return QByteArray();
-    QFile file(plain);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return repackedLesson(file.readAll(), [&htmls](const QString &, QByteArray data) {
+    return savedAndRepacked(&lesson, [&htmls](const QString &, QByteArray data) {
         for (int i = 0; i < htmls.size(); ++i)
             data.replace(QStringLiteral("HOSTILEMARKER%1X").arg(i).toUtf8(),
                          htmls.at(i).toHtmlEscaped().toUtf8());
         return data;
+    });
+}
+
+// A native lesson of one page showing each of pictures (a file name's suffix and its bytes) at
+// 100 x 100, seven to a row.
+inline QByteArray nativeLessonWithPictures(const QList<QPair<QString, QByteArray>> &pictures)
+{
+    QTemporaryDir folder;
+    BDocument lesson(BDocument::BoardDocument);
+    QHash<QString, QByteArray> entries;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString name = QStringLiteral("hostile%1.%2").arg(i).arg(pictures.at(i).first);
+        const QString file = folder.filePath(name);
+        // Stands in for the picture while the lesson is saved: the package gets the real bytes.
+        const QByteArray standIn = pictures.at(i).first == QLatin1String("svg")
+                                           ? largeDeclaredSvg(10)
+                                           : encoded(QImage(4, 4, QImage::Format_RGB32), "PNG");
+        QFile picture(file);
+        if (!picture.open(QIODevice::WriteOnly))
+            return QByteArray();
+        picture.write(standIn);
+        picture.close();
+        lesson.currentPage()->addImage(QRectF(20 + 110 * (i % 7), 20 + 110 * (i / 7), 100, 100),
+                                       file, QString(), false);
+        entries.insert(name, pictures.at(i).second);
+    }
+    return savedAndRepacked(&lesson, [&entries](const QString &name, const QByteArray &data) {
+        return entries.value(name, data);
     });
 }
 

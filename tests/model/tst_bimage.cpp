@@ -1,5 +1,7 @@
 #include "base/datastreamcodec.h"
 #include "base/documentbudget.h"
+#include "base/limitedimagereader.h"
+#include "common/hostilepictures.h"
 #include "common/testenvironment.h"
 #include "core/notification.h"
 #include "core/notificationwidget.h"
@@ -108,6 +110,8 @@ private slots:
     void imageLoaderThreadUsesKeyOrPath();
     void animatedPicture();
     void threadedLoadsSpendTheLoadsBudget();
+    void drawingsRenderAtTheSizeShown_data();
+    void drawingsRenderAtTheSizeShown();
 };
 
 void TestBImage::initTestCase()
@@ -492,6 +496,55 @@ void TestBImage::threadedLoadsSpendTheLoadsBudget()
     QVERIFY(unbounded.loadImage(drawing));
     waitForLoad(&unbounded);
     QCOMPARE(unbounded.pixmap().size(), QSize(50, 50));
+}
+
+void TestBImage::drawingsRenderAtTheSizeShown_data()
+{
+    QTest::addColumn<bool>("threaded");
+    // Invalid when the page gives none.
+    QTest::addColumn<QSizeF>("shown");
+    QTest::newRow("read on a worker, shown at 40 x 30") << true << QSizeF(40, 30);
+    QTest::newRow("read at once, shown at 40 x 30") << false << QSizeF(40, 30);
+    QTest::newRow("read on a worker, shown as declared") << true << QSizeF();
+    QTest::newRow("read at once, shown as declared") << false << QSizeF();
+}
+
+// A few bytes of drawing may declare 8192 x 8192 pixels around a square of ten: it is rendered
+// at the size the page shows it, and never larger than a screen, in a load or outside one.
+void TestBImage::drawingsRenderAtTheSizeShown()
+{
+    QFETCH(bool, threaded);
+    QFETCH(QSizeF, shown);
+    const QString path
+            = writeFile(QStringLiteral("declared.svg"), HostileFiles::largeDeclaredSvg(8192));
+    auto budget = std::make_shared<DocumentBudget>();
+    BImage image;
+    image.setThreadedLoading(threaded);
+    image.setContentRect(QRectF(0, 0, -1, -1));
+    if (shown.isValid())
+        image.setRequestedSize(shown);
+    {
+        const DocumentBudget::Scope load(budget);
+        QVERIFY(image.loadImage(path));
+    }
+    if (threaded)
+        waitForLoad(&image);
+    const QSize rendered = image.pixmap().size();
+    const QSize screen = LimitedImageReader::largestScreen();
+    if (shown.isValid()) {
+        QCOMPARE(rendered, shown.toSize());
+        QCOMPARE(image.mapRectToScene(image.contentRect()).size(), shown);
+    } else {
+        QCOMPARE(rendered, QSize(8192, 8192).scaled(screen, Qt::KeepAspectRatio));
+        // It still shows at the size it declares.
+        QCOMPARE(image.contentRect().size(), QSizeF(8192, 8192));
+    }
+    QCOMPARE(budget->pixelsLeft(),
+             budget->bounds().picturePixels - qint64(rendered.width()) * rendered.height());
+    // The square it draws is there, in the drawing's colour, however small.
+    const QColor corner = image.pixmap().toImage().pixelColor(0, 0);
+    QVERIFY(corner.alpha() > 0);
+    QCOMPARE(corner.blue(), 255);
 }
 
 TAVRIN_TEST_MAIN(TestBImage)

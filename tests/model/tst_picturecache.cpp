@@ -1,5 +1,7 @@
 // Pictures kept as their files: decoded when painted or read, small when painted small, and
 // released again, oldest first, when the decoded pictures pass their budget.
+#include "base/documentbudget.h"
+#include "common/hostilepictures.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bimage.h"
@@ -7,6 +9,7 @@
 #include "model/picturecache.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGraphicsView>
 #include <QImage>
@@ -81,6 +84,8 @@ private slots:
     void changedPictureIsNoLongerKept_data();
     void changedPictureIsNoLongerKept();
     void brokenFilesTakeTheOrdinaryRoad();
+    void pictureInAViewDecodesOffTheWindowsThread();
+    void laterDecodesSpendTheLessonsBudget();
 };
 
 void TestPictureCache::init()
@@ -247,6 +252,87 @@ void TestPictureCache::brokenFilesTakeTheOrdinaryRoad()
     QVERIFY(near(painted.pixelColor(60, 60), Qt::white));
     QVERIFY(!image->isKeptAsFile());
     QCOMPARE(image->sourcePath(), path);
+}
+
+// A page of ten 1-bit pictures of 8000 x 8000 took half a minute to paint when each was decoded
+// whole on the window's thread: a view paints their frames at once and each picture when it
+// arrives, decoded no larger than it is drawn.
+void TestPictureCache::pictureInAViewDecodesOffTheWindowsThread()
+{
+    const QString path = QDir(mediaFolder()).filePath(QStringLiteral("large.png"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(HostileFiles::blackPng(8000));
+    file.close();
+    BPage page;
+    QList<BImage *> pictures;
+    for (int i = 0; i < 10; ++i) {
+        pictures.append(keptPicture(&page, path, QPointF(10 + 60 * i, 10)));
+        QVERIFY(pictures.last());
+        pictures.last()->scaleTo(QSizeF(50, 50));
+    }
+    QGraphicsView board(&page);
+    board.setSceneRect(0, 0, 640, 80);
+    board.resize(700, 120);
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    for (BImage *picture : qAsConst(pictures))
+        QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded(), 60000);
+    // Each holds what fits its 50 x 50 pixels on the screen, not 64 megapixels.
+    QVERIFY2(PictureCache::instance()->decodedBytes() <= 10 * 64 * 64 * 4,
+             qPrintable(QString::number(PictureCache::instance()->decodedBytes())));
+    const QImage shown = board.viewport()->grab().toImage();
+    const QPoint centre = board.mapFromScene(QPointF(35, 35));
+    QVERIFY(near(shown.pixelColor(centre), Qt::black));
+
+    // Released and painted again, the view gets the frames at once and the pictures later.
+    for (BImage *picture : qAsConst(pictures))
+        picture->releaseDecoded();
+    QElapsedTimer timer;
+    timer.start();
+    board.viewport()->repaint();
+    QVERIFY(!pictures.first()->isDecoded());
+    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(pictures.first()->isDecoded(), 60000);
+}
+
+// Pictures kept as files and decoded when their page is shown spend the budget of the lesson
+// they came with while they hold pixels, and give them back when they are released.
+void TestPictureCache::laterDecodesSpendTheLessonsBudget()
+{
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.picturePixels = qint64(kPhoto.width()) * kPhoto.height() * 3 / 2;
+    auto budget = std::make_shared<DocumentBudget>(bounds);
+    BPage page;
+    BImage *first = nullptr;
+    BImage *second = nullptr;
+    {
+        const DocumentBudget::Scope load(budget);
+        first = keptPicture(&page, writePhoto(QStringLiteral("first.jpg"), Qt::red));
+        second = keptPicture(&page, writePhoto(QStringLiteral("second.jpg"), Qt::blue),
+                             QPointF(200, 20));
+    }
+    QVERIFY(first && second);
+    QCOMPARE(budget->pixelsLeft(), bounds.picturePixels);
+
+    // One fits whole; the other is decoded smaller, into what is left.
+    const qint64 whole = qint64(kPhoto.width()) * kPhoto.height();
+    const QImage painted = paintPage(&page);
+    QVERIFY(first->isDecoded() && second->isDecoded());
+    QVERIFY(near(painted.pixelColor(first->mapToScene(QPointF(60, 60)).toPoint()), Qt::red));
+    QVERIFY(near(painted.pixelColor(second->mapToScene(QPointF(60, 60)).toPoint()), Qt::blue));
+    QVERIFY(budget->pixelsLeft() >= 0);
+    QVERIFY(budget->pixelsLeft() < bounds.picturePixels - whole);
+
+    // Released, or gone, their pixels are given back and taken again.
+    first->releaseDecoded();
+    second->releaseDecoded();
+    QCOMPARE(budget->pixelsLeft(), bounds.picturePixels);
+    page.removeObject(first, true);
+    paintPage(&page);
+    QCOMPARE(budget->pixelsLeft(), bounds.picturePixels - whole);
+    page.removeObject(second, true);
+    QCOMPARE(budget->pixelsLeft(), bounds.picturePixels);
 }
 
 TAVRIN_TEST_MAIN(TestPictureCache)

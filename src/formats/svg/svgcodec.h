@@ -186,7 +186,8 @@ public:
     // Foreign content is held to these, as the native format holds its pages: more objects on
     // a page, deeper nesting or more styled runs in a text are left out with a log line. While
     // a document is read its budget bounds the objects of its pages and of itself instead.
-    static constexpr int kMostObjectsPerPage = 10000;
+    // The same count as a document's budget allows a page.
+    static constexpr int kMostObjectsPerPage = 5000;
     static constexpr int kMostGroupDepth = 64;
     static constexpr int kMostRunsPerText = 1000;
     // Objects of the page being read that its reader left out before they reached the codec,

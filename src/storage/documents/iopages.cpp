@@ -194,6 +194,8 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
     const bool outermost = DocumentBudget::current() == nullptr;
     const std::shared_ptr<DocumentBudget> budget
             = outermost ? std::make_shared<DocumentBudget>() : DocumentBudget::currentShared();
+    if (outermost)
+        budget->allowFileBytes(QFileInfo(filename).size());
     const DocumentBudget::Scope budgetScope(budget);
 
     QString error;

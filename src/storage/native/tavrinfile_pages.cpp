@@ -169,7 +169,7 @@ void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &s
         page = addPage(scan->pages().at(index).attributes, &takenIds);
         page->setPendingContent([scan, reader, owner, index, budget](BPage *target) {
             // A page built when it is first shown still spends the budget of its document.
-            const DocumentBudget::Scope budgetScope(budget);
+            const DocumentBudget::Scope budgetScope(budget, DocumentBudget::PageShown);
             // Building a page is no step of the user's.
             const bool recording = owner && owner->isUndoRecording();
             if (owner)

@@ -1,0 +1,79 @@
+// What one document from elsewhere may lay out: each page a share of objects and text counted
+// alike, the pages built while it opens a share together, and pages built later, when first
+// shown, their own page's share alone.
+#include "base/documentbudget.h"
+#include "common/testenvironment.h"
+
+#include <memory>
+
+namespace {
+// Objects taken on page until the budget refuses one, at most limit.
+int objectsTaken(DocumentBudget *budget, const void *page, int limit = 1000000)
+{
+    int taken = 0;
+    while (taken < limit && budget->takeObject(page))
+        ++taken;
+    return taken;
+}
+} // namespace
+
+class TestDocumentBudget : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pagesLayOutTheirShare_data();
+    void pagesLayOutTheirShare();
+    void textsAndObjectsShareAPage();
+};
+
+void TestDocumentBudget::pagesLayOutTheirShare_data()
+{
+    QTest::addColumn<int>("phase");
+    // Objects each of three pages keeps.
+    QTest::addColumn<QList<int>>("kept");
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    const int page = int(bounds.layoutPerPage / bounds.objectLayoutCost);
+    const int opening = int(bounds.layoutPerLoad / bounds.objectLayoutCost);
+    QTest::newRow("built as the document opens")
+            << int(DocumentBudget::Opening) << QList<int>{page, opening - page, 0};
+    QTest::newRow("built when first shown")
+            << int(DocumentBudget::PageShown) << QList<int>{page, page, page};
+}
+
+void TestDocumentBudget::pagesLayOutTheirShare()
+{
+    QFETCH(int, phase);
+    QFETCH(QList<int>, kept);
+    auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget, DocumentBudget::Phase(phase));
+    const int pages[3] = {};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(objectsTaken(budget.get(), &pages[i]), kept.at(i));
+    QVERIFY(budget->leftOut(DocumentBudget::Objects));
+    QVERIFY(budget->leftOutMessage(QStringLiteral("a.iwb")).contains(QStringLiteral("objects")));
+}
+
+void TestDocumentBudget::textsAndObjectsShareAPage()
+{
+    auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget);
+    const DocumentBudget::Bounds &bounds = budget->bounds();
+    const int page = 0;
+    const int objects = 4000;
+    QCOMPARE(objectsTaken(budget.get(), &page, objects), objects);
+    // The text of the last object gets what the objects left of the page.
+    const qint64 left = bounds.layoutPerPage - qint64(objects) * bounds.objectLayoutCost;
+    QCOMPARE(budget->charactersLeft(), left);
+    QCOMPARE(budget->takeCharacters(DocumentBudget::kLongestText), int(left));
+    QVERIFY(budget->leftOut(DocumentBudget::Text));
+    QVERIFY(!budget->takeObject(&page));
+    // The next page starts afresh, within what the document still may.
+    const int next = 0;
+    QVERIFY(budget->takeObject(&next));
+    QCOMPARE(budget->charactersLeft(),
+             qMin(bounds.layoutPerPage, bounds.charactersPerDocument - left)
+                     - bounds.objectLayoutCost);
+}
+
+TAVRIN_TEST_MAIN(TestDocumentBudget)
+#include "tst_documentbudget.moc"
