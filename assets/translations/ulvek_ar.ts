@@ -1816,20 +1816,8 @@ Please wait...</source>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>الكائنات بعد أول %L1 في الصفحة أو %L2 في الملف</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>النص بعد %L1 حرفًا في مربع نص واحد أو %L2 في الملف</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>خلايا الجداول بعد %L1 في مربع نص واحد أو %L2 في الصفحة</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>الصور بعد %L1 ميغابكسل إجمالًا</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Please wait...</source>
     <message>
         <source>media files past the first %L1</source>
         <translation>ملفات الوسائط بعد أول %L1</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>الكائنات بعد أول %L1 في الصفحة، أو %L2 عند فتح الملف، أو %L3 إجمالًا</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>النص بعد %L1 حرفًا في مربع نص واحد، أو %L2 في الصفحة، أو %L3 في الملف</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>الصور بعد %L1 ميغابكسل معروضة في آن واحد أو %L2 ميغابكسل مقروءة، أو الكبيرة جدًا بحيث يتعذّر عرضها بحجم أصغر</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Please wait...</source>
         <source>Saving error: </source>
         <translation>خطأ في الحفظ: </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>لا توجد مساحة كافية لـ %1 على القرص الذي يحتوي على %2.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>الملف %1 للقراءة فقط.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Please wait...</source>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>قد يستغرق الاستيراد وقتًا طويلاً. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>جارٍ استيراد الصفحة %1 من %2... يرجى الانتظار</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>عُثر على مستند يمكن استعادته.
 هل تريد استعادته؟</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>تعذّر حفظ %1: الملف للقراءة فقط.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Choose another file or folder.</source>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>لم يبدأ التسجيل: لم ترسل الكاميرا شيئًا للتسجيل لمدة 10 ثوانٍ.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>نقل القائمة إلى الحافة اليسرى</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>نقل القائمة إلى الحافة اليمنى</translation>
     </message>
 </context>
 <context>

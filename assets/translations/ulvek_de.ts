@@ -1816,20 +1816,8 @@ Bitte warten...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>Objekte über die ersten %L1 einer Seite oder %L2 der Datei hinaus</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>Text über %L1 Zeichen in einem Textfeld oder %L2 in der Datei hinaus</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>Tabellenzellen über %L1 in einem Textfeld oder %L2 auf einer Seite hinaus</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>Bilder über insgesamt %L1 Megapixel hinaus</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Bitte warten...</translation>
     <message>
         <source>media files past the first %L1</source>
         <translation>Mediendateien über die ersten %L1 hinaus</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>Objekte über die ersten %L1 einer Seite, %L2 beim Öffnen der Datei oder insgesamt %L3 hinaus</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>Text über %L1 Zeichen in einem Textfeld, %L2 auf einer Seite oder %L3 in der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>Bilder über %L1 gleichzeitig angezeigte oder %L2 gelesene Megapixel hinaus oder zu groß für eine verkleinerte Anzeige</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Bitte warten...</translation>
         <source>Saving error: </source>
         <translation>Fehler beim Speichern: </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>Auf dem Datenträger, auf dem %2 liegt, ist nicht genügend Platz für %1.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 ist schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Bitte warten...</translation>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>Der Import kann lange dauern. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>Seite %1 von %2 wird importiert ... bitte warten</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>Ein wiederherstellbares Dokument wurde gefunden.
 Möchten Sie es wiederherstellen?</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>Die Aufnahme hat nicht begonnen: Die Kamera hat 10 Sekunden lang nichts zum Aufnehmen gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>Menü an den linken Rand verschieben</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>Menü an den rechten Rand verschieben</translation>
     </message>
 </context>
 <context>

@@ -1816,20 +1816,8 @@ Please wait...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>objects past the first %L1 of a page or %L2 of the file</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>text past %L1 characters in one text box or %L2 in the file</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>table cells past %L1 in one text box or %L2 on a page</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>pictures past %L1 megapixels in all</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Please wait...</translation>
     <message>
         <source>media files past the first %L1</source>
         <translation>media files past the first %L1</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Please wait...</translation>
         <source>Saving error: </source>
         <translation>Saving error: </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>There is not enough room for %1 on the disk that holds %2.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 is read-only.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Please wait...</translation>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>Import may take long time. Continue?</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>Importing page %1 of %2 ... please wait</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>A document to restore was found.
 Do you want to restore it?</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>%1 cannot be saved: the file is read-only.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Choose another file or folder.</translation>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>The recording did not start: the camera sent nothing to record for 10 seconds.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>Move the menu to the left edge</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>Move the menu to the right edge</translation>
     </message>
 </context>
 <context>

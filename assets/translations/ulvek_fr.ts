@@ -1816,20 +1816,8 @@ Veuillez patienter...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>les objets au-delà des %L1 premiers d’une page ou des %L2 du fichier</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>le texte au-delà de %L1 caractères dans une zone de texte ou de %L2 dans le fichier</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>les cellules de tableau au-delà de %L1 dans une zone de texte ou de %L2 sur une page</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>les images au-delà de %L1 mégapixels au total</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Veuillez patienter...</translation>
     <message>
         <source>media files past the first %L1</source>
         <translation>les fichiers multimédias au-delà des %L1 premiers</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>les objets au-delà des %L1 premiers d’une page, de %L2 à l’ouverture du fichier ou de %L3 au total</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>le texte au-delà de %L1 caractères dans une zone de texte, de %L2 sur une page ou de %L3 dans le fichier</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>les images au-delà de %L1 mégapixels affichés à la fois ou de %L2 mégapixels lus, ou trop grandes pour être affichées en taille réduite</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Veuillez patienter...</translation>
         <source>Saving error: </source>
         <translation>Erreur d&apos;enregistrement : </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>Il n&apos;y a pas assez de place pour %1 sur le disque qui contient %2.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 est en lecture seule.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Veuillez patienter...</translation>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>L&apos;importation peut prendre longtemps. Continuer ?</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>Importation de la page %1 sur %2... veuillez patienter</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>Un document à restaurer a été trouvé.
 Voulez-vous le restaurer ?</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>Impossible d&apos;enregistrer %1 : le fichier est en lecture seule.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Choisissez un autre fichier ou dossier.</translation>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>L&apos;enregistrement n&apos;a pas démarré : la caméra n&apos;a rien envoyé à enregistrer pendant 10 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>Déplacer le menu vers le bord gauche</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>Déplacer le menu vers le bord droit</translation>
     </message>
 </context>
 <context>

@@ -1816,20 +1816,8 @@ Even geduld...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>objecten voorbij de eerste %L1 van een pagina of %L2 van het bestand</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>tekst voorbij %L1 tekens in één tekstvak of %L2 in het bestand</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>tabelcellen voorbij %L1 in één tekstvak of %L2 op een pagina</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>afbeeldingen voorbij %L1 megapixel in totaal</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Even geduld...</translation>
     <message>
         <source>media files past the first %L1</source>
         <translation>mediabestanden voorbij de eerste %L1</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>objecten voorbij de eerste %L1 van een pagina, %L2 bij het openen van het bestand of %L3 in totaal</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>tekst voorbij %L1 tekens in één tekstvak, %L2 op een pagina of %L3 in het bestand</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>afbeeldingen voorbij %L1 megapixel die tegelijk worden getoond of %L2 megapixel die worden gelezen, of te groot om verkleind te tonen</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Even geduld...</translation>
         <source>Saving error: </source>
         <translation>Fout bij opslaan: </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>Er is niet genoeg ruimte voor %1 op de schijf waarop %2 staat.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 is alleen-lezen.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Even geduld...</translation>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>Importeren kan lang duren. Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>Pagina %1 van %2 importeren... even geduld</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>Er is een document gevonden om te herstellen.
 Wilt u het herstellen?</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>%1 kan niet worden opgeslagen: het bestand is alleen-lezen.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Kies een ander bestand of een andere map.</translation>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>De opname is niet gestart: de camera heeft 10 seconden lang niets verzonden om op te nemen.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>Menu naar de linkerrand verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>Menu naar de rechterrand verplaatsen</translation>
     </message>
 </context>
 <context>

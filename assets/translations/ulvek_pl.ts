@@ -1816,20 +1816,8 @@ Proszę czekać...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
-        <source>objects past the first %L1 of a page or %L2 of the file</source>
-        <translation>obiekty ponad pierwsze %L1 na stronie lub %L2 w pliku</translation>
-    </message>
-    <message>
-        <source>text past %L1 characters in one text box or %L2 in the file</source>
-        <translation>tekst ponad %L1 znaków w jednym polu tekstowym lub %L2 w pliku</translation>
-    </message>
-    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>komórki tabel ponad %L1 w jednym polu tekstowym lub %L2 na stronie</translation>
-    </message>
-    <message>
-        <source>pictures past %L1 megapixels in all</source>
-        <translation>obrazy ponad łącznie %L1 megapikseli</translation>
     </message>
     <message>
         <source>media past %L1 MB unpacked</source>
@@ -1846,6 +1834,18 @@ Proszę czekać...</translation>
     <message>
         <source>media files past the first %L1</source>
         <translation>pliki multimedialne ponad pierwsze %L1</translation>
+    </message>
+    <message>
+        <source>objects past the first %L1 of a page, %L2 as the file opens or %L3 in all</source>
+        <translation>obiekty ponad pierwsze %L1 na stronie, %L2 przy otwieraniu pliku lub łącznie %L3</translation>
+    </message>
+    <message>
+        <source>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</source>
+        <translation>tekst powyżej limitu znaków: %L1 w jednym polu tekstowym, %L2 na stronie lub %L3 w pliku</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
+        <translation>obrazy powyżej limitu megapikseli (wyświetlanych naraz: %L1, wczytanych: %L2) lub zbyt duże, by je pomniejszyć</translation>
     </message>
 </context>
 <context>
@@ -2377,6 +2377,14 @@ Proszę czekać...</translation>
         <source>Saving error: </source>
         <translation>Błąd zapisu: </translation>
     </message>
+    <message>
+        <source>There is not enough room for %1 on the disk that holds %2.</source>
+        <translation>Na dysku zawierającym %2 brakuje miejsca na %1.</translation>
+    </message>
+    <message>
+        <source>%1 is read-only.</source>
+        <translation>%1 jest tylko do odczytu.</translation>
+    </message>
 </context>
 <context>
     <name>IOfficeDocuments</name>
@@ -2866,6 +2874,10 @@ Proszę czekać...</translation>
     <message>
         <source>Import may take long time. Continue?</source>
         <translation>Import może potrwać długo. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Importing page %1 of %2 ... please wait</source>
+        <translation>Importowanie strony %1 z %2... proszę czekać</translation>
     </message>
 </context>
 <context>
@@ -3836,6 +3848,10 @@ Do you want to restore it?</source>
         <translation>Znaleziono dokument do przywrócenia.
 Czy chcesz go przywrócić?</translation>
     </message>
+    <message>
+        <source>%1 cannot be saved: the file is read-only.</source>
+        <translation>Nie można zapisać %1: plik jest tylko do odczytu.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4705,6 +4721,17 @@ Wybierz inny plik lub folder.</translation>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
         <translation>Nagrywanie nie rozpoczęło się: kamera przez 10 sekund nie przesłała niczego do nagrania.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionWidget</name>
+    <message>
+        <source>Move the menu to the left edge</source>
+        <translation>Przenieś menu do lewej krawędzi</translation>
+    </message>
+    <message>
+        <source>Move the menu to the right edge</source>
+        <translation>Przenieś menu do prawej krawędzi</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
+#include "widgets/base/barfit.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -102,45 +103,43 @@ void TestSessionPieces::tileCaptionFits_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<bool>("shrinks");
-    QTest::newRow("short caption keeps its size") << "Ruler" << QSize(80, 96) << false;
-    QTest::newRow("long caption shrinks") << "Formula Recognition" << QSize(80, 96) << true;
-    QTest::newRow("endless caption stops at 1")
-            << QString(60, QLatin1Char('W')) << QSize(80, 96) << true;
-    QTest::newRow("larger tile") << "Clock" << QSize(120, 144) << false;
-    QTest::newRow("larger tile, long caption") << "Teaching Clock" << QSize(120, 144) << true;
+    // 0: the tile keeps its width, 1: it widens, -1: either, as the font measures it.
+    QTest::addColumn<int>("widens");
+    QTest::newRow("short caption keeps the tile") << "Ruler" << QSize(80, 96) << 0;
+    QTest::newRow("long caption wraps") << "Formula Recognition" << QSize(80, 96) << -1;
+    QTest::newRow("endless word widens the tile")
+            << QString(60, QLatin1Char('W')) << QSize(80, 96) << 1;
+    QTest::newRow("larger tile") << "Clock" << QSize(120, 144) << 0;
+    QTest::newRow("larger tile, long caption") << "Teaching Clock" << QSize(120, 144) << -1;
 }
 
+// A caption keeps its reading size: it wraps onto a second line, and a word or a caption that
+// would need a third line widens the tile instead of shrinking.
 void TestSessionPieces::tileCaptionFits()
 {
     QFETCH(QString, caption);
     QFETCH(QSize, size);
-    QFETCH(bool, shrinks);
+    QFETCH(int, widens);
     auto *tile = new SessionItemTile(
             size, QStringLiteral(":/icons/icons/SessionTools/Subjects/Ruler.png"), 7, caption,
             page.get());
-    QCOMPARE(tile->size(), size);
+    QCOMPARE(tile->height(), size.height());
     QCOMPARE(tile->id(), 7);
     QCOMPARE(tile->property("id").toInt(), 7);
     QCOMPARE(tile->text(), caption);
 
     const int designed = int(size.height() * 0.122);
     const QFont font = tile->getTextFont();
-    QVERIFY(font.pixelSize() >= 1);
-    if (!shrinks) {
-        QCOMPARE(font.pixelSize(), designed);
-        return;
-    }
-    QVERIFY(font.pixelSize() < designed);
-    const bool fits = QFontMetrics(font).horizontalAdvance(caption) <= size.width();
-    // Either it fits now, or it stopped at the smallest size.
-    QVERIFY(fits || font.pixelSize() == 1);
-    if (fits && font.pixelSize() > 1) {
-        // One step larger would not have fitted: the caption shrank only as far as needed.
-        QFont larger = font;
-        larger.setPixelSize(font.pixelSize() + 1);
-        QVERIFY(QFontMetrics(larger).horizontalAdvance(caption) > size.width());
-    }
+    QCOMPARE(font.pixelSize(), qMax(BarFit::readingPixelSize(), designed));
+    QVERIFY(tile->width() >= size.width());
+    if (widens >= 0)
+        QCOMPARE(tile->width() > size.width(), widens == 1);
+    const QFontMetrics metrics(font);
+    for (const QString &word : caption.split(QLatin1Char(' ')))
+        QVERIFY(metrics.horizontalAdvance(word) < tile->width());
+    const QRect drawn
+            = metrics.boundingRect(QRect(0, 0, tile->width(), 1 << 20), Qt::TextWordWrap, caption);
+    QVERIFY(drawn.height() <= 2 * metrics.lineSpacing() + 1);
 }
 
 void TestSessionPieces::tilesStandThreeToARow()

@@ -5,6 +5,7 @@
 #include "records/toolselection.h"
 #include "settings_ui/customsessionsubmenubutton.h"
 #include "settings_ui/sessionitemtile.h"
+#include "widgets/base/barfit.h"
 
 #include <QFrame>
 #include <QSignalSpy>
@@ -194,16 +195,15 @@ void TestSessionSubjects::headersShowTheirTilesAndLines()
 void TestSessionSubjects::rescalesTilesAndRefitsCaptions()
 {
     setInterfaceScale(1.5);
+    const int designed = int(144 * 0.122);
     for (SessionItemTile *tile : page->tiles()) {
-        QCOMPARE(tile->size(), QSize(120, 144));
-        const QFont font = tile->getTextFont();
-        const int designed = int(144 * 0.122);
-        QVERIFY(font.pixelSize() <= designed && font.pixelSize() >= 1);
-        if (font.pixelSize() < designed)
-            QVERIFY(QFontMetrics(font).horizontalAdvance(tile->text()) <= 120);
+        QCOMPARE(tile->height(), 144);
+        QVERIFY(tile->width() >= 120);
+        // Captions keep their size at the new scale; a tile widens rather than shrink one.
+        QCOMPARE(tile->getTextFont().pixelSize(), qMax(BarFit::readingPixelSize(), designed));
     }
     const SessionItemTile *ruler = tiles(QStringLiteral("widgetGeometry")).at(2);
-    QCOMPARE(ruler->getTextFont().pixelSize(), int(144 * 0.122));
+    QCOMPARE(ruler->size(), QSize(120, 144));
     QCOMPARE(header(QStringLiteral("buttonMaths"))->height(), 90);
 }
 

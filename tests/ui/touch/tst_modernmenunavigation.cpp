@@ -147,14 +147,17 @@ void TestModernMenuNavigation::homeOpensBesideItsButton()
     touch(rig.panel->homeButton());
     QTRY_VERIFY(rig.home()->isVisible());
     settle(rig.home());
-    QCOMPARE(rig.home()->geometry(), QRect(dialogPos, QSize(250, 518)));
+    // Beside a bar on a side edge the menu has no pointer band, which would point up.
+    const bool side = position == MP_LEFT || position == MP_RIGHT;
+    auto *pointerDown = rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowBottom"));
+    auto *pointerUp = rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowTop"));
+    QCOMPARE(rig.home()->geometry(),
+             QRect(dialogPos, QSize(250, side ? 518 - pointerDown->height() : 518)));
     QVERIFY(rig.panel->homeButton()->isChecked());
-    // The pointer band faces the button.
+    // Otherwise the pointer band faces the button.
     const bool down = position == MP_BOTTOM;
-    QCOMPARE(rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowBottom"))->isVisible(),
-             down);
-    QCOMPARE(rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowTop"))->isVisible(),
-             !down);
+    QCOMPARE(pointerDown->isVisible(), down);
+    QCOMPARE(pointerUp->isVisible(), !down && !side);
 }
 
 void TestModernMenuNavigation::secondHomeTouchLeavesTheDialogAlone()
