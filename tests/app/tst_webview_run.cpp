@@ -46,6 +46,7 @@ class TestWebViewRun : public QObject
 private slots:
     void initTestCase();
     void linkToALoadedPageIsSavedWithTheLesson();
+    void cleanupTestCase();
 
 private:
     // Where the controls are: the same windows laid out in this process at the same size.
@@ -62,6 +63,9 @@ private:
     QPoint m_address;
     QPoint m_linkButton;
     QSize m_browserSize;
+    // The browser as the program makes it, measured again at the size the program gives it.
+    std::unique_ptr<QWidget> m_browser;
+    void measureBrowserAt(const QSize &size);
 };
 
 void TestWebViewRun::initTestCase()
@@ -114,16 +118,29 @@ void TestWebViewRun::measure()
 
     // The browser window from the same plugin, as the program makes it.
     WebViewLoader loader(QFileInfo(ProgramRun::binary()).absolutePath());
-    std::unique_ptr<QWidget> browser(loader.createBrowser(&window));
-    QVERIFY2(browser, qPrintable(loader.errorString()));
-    browser->show();
-    QVERIFY(QTest::qWaitForWindowExposed(browser.get(), kConditionDeadlineMs));
-    auto *address = browser->findChild<QLineEdit *>(QStringLiteral("lE_Url"));
-    auto *link = browser->findChild<QToolButton *>(QStringLiteral("tB_AddLinkToDocument"));
-    QVERIFY(address && link);
-    m_address = address->mapTo(browser.get(), address->rect().center());
-    m_linkButton = link->mapTo(browser.get(), link->rect().center());
-    m_browserSize = browser->size();
+    m_browser.reset(loader.createBrowser(nullptr));
+    QVERIFY2(m_browser, qPrintable(loader.errorString()));
+    m_browser->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_browser.get(), kConditionDeadlineMs));
+    QVERIFY(m_browser->findChild<QLineEdit *>(QStringLiteral("lE_Url"))
+            && m_browser->findChild<QToolButton *>(QStringLiteral("tB_AddLinkToDocument")));
+    measureBrowserAt(m_browser->size());
+}
+
+// The program fits its windows to the free screen, so the fields are found at the size the
+// program's window has, not at the size the browser asks for.
+void TestWebViewRun::measureBrowserAt(const QSize &size)
+{
+    if (m_browser->size() != size) {
+        m_browser->resize(size);
+        QTest::qWaitFor([&] { return m_browser->size() == size; }, kConditionDeadlineMs);
+        QCoreApplication::sendPostedEvents();
+    }
+    auto *address = m_browser->findChild<QLineEdit *>(QStringLiteral("lE_Url"));
+    auto *link = m_browser->findChild<QToolButton *>(QStringLiteral("tB_AddLinkToDocument"));
+    m_address = address->mapTo(m_browser.get(), address->rect().center());
+    m_linkButton = link->mapTo(m_browser.get(), link->rect().center());
+    m_browserSize = m_browser->size();
 }
 
 QPoint TestWebViewRun::windowPosition(const QString &window) const
@@ -180,6 +197,10 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
             },
             kBrowserDeadlineMs));
     QVERIFY(origin.x() >= 0);
+    const QSize placed = m_screen.windowGeometry(browser).size();
+    QVERIFY(placed.isValid());
+    measureBrowserAt(placed);
+    QCOMPARE(m_browserSize, placed);
 
     // The address typed into the field and Return load the page.
     m_screen.click(origin + m_address);
@@ -234,6 +255,11 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
             links.append(object->hyperlink());
     }
     QCOMPARE(links, QStringList{QStringLiteral("i") + pageUrl});
+}
+
+void TestWebViewRun::cleanupTestCase()
+{
+    m_browser.reset();
 }
 
 TAVRIN_TEST_MAIN(TestWebViewRun)
