@@ -12,7 +12,6 @@
 #include "preparedsave.h"
 #include "storage/native/crypto.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -215,12 +214,7 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
         if (error.isEmpty()) {
             if (clearDocument) {
                 resetDocumentState();
-                const QList<BPage *> previous = m_document->pages();
                 m_document->clear();
-                // The pages going are let go now, with all their objects decoded, and not once
-                // the load has returned to the event loop: two lessons are never held at once.
-                for (BPage *page : previous)
-                    QCoreApplication::sendPostedEvents(page, QEvent::DeferredDelete);
                 // The history of the document that goes would replay onto the new one.
                 m_document->undoStack()->clear();
                 DocumentMediaFolder::release(m_document);

@@ -11,13 +11,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
-#include <algorithm>
-#include <functional>
 #include <memory>
 
 using namespace DocumentFixture;
@@ -43,14 +40,11 @@ public:
     }
     void parseContent(const QByteArray &content, bool) override
     {
-        if (beforeParse)
-            beforeParse();
         for (int i = 0; i < content.trimmed().toInt(); ++i)
             document()->addPage(QString(), QStringLiteral("Default"));
     }
 
     QString failure;
-    std::function<void()> beforeParse;
 };
 
 class ObjectIds : public BObjectAction
@@ -78,7 +72,6 @@ private slots:
     void missingFileLeavesTheDocument();
     void loadClearsOrAppends_data();
     void loadClearsOrAppends();
-    void replacedPagesGoBeforeTheNewAreRead();
     void failedSaveKeepsThePreviousFile();
     void streamCopy_data();
     void streamCopy();
@@ -148,31 +141,6 @@ void TestIOPages::loadClearsOrAppends()
         QCOMPARE(done.first().first().toBool(), clear);
     else
         QVERIFY(failed.first().first().toString().contains(QLatin1String("could not be loaded")));
-}
-
-// A load that replaces the document lets the pages it replaces go, with all they decoded,
-// before it reads its own: two lessons are never held at once, even inside one event.
-void TestIOPages::replacedPagesGoBeforeTheNewAreRead()
-{
-    QVERIFY(writeBytes(path(QStringLiteral("count.txt")), QByteArray("2")));
-    BDocument document(BDocument::BoardDocument);
-    document.addPage(QString(), QStringLiteral("Default"));
-    document.addPage(QString(), QStringLiteral("Default"));
-    QList<QPointer<BPage>> previous;
-    for (BPage *page : document.pages()) {
-        page->addRectangle(QRectF(10, 10, 50, 40));
-        previous.append(page);
-    }
-    CountedPages format;
-    format.setDocument(&document);
-    int alive = -1;
-    format.beforeParse = [&] {
-        alive = int(std::count_if(previous.cbegin(), previous.cend(),
-                                  [](const QPointer<BPage> &page) { return !page.isNull(); }));
-    };
-    QVERIFY(format.load(path(QStringLiteral("count.txt")), QString(), true));
-    QCOMPARE(alive, 0);
-    QCOMPARE(document.pageCount(), 2);
 }
 
 void TestIOPages::failedSaveKeepsThePreviousFile()
