@@ -29,6 +29,7 @@
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/tooldialogrig.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QApplication>
@@ -103,9 +104,11 @@ QString faultsOf(QFileDialog *dialog, const QWidget *window)
     const QRect room = main ? main->windowArea() & screen : screen;
     if (frame.top() < room.top() || frame.bottom() > room.bottom())
         faults << QStringLiteral("dialog over the bar");
-    // As large as the screen and the bar let it be, centred on the window unless an edge
-    // stops it.
-    if (frame.width() < qMin(900, screen.width()) || frame.height() < qMin(600, room.height()))
+    // As large as the free board lets it be (the screen less the bar and the pull-out
+    // handles), centred on the window unless an edge stops it.
+    const QRect free
+            = WindowPlacement::instance() ? WindowPlacement::instance()->freeArea() & screen : room;
+    if (frame.width() < qMin(900, free.width()) || frame.height() < qMin(600, free.height()))
         faults << QStringLiteral("dialog only %1 x %2").arg(frame.width()).arg(frame.height());
     const QPoint off = frame.center() - window->frameGeometry().center();
     if (qAbs(off.x()) > 2 && frame.left() != screen.left() && frame.right() != screen.right())

@@ -511,6 +511,8 @@ void TestMainWindowKeyboard::openDialogIconOpensTheKeyboard()
         const auto closeDialog = qScopeGuard([dialog]() { dialog->reject(); });
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
+        // The dialog may offer the last lesson's name; the key must reach an empty field.
+        name->clear();
         name->setFocus(Qt::MouseFocusReason);
         QTRY_VERIFY(keyboard->isKeyboardIconVisible());
         MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
