@@ -105,24 +105,31 @@ void TestTavrinFileDamaged::hostileDocuments_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("logged");
+    // Objects the page keeps: a damaged record goes, a picture too large to decode keeps its
+    // place as its frame.
+    QTest::addColumn<int>("kept");
 
     const QString skipped = QStringLiteral("damaged object record skipped: %1 field %2");
-    QTest::newRow("path start index") << "path-cstart" << skipped.arg("a", "path");
-    QTest::newRow("path count") << "path-count" << skipped.arg("a", "path");
-    QTest::newRow("path element type 7") << "path-type-7" << skipped.arg("a", "path");
-    QTest::newRow("pen dash count") << "pen-dash-10000000" << skipped.arg("a", "pen");
-    QTest::newRow("picture rectangle 3e9") << "rect-3e9-nopic" << skipped.arg("i", "contentRect");
+    QTest::newRow("path start index") << "path-cstart" << skipped.arg("a", "path") << 0;
+    QTest::newRow("path count") << "path-count" << skipped.arg("a", "path") << 0;
+    QTest::newRow("path element type 7") << "path-type-7" << skipped.arg("a", "path") << 0;
+    QTest::newRow("pen dash count") << "pen-dash-10000000" << skipped.arg("a", "pen") << 0;
+    QTest::newRow("picture rectangle 3e9")
+            << "rect-3e9-nopic" << skipped.arg("i", "contentRect") << 0;
     QTest::newRow("gradient colour spec")
-            << "gradient-colorspec" << QStringLiteral("damaged gradient ignored");
-    // Refused from its header before any decoding; a picture that does not decode goes.
+            << "gradient-colorspec" << QStringLiteral("damaged gradient ignored") << 0;
+    // Never decoded whole: too large to read smaller within the lesson's budget, the picture
+    // keeps its place as its frame.
     QTest::newRow("picture of 30000 x 30000")
-            << "png-bomb-30000" << QStringLiteral("Picture refused: 30000 x 30000");
+            << "png-bomb-30000"
+            << QStringLiteral("Picture shown as its frame, too large to decode smaller") << 1;
 }
 
 void TestTavrinFileDamaged::hostileDocuments()
 {
     QFETCH(QString, name);
     QFETCH(QString, logged);
+    QFETCH(int, kept);
     const QString file
             = corpusFolder() + QStringLiteral("/fuzz/") + name + QStringLiteral(".tavrin");
     if (!QFileInfo::exists(file))
@@ -136,7 +143,7 @@ void TestTavrinFileDamaged::hostileDocuments()
     QCOMPARE(errors, 0);
     QCOMPARE(document->pageCount(), 1);
     const QString lines = log.lines.join(QLatin1Char('\n'));
-    QVERIFY2(document->currentPage()->objectList(true, false).isEmpty(), qPrintable(lines));
+    QVERIFY2(document->currentPage()->objectList(true, false).size() == kept, qPrintable(lines));
     QVERIFY2(log.contains(logged), qPrintable(lines));
     paintPages(document.get());
 
