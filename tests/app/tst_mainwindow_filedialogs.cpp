@@ -213,6 +213,13 @@ void TestMainWindowFileDialogs::initTestCase()
     qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
     for (const char *place : {"Desktop", "Documents", "Pictures"})
         QVERIFY(QDir(teacher).mkpath(QLatin1String(place)));
+    // The lessons' folder short enough to show whole in the folder box of the small screen
+    // whatever letters the temporary folder's name draws; read when the settings are first made.
+    const QString lessons = home.filePath(QStringLiteral("d"));
+    QVERIFY(QDir().mkpath(lessons));
+    qputenv("qorvDocumentLocation", lessons.toLocal8Bit());
+    QCOMPARE(QDir::cleanPath(Settings::instance()->savePath()),
+             QDir::cleanPath(lessons + QStringLiteral("/Tavrin")));
     QFile picture(QDir(teacher).filePath(QStringLiteral("Pictures/Class photo in the garden.png")));
     QVERIFY(picture.open(QIODevice::WriteOnly));
 }
