@@ -34,6 +34,7 @@ const QString kIconFolder
         = QStringLiteral(":/icons/icons/SessionTools/PresentationTools/Visualiser/");
 const int kStartDelayMs = 100;
 const int kRestartDelayMs = 250;
+const int kMuxWaitMs = 8000;
 
 // A value of libvlc's option chains as written inside the single-quoted chain of
 // "duplicate": quoted and escaped for both levels when it holds a character the syntax gives a
@@ -647,6 +648,10 @@ void PhysicalShowClassic::startRecording()
             = cameraOptions(device, m_captureWidth, m_captureHeight, sound ? audio : QString());
     options << streamOutputOption(m_currentProfile, m_captureWidth, m_captureHeight, sound,
                                   m_outputPath);
+    // The file starts once both streams came or this time passed: on a busy machine the
+    // picture's encoder starts later than the sound's, and a stream that comes after the
+    // start is left out of the file.
+    options << QStringLiteral(":sout-mux-caching=%1").arg(kMuxWaitMs);
     m_cameraObject->setMediaOptions(options);
     connect(m_cameraObject, &BMultimedia::timeElapsed, this, &PhysicalShowClassic::recordElapsed,
             Qt::UniqueConnection);
