@@ -1,5 +1,6 @@
 #include "bdocument.h"
 
+#include "bimage.h"
 #include "boardviewaccess.h"
 #include "bpage.h"
 #include "bpageundo.h"
@@ -509,6 +510,17 @@ void BDocument::clear()
         page->deleteLater();
     }
     m_currentIndex = -1;
+}
+
+void BDocument::releaseDecodedPictures()
+{
+    for (BPage *page : qAsConst(m_pages)) {
+        const QList<BObject *> objects = page->objectList(false, true);
+        for (BObject *object : objects) {
+            if (auto *picture = dynamic_cast<BImage *>(object))
+                picture->releaseDecodedForLoad();
+        }
+    }
 }
 
 void BDocument::buildPendingPagesLater()
