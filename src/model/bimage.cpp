@@ -515,11 +515,7 @@ QSize BImage::shownDrawingSize() const
         return _requestedSize.toSize().expandedTo(QSize(1, 1));
     // A record gave the picture its place on the page.
     if (_contentRect.width() > 0 && _contentRect.height() > 0)
-        return transform()
-                .mapRect(QRectF(QPointF(), _contentRect.size()))
-                .size()
-                .toSize()
-                .expandedTo(QSize(1, 1));
+        return pageSize();
     return QSize(-1, -1);
 }
 
@@ -698,7 +694,7 @@ QPixmap BImage::pixmap() const
     // Records, copies and undo steps take the picture as its page shows it: tens of megapixels
     // decoded on the window's thread for that would stop the board for seconds.
     if (m_keptAsFile && !m_shownAsFrame) {
-        const QSize wanted = m_fileSize;
+        const QSize wanted = shownSize(pageSize());
         if (_pixmap.isNull()
             || (wanted.width() > _pixmap.width() * kRedecodeGrowth
                 && wanted.height() > _pixmap.height() * kRedecodeGrowth))
