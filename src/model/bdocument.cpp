@@ -515,6 +515,9 @@ void BDocument::clear()
 void BDocument::releaseDecodedPictures()
 {
     for (BPage *page : qAsConst(m_pages)) {
+        // A page not built yet has decoded nothing; asking for its objects would build it.
+        if (page->hasPendingContent())
+            continue;
         const QList<BObject *> objects = page->objectList(false, true);
         for (BObject *object : objects) {
             if (auto *picture = dynamic_cast<BImage *>(object))

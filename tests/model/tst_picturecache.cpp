@@ -4,6 +4,7 @@
 #include "common/hostilepictures.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/picturecache.h"
@@ -100,6 +101,7 @@ private slots:
     void destroyedWhileDecodingGivesPixelsBack();
     void releasedForALoadDecodesAgain_data();
     void releasedForALoadDecodesAgain();
+    void documentReleasesBuiltPagesOnly();
 };
 
 void TestPictureCache::init()
@@ -482,6 +484,26 @@ void TestPictureCache::releasedForALoadDecodesAgain()
     QVERIFY(near(paintPage(&page).pixelColor(60, 60), Qt::green));
     QVERIFY(image->isDecoded());
     QCOMPARE(budget->pixelsHeld(), held);
+}
+
+// A lesson about to be replaced lets its built pages' pictures go and leaves the pages it has not
+// built yet unbuilt: building them then would cost what the new lesson is read to save.
+void TestPictureCache::documentReleasesBuiltPagesOnly()
+{
+    BDocument document(BDocument::BoardDocument);
+    BImage *image
+            = keptPicture(document.currentPage(), writePhoto(QStringLiteral("built.jpg"), Qt::red));
+    QVERIFY(image);
+    paintPage(document.currentPage());
+    QVERIFY(image->isDecoded());
+    BPage *unbuilt = document.addPage(QString(), QStringLiteral("Default"));
+    int builds = 0;
+    unbuilt->setPendingContent([&builds](BPage *) { ++builds; });
+
+    document.releaseDecodedPictures();
+    QVERIFY(!image->isDecoded());
+    QVERIFY(unbuilt->hasPendingContent());
+    QCOMPARE(builds, 0);
 }
 
 TAVRIN_TEST_MAIN(TestPictureCache)
