@@ -5,11 +5,23 @@
 namespace {
 thread_local std::shared_ptr<DocumentBudget> t_current;
 thread_local DocumentBudget::Phase t_phase = DocumentBudget::Opening;
+std::atomic<qint64> s_pixelsHeldByAll{0};
 } // namespace
 
 DocumentBudget::DocumentBudget(const Bounds &bounds)
     : m_bounds(bounds)
 {
+}
+
+DocumentBudget::~DocumentBudget()
+{
+    // A reservation nobody gave back goes with the budget it was taken from.
+    s_pixelsHeldByAll -= m_pixels.load();
+}
+
+qint64 DocumentBudget::pixelsHeldByAll()
+{
+    return s_pixelsHeldByAll.load();
 }
 
 DocumentBudget::Bounds DocumentBudget::lessonBounds()
@@ -193,13 +205,16 @@ bool DocumentBudget::reservePixels(qint64 pixels)
         if (taken + pixels > m_bounds.picturePixels)
             return false;
     } while (!m_pixels.compare_exchange_weak(taken, taken + pixels));
+    s_pixelsHeldByAll += pixels;
     return true;
 }
 
 void DocumentBudget::releasePixels(qint64 pixels)
 {
-    if (pixels > 0)
-        m_pixels -= pixels;
+    if (pixels <= 0)
+        return;
+    m_pixels -= pixels;
+    s_pixelsHeldByAll -= pixels;
 }
 
 bool DocumentBudget::takePixelsRead(qint64 pixels)

@@ -68,6 +68,9 @@ public:
     };
 
     explicit DocumentBudget(const Bounds &bounds = lessonBounds());
+    ~DocumentBudget();
+    DocumentBudget(const DocumentBudget &) = delete;
+    DocumentBudget &operator=(const DocumentBudget &) = delete;
 
     // A lesson opened or imported, and the notes of the notebook, a panel beside the board.
     static Bounds lessonBounds();
@@ -126,6 +129,11 @@ public:
     // False, taking nothing, when fewer than pixels are left.
     bool reservePixels(qint64 pixels);
     void releasePixels(qint64 pixels);
+    // The pixels this budget's pictures hold decoded now.
+    qint64 pixelsHeld() const { return m_pixels.load(); }
+    // The pixels held by every budget alive, whichever load made it: what the open lessons, and
+    // one still opening, hold of decoded pictures together.
+    static qint64 pixelsHeldByAll();
     // Takes the pixels of a picture file about to be read; false, taking nothing, past the
     // bound.
     bool takePixelsRead(qint64 pixels);

@@ -1,5 +1,6 @@
 #include "bdocument.h"
 
+#include "bimage.h"
 #include "boardviewaccess.h"
 #include "bpage.h"
 #include "bpageundo.h"
@@ -509,6 +510,20 @@ void BDocument::clear()
         page->deleteLater();
     }
     m_currentIndex = -1;
+}
+
+void BDocument::releaseDecodedPictures()
+{
+    for (BPage *page : qAsConst(m_pages)) {
+        // A page not built yet has decoded nothing; asking for its objects would build it.
+        if (page->hasPendingContent())
+            continue;
+        const QList<BObject *> objects = page->objectList(false, true);
+        for (BObject *object : objects) {
+            if (auto *picture = dynamic_cast<BImage *>(object))
+                picture->releaseDecodedForLoad();
+        }
+    }
 }
 
 void BDocument::buildPendingPagesLater()

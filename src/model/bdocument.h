@@ -104,6 +104,9 @@ public:
     // Builds the pages that still wait for their content a few at a time while the program
     // has nothing else to do; a page needed earlier is built when it is needed.
     void buildPendingPagesLater();
+    // Lets go of the decoded pixels of every picture its file can give again: another
+    // lesson is about to be read, and this one stays, decoded again when shown, should that fail.
+    void releaseDecodedPictures();
 
 public slots:
     void clear();

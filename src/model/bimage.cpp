@@ -82,6 +82,15 @@ qint64 pixmapBytes(const QPixmap &pixmap)
     return qint64(pixmap.width()) * pixmap.height() * qMax(1, pixmap.depth() / 8);
 }
 
+// The file decoded at the size, spending no lesson's budget: a copy keeps its own pixels.
+QImage readAt(const QString &path, const QSize &size)
+{
+    const DocumentBudget::Scope noBudget(nullptr);
+    QImageReader reader(path);
+    reader.setScaledSize(size);
+    return LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
+}
+
 bool fileMissing(const QString &path)
 {
     if (QFileInfo(path).exists())
@@ -114,9 +123,18 @@ BImage::BImage(const BImage &other)
     , _threadedLoading(other._threadedLoading)
 {
     setupItem();
-    // A copy may outlive the document whose folder holds the file: it keeps the pixels.
-    if (other.m_keptAsFile)
+    // A copy may outlive the document whose folder holds the file: it keeps the pixels, at the
+    // size its page shows them. A picture shown as its frame has none to keep.
+    if (other.m_keptAsFile && other.m_shownAsFrame) {
+        m_keptAsFile = true;
+        m_shownAsFrame = true;
+        m_fileSize = other.m_fileSize;
+    } else if (other.m_keptAsFile) {
         _pixmap = other.pixmap();
+        if (_pixmap.isNull())
+            _pixmap = QPixmap::fromImage(
+                    readAt(other._fileSource, other.shownSize(other.pageSize())));
+    }
     if (_isMovie) {
         ensureMovie();
         _movie->setFileName(_fileSource);
@@ -131,10 +149,7 @@ BImage::BImage(const BImage &other)
 BImage::~BImage()
 {
     dropDecoded();
-    if (m_paintReader) {
-        m_paintReader->disconnect(this);
-        m_paintReader->release();
-    }
+    cancelPaintDecode();
     // A picture that goes while its file is decoding still ends its loading entry, so that
     // whoever waits for all pictures is not kept waiting for ever.
     for (ImageReader *reader : qAsConst(m_readers)) {
@@ -241,6 +256,10 @@ bool BImage::loadImageDirect(const QString &path)
 
     prepareGeometryChange();
     _pixmap = loaded;
+    // Read while a document loads, the pixels were taken from its budget.
+    if (DocumentBudget::current())
+        adoptReservedPixels(DocumentBudget::currentShared(), pixelsOf(loaded.size()));
+    m_pixmapFromFile = !path.endsWith(kSvgSuffix, Qt::CaseInsensitive);
     adoptNaturalSize(natural);
     adoptLoadedPixmap();
     update();
@@ -324,13 +343,66 @@ void BImage::releaseDecoded()
     dropDecoded();
 }
 
+void BImage::releaseDecodedForLoad()
+{
+    if (!m_keptAsFile && !keepFileAgain())
+        return;
+    cancelPaintDecode();
+    dropDecoded();
+    m_refusedSize = QSize();
+}
+
+bool BImage::keepFileAgain()
+{
+    // Only pixels that came whole from the file the picture still names come back from it.
+    if (!m_pixmapFromFile || _isMovie || _hasVlcMedia || !m_readers.isEmpty()
+        || _fileSource.endsWith(kSvgSuffix, Qt::CaseInsensitive))
+        return false;
+    QImageReader header(_fileSource);
+    const QSize size = header.size();
+    if (!header.canRead() || !size.isValid() || header.supportsAnimation()
+        || pixelsOf(size) > LimitedImageReader::largestPixels()
+        || !LimitedImageReader::decodesSmaller(header))
+        return false;
+    if (_contentRect.width() < 0 || _contentRect.height() < 0)
+        return false;
+    m_keptAsFile = true;
+    m_shownAsFrame = false;
+    m_fileSize = size;
+    return true;
+}
+
+void BImage::cancelPaintDecode()
+{
+    if (!m_paintReader)
+        return;
+    // Released unclaimed, the reader gives its pixels back to the budget as it goes.
+    m_paintReader->disconnect(this);
+    m_paintReader->release();
+    m_paintReader = nullptr;
+}
+
 void BImage::dropDecoded()
 {
     PictureCache::instance()->forget(this);
     _pixmap = QPixmap();
+    returnReservedPixels();
+}
+
+void BImage::returnReservedPixels()
+{
     if (m_budget && m_reservedPixels > 0)
         m_budget->releasePixels(m_reservedPixels);
     m_reservedPixels = 0;
+}
+
+void BImage::adoptReservedPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels)
+{
+    returnReservedPixels();
+    if (!budget || pixels <= 0)
+        return;
+    m_budget = std::move(budget);
+    m_reservedPixels = pixels;
 }
 
 void BImage::setDecoded(const QImage &decoded, qint64 reserved)
@@ -350,16 +422,13 @@ bool BImage::fileStillReads() const
 
 void BImage::decodeKeptFile(const QSize &size)
 {
-    // Decoded for showing, the picture spends its lesson's budget; whole, for saving or
-    // copying, it is the teacher's to ask for.
-    const bool shown = size.isValid() && !size.isEmpty();
-    const DocumentBudget::Scope budgetScope(shown ? m_budget : nullptr);
+    // Decoded for showing, the picture spends its lesson's budget.
+    const DocumentBudget::Scope budgetScope(m_budget);
     QImageReader reader(_fileSource);
-    if (shown)
-        reader.setScaledSize(size);
+    reader.setScaledSize(size);
     const QImage decoded = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
     if (decoded.isNull()) {
-        if (shown && fileStillReads()) {
+        if (fileStillReads()) {
             m_refusedSize = size;
             return;
         }
@@ -370,10 +439,7 @@ void BImage::decodeKeptFile(const QSize &size)
         stopKeepingFile();
         return;
     }
-    setDecoded(decoded, shown && m_budget ? pixelsOf(decoded.size()) : 0);
-    // The whole picture is what the file holds, whatever its header said.
-    if (!shown)
-        m_fileSize = _pixmap.size();
+    setDecoded(decoded, m_budget ? pixelsOf(decoded.size()) : 0);
 }
 
 void BImage::decodeKeptFileLater(const QSize &size)
@@ -399,14 +465,14 @@ void BImage::adoptDecodedFile(ImageReader *reader, const QImage &decoded)
         return;
     m_paintReader = nullptr;
     reader->disconnect(this);
-    reader->release();
-    const qint64 reserved = m_budget && !decoded.isNull() ? pixelsOf(decoded.size()) : 0;
+    // Taken over only by a picture that keeps them; released unclaimed, they go back.
     if (!m_keptAsFile) {
         // The picture took other pixels meanwhile.
-        if (reserved > 0)
-            m_budget->releasePixels(reserved);
+        reader->release();
         return;
     }
+    const qint64 reserved = reader->takeReservedPixels();
+    reader->release();
     if (decoded.isNull()) {
         if (fileStillReads()) {
             m_refusedSize = m_paintReaderSize.isEmpty() ? m_fileSize : m_paintReaderSize;
@@ -423,15 +489,14 @@ void BImage::adoptDecodedFile(ImageReader *reader, const QImage &decoded)
 
 void BImage::stopKeepingFile()
 {
+    // The pixels stay until replaced, but are no more the lesson's to count.
+    returnReservedPixels();
+    m_pixmapFromFile = false;
     if (!m_keptAsFile)
         return;
     m_keptAsFile = false;
     m_shownAsFrame = false;
     PictureCache::instance()->forget(this);
-    // The pixels stay, but are no more the lesson's to count.
-    if (m_budget && m_reservedPixels > 0)
-        m_budget->releasePixels(m_reservedPixels);
-    m_reservedPixels = 0;
 }
 
 QByteArray BImage::readFileBytes(const QString &path)
@@ -450,11 +515,7 @@ QSize BImage::shownDrawingSize() const
         return _requestedSize.toSize().expandedTo(QSize(1, 1));
     // A record gave the picture its place on the page.
     if (_contentRect.width() > 0 && _contentRect.height() > 0)
-        return transform()
-                .mapRect(QRectF(QPointF(), _contentRect.size()))
-                .size()
-                .toSize()
-                .expandedTo(QSize(1, 1));
+        return pageSize();
     return QSize(-1, -1);
 }
 
@@ -484,8 +545,12 @@ void BImage::setImageData(QImage image)
     prepareGeometryChange();
     _pixmap = QPixmap::fromImage(image);
     auto *reader = qobject_cast<ImageReader *>(sender());
-    if (reader && !image.isNull())
+    if (reader && !image.isNull()) {
         adoptNaturalSize(reader->naturalSize());
+        // The picture holds what its reader took of the load's budget until it lets it go.
+        adoptReservedPixels(reader->budget(), reader->takeReservedPixels());
+        m_pixmapFromFile = true;
+    }
     adoptLoadedPixmap();
     if (!_pendingTransforms.isEmpty()) {
         QTransform combined = transform();
@@ -626,9 +691,25 @@ void BImage::setSourcePath(const QString &path)
 
 QPixmap BImage::pixmap() const
 {
-    if (m_keptAsFile && (_pixmap.isNull() || _pixmap.size() != m_fileSize))
-        const_cast<BImage *>(this)->decodeKeptFile();
+    // Records, copies and undo steps take the picture as its page shows it: tens of megapixels
+    // decoded on the window's thread for that would stop the board for seconds.
+    if (m_keptAsFile && !m_shownAsFrame) {
+        const QSize wanted = shownSize(pageSize());
+        if (_pixmap.isNull()
+            || (wanted.width() > _pixmap.width() * kRedecodeGrowth
+                && wanted.height() > _pixmap.height() * kRedecodeGrowth))
+            const_cast<BImage *>(this)->decodeKeptFile(wanted);
+    }
     return _pixmap;
+}
+
+QSize BImage::pageSize() const
+{
+    return transform()
+            .mapRect(QRectF(QPointF(), _contentRect.size()))
+            .size()
+            .toSize()
+            .expandedTo(QSize(1, 1));
 }
 
 QImage BImage::toImage() const
@@ -636,6 +717,14 @@ QImage BImage::toImage() const
     if (!_isMovie && _hasVlcMedia)
         // A decoder keeps writing into the frame's pixels: hand out a picture of its own.
         return _image.format() == QImage::Format_RGB16 ? _image.rgbSwapped() : _image.copy();
+    if (m_keptAsFile) {
+        // Read whole for the one who asked and not kept: the page holds what it shows.
+        const DocumentBudget::Scope noBudget(nullptr);
+        QImageReader reader(_fileSource);
+        const QImage whole = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
+        if (!whole.isNull())
+            return whole;
+    }
     return pixmap().toImage();
 }
 
@@ -727,6 +816,9 @@ void BImage::setProperties(const BProperties &properties)
         } else if (key == kPixmap) {
             stopKeepingFile();
             _pixmap = QPixmap::fromImage(LimitedImageReader::fromData(fromBase64Text(value)));
+            // Read while a document loads, the pixels were taken from its budget.
+            if (DocumentBudget::current() && !_pixmap.isNull())
+                adoptReservedPixels(DocumentBudget::currentShared(), pixelsOf(_pixmap.size()));
         } else if (key == kImage) {
             if (!_keepImage)
                 _image = LimitedImageReader::fromData(fromBase64Text(value));
@@ -818,7 +910,7 @@ void BImage::decodeForPainting(const QPainter *painter, const QRect &target, boo
 QSize BImage::shownSize(const QSize &drawn) const
 {
     // A photo of tens of megapixels shown on a page needs no more pixels than it is drawn
-    // with, nor than a screen holds; the file keeps the rest for saving and for pixmap().
+    // with, nor than a screen holds; the file keeps the rest for saving and for toImage().
     QSize wanted = drawn.expandedTo(QSize(1, 1)).boundedTo(m_fileSize);
     QSize screen;
     const QList<QScreen *> screens = QGuiApplication::screens();

@@ -70,6 +70,12 @@ public:
     bool isKeptAsFile() const { return m_keptAsFile; }
     // Drops the pixels of a picture kept as its file; others keep theirs.
     void releaseDecoded();
+    // Drops the pixels of a picture that its file can give again, making one decoded from its
+    // file a picture kept as it: another lesson is about to be read, and should that fail,
+    // this one's pictures are decoded again when painted. Others keep their pixels.
+    void releaseDecodedForLoad();
+    // The pixels of this picture counted in the budget of its lesson.
+    qint64 reservedPixels() const { return m_reservedPixels; }
     bool threadedLoading() const { return _threadedLoading; }
     void setThreadedLoading(bool threaded) { _threadedLoading = threaded; }
     QSizeF requestedSize() const { return _requestedSize; }
@@ -81,7 +87,9 @@ public:
     // The whole file; empty bytes when it cannot be read.
     static QByteArray readFileBytes(const QString &path);
 
-    // Picture and geometry.
+    // Picture and geometry. A picture kept as its file is decoded no larger than its page
+    // shows it, nor than a screen, and within its lesson's budget; null when the budget
+    // refused it or it shows as its frame.
     QPixmap pixmap() const;
     void setPixmap(const QPointF &topLeft, const QPixmap &pixmap);
     // Moves the object's origin to the point, for a transform without scale or rotation.
@@ -95,6 +103,8 @@ public:
     QString sourcePath() const { return _fileSource; }
     void setSourcePath(const QString &path);
     bool isMovie() const { return _isMovie; }
+    // The picture at full resolution, read from its file for a picture kept as it: for
+    // exporting, cutting or recognising it, not for showing.
     QImage toImage() const;
     // PNG for pictures with transparency, JPEG otherwise; mode 0 at the live quality, mode 1
     // at the stored quality. Empty bytes when the encoder fails.
@@ -144,8 +154,8 @@ private:
     // Open size from the pixmap, default shape and requested size, after a picture arrived.
     void adoptLoadedPixmap();
     void forgetReader(ImageReader *reader);
-    // Decodes the file of a picture kept as it, at the size or, with an empty size, whole.
-    void decodeKeptFile(const QSize &size = QSize());
+    // Decodes the file of a picture kept as it at the size, within its lesson's budget.
+    void decodeKeptFile(const QSize &size);
     // Decodes for the painter at shownSize() of the drawn size: for a view on a worker thread,
     // the picture coming when it is ready, and for any other painter at once.
     void decodeForPainting(const QPainter *painter, const QRect &target, bool inView);
@@ -154,6 +164,16 @@ private:
     // The decoded pixels of a picture kept as its file, spent from the budget of its lesson.
     void setDecoded(const QImage &decoded, qint64 reserved);
     void dropDecoded();
+    // Gives the pixels the picture holds of its budget back, and counts those of the new ones.
+    void returnReservedPixels();
+    void adoptReservedPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels);
+    // A decode for a view under way is not wanted any more; its pixels go back to the budget.
+    void cancelPaintDecode();
+    // Turns a picture decoded whole from its file into one kept as its file; false when the
+    // file cannot give the same picture again.
+    bool keepFileAgain();
+    // The page pixels the picture is shown at, its item's scale included.
+    QSize pageSize() const;
     // Whether the file still reads: a picture it did not decode into was refused, not broken.
     bool fileStillReads() const;
     // The size a picture kept as its file is decoded at when drawn at drawn device pixels:
@@ -181,6 +201,8 @@ private:
     bool m_shownAsFrame = false;
     // The smallest size a decode was refused at; no larger one is tried until pixels are freed.
     QSize m_refusedSize;
+    // The pixels are those its file decodes to, whole or scaled for the page.
+    bool m_pixmapFromFile = false;
 };
 
 #endif // BIMAGE_H

@@ -22,6 +22,18 @@ ImageReader::ImageReader(const QString &path, const QSize &requestedSize)
     setAutoDelete(false);
 }
 
+ImageReader::~ImageReader()
+{
+    const qint64 unclaimed = m_reservedPixels.exchange(0);
+    if (m_budget && unclaimed > 0)
+        m_budget->releasePixels(unclaimed);
+}
+
+qint64 ImageReader::takeReservedPixels()
+{
+    return m_reservedPixels.exchange(0);
+}
+
 void ImageReader::start(int priority)
 {
     ThreadHandOff::send(this);
@@ -88,10 +100,15 @@ QImage ImageReader::decode()
         const QSize size = LimitedImageReader::renderSize(shown);
         QImage result(size, QImage::Format_ARGB32_Premultiplied);
         if (size.isEmpty() || result.isNull()) {
+            if (m_budget && !size.isEmpty())
+                m_budget->releasePixels(qint64(size.width()) * size.height());
             qDebug() << "ImageReader: error loading SVG, img is null" << result.isNull();
             emit error(tr("ImageReader: error loading SVG: %1, img is nul").arg(_path));
             return QImage();
         }
+        // renderSize() reserved the drawing's pixels in the budget.
+        if (m_budget)
+            m_reservedPixels = qint64(size.width()) * size.height();
         result.fill(_backgroundColor.isValid() ? _backgroundColor : QColor(Qt::transparent));
         QPainter painter(&result);
         renderer.render(&painter);
@@ -115,6 +132,9 @@ QImage ImageReader::decode()
         emit error(tr("ImageReader: error reading image file %1").arg(reader.errorString()));
         return result;
     }
+    // read() keeps the decoded picture's pixels reserved in the budget of the scope.
+    if (m_budget)
+        m_reservedPixels = qint64(result.width()) * result.height();
     if (requested && result.size() != fitted)
         result = result.scaled(_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return result;

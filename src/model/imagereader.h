@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -22,6 +23,7 @@ class ImageReader : public QObject, public QRunnable
 public:
     // A requested size with both sides above 0 scales the picture into it, keeping its aspect.
     ImageReader(const QString &path, const QSize &requestedSize);
+    ~ImageReader() override;
 
     // A picture decoded to be shown, after its document was read: it spends only the pixels it
     // holds of the document's budget, not its time to read.
@@ -41,6 +43,12 @@ public:
     // the owner wants to be rid of it.
     void release();
 
+    // The pixels the decoded picture holds of the budget; the owner that keeps the picture
+    // takes them over, once, after image() arrived. A reader released with its pixels not
+    // taken (its owner went while it decoded) gives them back to the budget as it goes.
+    qint64 takeReservedPixels();
+    std::shared_ptr<DocumentBudget> budget() const { return m_budget; }
+
 signals:
     // Always sent at the end of a run; a null picture when the file did not decode.
     void image(QImage image);
@@ -57,6 +65,8 @@ private:
     bool m_toShow = false;
     // The budget of the load that made the reader, if any: null outside a load.
     std::shared_ptr<DocumentBudget> m_budget;
+    // Written by the run before image() is sent, read on the owner's thread after it arrived.
+    std::atomic<qint64> m_reservedPixels{0};
 
     // A standard mutex: the race checker sees its ordering, which Qt's own mutex hides from it.
     std::mutex m_stateMutex;

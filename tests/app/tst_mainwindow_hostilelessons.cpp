@@ -7,6 +7,7 @@
 #include "app/mainwindow.h"
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "board/graphicsview.h"
 #include "common/classicbarrig.h"
 #include "common/filedialoganswer.h"
 #include "common/hostilefiles.h"
@@ -22,11 +23,13 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "model/picturecache.h"
 #include "model/texturestamp.h"
 #include "notebook/boardinboard.h"
 #include "notebook/boardinboardview.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/iopages.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
 #include "storage/zip/bzipwriter.h"
@@ -40,6 +43,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -154,6 +158,31 @@ QList<BImage *> picturesOf(const BDocument *document)
     }
     return pictures;
 }
+
+// The pixels the pictures of the current page hold of their lesson's budget.
+qint64 pixelsOfPictures(const BDocument *document)
+{
+    qint64 pixels = 0;
+    for (const BImage *picture : picturesOf(document))
+        pixels += picture->reservedPixels();
+    return pixels;
+}
+// A lesson of one page of fourteen photos of 1600 x 1600 pixels in the colour, each shown at
+// 100 x 100.
+QByteArray photoLesson(const QColor &colour)
+{
+    QList<QPair<QString, QByteArray>> photos;
+    for (int i = 0; i < 14; ++i)
+        photos.append({QStringLiteral("jpg"), HostileFiles::flatJpeg(1600, 1600, colour)});
+    return HostileFiles::nativeLessonWithPictures(photos);
+}
+
+bool nearColour(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40
+           && qAbs(a.blue() - b.blue()) < 40;
+}
+
 // Bytes this process has handed to write() so far, to files, pipes and logs alike.
 qint64 bytesWritten()
 {
@@ -197,6 +226,8 @@ private slots:
     void packagesWriteWithinTheAllowance();
     void lessonPicturesAreShownSmall_data();
     void lessonPicturesAreShownSmall();
+    void replacingLoadsHoldOneLessonsPictures();
+    void failedLoadKeepsTheLessonsPictures();
 
 private:
     void openWindowWithSavedLesson(bool classicBar = false);
@@ -205,6 +236,11 @@ private:
     BDocument *document() const { return m_window->documents()->document(); }
     QString folder() const { return TestEnvironment::current()->tempBase(); }
     QStringList hubTexts() const;
+    // Waits until the board shows every picture of the current page decoded in its colour.
+    void waitForPicturesShown(const QColor &colour);
+    // Watches the next load of the lesson format: whether, when it has read its file, every
+    // picture of the lesson it replaces held none of its pixels, and whether all were still there.
+    void watchReplacedPictures(bool *released, bool *kept);
 
     std::unique_ptr<MainWindow> m_window;
     QString m_savedLesson;
@@ -256,6 +292,8 @@ bool TestMainWindowHostileLessons::openFromHome(const QString &path, QString *er
     ToolDialogRig::settle(home);
     ToolDialogRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
     QTest::qWaitFor([&] { return !loaded.isEmpty() || !failed.isEmpty(); }, kLoadTimeoutMs);
+    // Home fades out after the load: the next Open shows it anew.
+    QTest::qWaitFor([home] { return home->isHidden() && !home->isAnimationRunning(); }, 10000);
     if (!failed.isEmpty() && error)
         *error = failed.first().first().toString();
     return !loaded.isEmpty();
@@ -632,6 +670,135 @@ void TestMainWindowHostileLessons::lessonPicturesAreShownSmall()
     } else {
         QVERIFY2(!hubTexts().contains(message), qPrintable(hubTexts().join('\n')));
     }
+}
+
+void TestMainWindowHostileLessons::waitForPicturesShown(const QColor &colour)
+{
+    const QList<BImage *> pictures = picturesOf(document());
+    QVERIFY(!pictures.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+            std::all_of(pictures.cbegin(), pictures.cend(),
+                        [](const BImage *picture) { return picture->isDecoded(); }),
+            60000);
+    GraphicsView *board = m_window->boardView();
+    for (const BImage *picture : pictures) {
+        const QPoint centre = board->mapFromScene(picture->sceneBoundingRect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(
+                nearColour(board->viewport()->grab().toImage().pixelColor(centre), colour), 30000);
+    }
+}
+
+void TestMainWindowHostileLessons::watchReplacedPictures(bool *released, bool *kept)
+{
+    *released = false;
+    *kept = false;
+    IOPages *reader = m_window->documents()->handler(BDocumentManager::TavrinFormat);
+    QVERIFY(reader);
+    QList<QPointer<BImage>> replaced;
+    for (BImage *picture : picturesOf(document()))
+        replaced.append(picture);
+    const auto check = [replaced, released, kept] {
+        *released = std::all_of(
+                replaced.cbegin(), replaced.cend(), [](const QPointer<BImage> &picture) {
+                    return !picture || (!picture->isDecoded() && picture->reservedPixels() == 0);
+                });
+        *kept = std::all_of(replaced.cbegin(), replaced.cend(),
+                            [](const QPointer<BImage> &picture) { return !picture.isNull(); });
+    };
+    // Told inside the load, before the event loop lets the replaced pages go.
+    auto *context = new QObject(this);
+    connect(reader, &IOPages::loaded, context, [check, context] {
+        check();
+        context->deleteLater();
+    });
+    connect(reader, &IOPages::loadError, context, [check, context] {
+        check();
+        context->deleteLater();
+    });
+}
+
+// A lesson opened over another lets the other's decoded pictures go before it reads its own,
+// while keeping the other whole until it is read: ten loads in a row hold no more pixels than
+// one lesson shows, and the memory they take does not grow with each.
+void TestMainWindowHostileLessons::replacingLoadsHoldOneLessonsPictures()
+{
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString red = folder() + QStringLiteral("/red.tavrin");
+    const QString blue = folder() + QStringLiteral("/blue.tavrin");
+    QVERIFY(DocumentFixture::writeBytes(red, photoLesson(Qt::red)));
+    QVERIFY(DocumentFixture::writeBytes(blue, photoLesson(Qt::blue)));
+
+    QString error;
+    QVERIFY2(openFromHome(red, &error), qPrintable(error));
+    waitForPicturesShown(Qt::red);
+    QVERIFY(!QTest::currentTestFailed());
+    const qint64 oneLessonPixels = pixelsOfPictures(document());
+    const qint64 oneLessonBytes = PictureCache::instance()->decodedBytes();
+    QVERIFY(oneLessonPixels > 0);
+    QVERIFY(oneLessonBytes > 0);
+    // What budgets of windows gone before this one may still hold: it does not grow.
+    const qint64 elsewhere = DocumentBudget::pixelsHeldByAll() - oneLessonPixels;
+
+    double firstMegabytes = 0;
+    for (int load = 0; load < 10; ++load) {
+        const bool toBlue = load % 2 == 0;
+        bool released = false;
+        bool kept = false;
+        watchReplacedPictures(&released, &kept);
+        QVERIFY2(openFromHome(toBlue ? blue : red, &error), qPrintable(error));
+        QVERIFY2(released, qPrintable(QStringLiteral("load %1").arg(load)));
+        waitForPicturesShown(toBlue ? Qt::blue : Qt::red);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(DocumentBudget::pixelsHeldByAll() - elsewhere <= oneLessonPixels,
+                 qPrintable(QStringLiteral("load %1: %2 pixels held, one lesson %3")
+                                    .arg(load)
+                                    .arg(DocumentBudget::pixelsHeldByAll() - elsewhere)
+                                    .arg(oneLessonPixels)));
+        QVERIFY(PictureCache::instance()->decodedBytes() <= oneLessonBytes);
+        if (load == 0)
+            firstMegabytes = residentMegabytes();
+    }
+    // Generous for a busy machine: one lesson's photos decoded whole would take 140 MB.
+    QVERIFY2(residentMegabytes() - firstMegabytes < 100,
+             qPrintable(QString::number(residentMegabytes() - firstMegabytes)));
+}
+
+// A file that cannot be read, opened over a lesson of photos, leaves that lesson on the board
+// with every photo shown, decoded again from its file.
+void TestMainWindowHostileLessons::failedLoadKeepsTheLessonsPictures()
+{
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString lesson = folder() + QStringLiteral("/photos.tavrin");
+    const QByteArray bytes = photoLesson(Qt::red);
+    QVERIFY(DocumentFixture::writeBytes(lesson, bytes));
+    QString error;
+    QVERIFY2(openFromHome(lesson, &error), qPrintable(error));
+    waitForPicturesShown(Qt::red);
+    QVERIFY(!QTest::currentTestFailed());
+    const qint64 oneLessonPixels = pixelsOfPictures(document());
+    QVERIFY(oneLessonPixels > 0);
+    const QList<BImage *> pictures = picturesOf(document());
+
+    // The lesson's header, then zeros where its package should be.
+    const int package = bytes.indexOf(QByteArray("PK\x03\x04", 4));
+    QVERIFY(package > 0);
+    const QString broken = folder() + QStringLiteral("/broken.tavrin");
+    QVERIFY(DocumentFixture::writeBytes(broken, bytes.left(package) + QByteArray(64 * 1024, 0)));
+    bool released = false;
+    bool kept = false;
+    watchReplacedPictures(&released, &kept);
+    QVERIFY(!openFromHome(broken, &error));
+    QVERIFY2(error.contains(QStringLiteral("broken.tavrin")), qPrintable(error));
+    QVERIFY(released);
+    QVERIFY(kept);
+
+    QCOMPARE(picturesOf(document()), pictures);
+    QVERIFY(!m_window->documents()->isDocumentModified());
+    waitForPicturesShown(Qt::red);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(pixelsOfPictures(document()), oneLessonPixels);
 }
 
 void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance_data()

@@ -24,6 +24,7 @@ private slots:
     void pagesLayOutTheirShare_data();
     void pagesLayOutTheirShare();
     void textsAndObjectsShareAPage();
+    void pixelsHeldAreCountedAcrossBudgets();
 };
 
 void TestDocumentBudget::pagesLayOutTheirShare_data()
@@ -73,6 +74,26 @@ void TestDocumentBudget::textsAndObjectsShareAPage()
     QCOMPARE(budget->charactersLeft(),
              qMin(bounds.layoutPerPage, bounds.charactersPerDocument - left)
                      - bounds.objectLayoutCost);
+}
+
+// What every lesson open holds decoded is counted together; a budget that goes takes what
+// was still reserved in it with it, and a refused reservation takes nothing.
+void TestDocumentBudget::pixelsHeldAreCountedAcrossBudgets()
+{
+    const qint64 before = DocumentBudget::pixelsHeldByAll();
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.picturePixels = 1000;
+    auto first = std::make_unique<DocumentBudget>(bounds);
+    DocumentBudget second(bounds);
+    QVERIFY(first->reservePixels(600));
+    QVERIFY(second.reservePixels(300));
+    QVERIFY(!first->reservePixels(500));
+    QCOMPARE(first->pixelsHeld(), qint64(600));
+    QCOMPARE(DocumentBudget::pixelsHeldByAll() - before, qint64(900));
+    second.releasePixels(300);
+    QCOMPARE(second.pixelsHeld(), qint64(0));
+    first.reset();
+    QCOMPARE(DocumentBudget::pixelsHeldByAll(), before);
 }
 
 TAVRIN_TEST_MAIN(TestDocumentBudget)

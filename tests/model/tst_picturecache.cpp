@@ -4,6 +4,7 @@
 #include "common/hostilepictures.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/picturecache.h"
@@ -15,6 +16,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 
 #include <memory>
 #include <vector>
@@ -30,10 +33,11 @@ QString mediaFolder()
 }
 
 // A photo of one colour, so that any decode of it, whole or scaled, shows that colour.
-QString writePhoto(const QString &name, const QColor &color, const char *format = "JPEG")
+QString writePhoto(const QString &name, const QColor &color, const char *format = "JPEG",
+                   const QSize &size = kPhoto)
 {
     const QString path = QDir(mediaFolder()).filePath(name);
-    QImage image(kPhoto, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     image.save(path, format, 95);
     return path;
@@ -53,6 +57,12 @@ QImage paintPage(BPage *page, qreal scale = 1.0)
     QPainter painter(&target);
     page->render(&painter, QRectF(target.rect()), source);
     return target;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 bool near(const QColor &a, const QColor &b)
@@ -86,6 +96,12 @@ private slots:
     void brokenFilesTakeTheOrdinaryRoad();
     void pictureInAViewDecodesOffTheWindowsThread();
     void laterDecodesSpendTheLessonsBudget();
+    void pixelsAskedForAreThoseShown();
+    void destroyedWhileDecodingGivesPixelsBack_data();
+    void destroyedWhileDecodingGivesPixelsBack();
+    void releasedForALoadDecodesAgain_data();
+    void releasedForALoadDecodesAgain();
+    void documentReleasesBuiltPagesOnly();
 };
 
 void TestPictureCache::init()
@@ -333,6 +349,161 @@ void TestPictureCache::laterDecodesSpendTheLessonsBudget()
     QCOMPARE(budget->pixelsLeft(), bounds.picturePixels - whole);
     page.removeObject(second, true);
     QCOMPARE(budget->pixelsLeft(), bounds.picturePixels);
+}
+
+// What records, copies and undo steps take of a large picture is what its page shows, within its
+// lesson's budget: a photo of 1600 x 1200 shown at 160 x 120 is not decoded whole for them.
+void TestPictureCache::pixelsAskedForAreThoseShown()
+{
+    const QSize large(1600, 1200);
+    const QString path = writePhoto(QStringLiteral("large.jpg"), Qt::red, "JPEG", large);
+    const QByteArray original = fileBytes(path);
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    for (const qint64 allowed : {DocumentBudget::lessonBounds().picturePixels, qint64(100 * 75)}) {
+        bounds.picturePixels = allowed;
+        auto budget = std::make_shared<DocumentBudget>(bounds);
+        BPage page;
+        BImage *image = nullptr;
+        {
+            const DocumentBudget::Scope load(budget);
+            image = keptPicture(&page, path);
+        }
+        QVERIFY(image);
+        image->scaleTo(QSizeF(kPhoto));
+        const QPixmap shown = image->pixmap();
+        QVERIFY(!shown.isNull());
+        QVERIFY2(shown.width() <= kPhoto.width() && shown.height() <= kPhoto.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+        QVERIFY(qint64(shown.width()) * shown.height() <= allowed);
+        QCOMPARE(budget->pixelsHeld(), qint64(shown.width()) * shown.height());
+        QVERIFY(near(shown.toImage().pixelColor(shown.width() / 2, shown.height() / 2), Qt::red));
+        // The record a copy or an undo step takes holds those pixels, not the file's.
+        const QImage recorded = QImage::fromData(QByteArray::fromBase64(
+                image->properties(0).value(QStringLiteral("pixmap")).toLatin1()));
+        QCOMPARE(recorded.size(), shown.size());
+
+        // Exporting it reads the whole file, and keeps none of it, nor spends the budget.
+        QCOMPARE(image->toImage().size(), large);
+        QCOMPARE(image->pixmap().size(), shown.size());
+        QCOMPARE(budget->pixelsHeld(), qint64(shown.width()) * shown.height());
+        // The file, which a save packs, is the one the picture came from.
+        QCOMPARE(image->sourcePath(), path);
+        QCOMPARE(fileBytes(path), original);
+    }
+}
+
+void TestPictureCache::destroyedWhileDecodingGivesPixelsBack_data()
+{
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("kept as its file, decoding for a view") << true;
+    QTest::newRow("decoding as its lesson loads") << false;
+}
+
+// A picture that goes while a worker decodes it leaves no pixels taken from its lesson's budget.
+void TestPictureCache::destroyedWhileDecodingGivesPixelsBack()
+{
+    QFETCH(bool, kept);
+    const QString path
+            = writePhoto(QStringLiteral("decoding.jpg"), Qt::blue, "JPEG", QSize(1200, 900));
+    auto budget = std::make_shared<DocumentBudget>();
+    const qint64 heldBefore = DocumentBudget::pixelsHeldByAll();
+    BPage page;
+    QWidget viewport;
+    QPointer<BImage> image;
+    {
+        const DocumentBudget::Scope load(budget);
+        if (kept) {
+            image = keptPicture(&page, path);
+        } else {
+            image = new BImage;
+            page.addObject(image);
+            QVERIFY(image->loadImage(path));
+        }
+    }
+    QVERIFY(image);
+    if (kept) {
+        // Painted for a view, the picture is decoded on a worker.
+        QImage target(400, 300, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&target);
+        QStyleOptionGraphicsItem option;
+        image->paint(&painter, &option, &viewport);
+    }
+    QVERIFY(page.removeObject(image, true));
+    QThreadPool::globalInstance()->waitForDone();
+    // The reader that decoded goes once the event loop has run.
+    QTRY_COMPARE(budget->pixelsHeld(), qint64(0));
+    QCOMPARE(budget->pixelsLeft(), budget->bounds().picturePixels);
+    QCOMPARE(DocumentBudget::pixelsHeldByAll(), heldBefore);
+}
+
+void TestPictureCache::releasedForALoadDecodesAgain_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("released");
+    QTest::newRow("kept as its file") << QStringLiteral("kept") << true;
+    QTest::newRow("decoded from its file as its lesson loaded") << QStringLiteral("loaded") << true;
+    QTest::newRow("pasted, with no file to read again") << QStringLiteral("pasted") << false;
+}
+
+// Before another lesson is read, the open lesson's pictures let their pixels go where their files
+// can give them again; painted afterwards, they show as before.
+void TestPictureCache::releasedForALoadDecodesAgain()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, released);
+    const QString path = writePhoto(QStringLiteral("again.png"), Qt::green, "PNG");
+    auto budget = std::make_shared<DocumentBudget>();
+    BPage page;
+    BImage *image = nullptr;
+    {
+        const DocumentBudget::Scope load(budget);
+        if (source == QLatin1String("kept")) {
+            image = keptPicture(&page, path);
+        } else {
+            image = new BImage;
+            page.addObject(image);
+            if (source == QLatin1String("loaded")) {
+                QVERIFY(image->loadImageAt(QPointF(20, 20), path, false));
+                QTRY_COMPARE(image->loadState(), int(BImage::Loaded));
+            } else {
+                QPixmap pasted(kPhoto);
+                pasted.fill(Qt::green);
+                image->setPixmap(QPointF(20, 20), pasted);
+            }
+        }
+    }
+    QVERIFY(image);
+    QVERIFY(near(paintPage(&page).pixelColor(60, 60), Qt::green));
+    QVERIFY(image->isDecoded());
+    const qint64 held = budget->pixelsHeld();
+    QCOMPARE(held, source == QLatin1String("pasted") ? qint64(0) : qint64(fullBytes() / 4));
+
+    image->releaseDecodedForLoad();
+    QCOMPARE(image->isDecoded(), !released);
+    QCOMPARE(budget->pixelsHeld(), qint64(0));
+    QVERIFY(near(paintPage(&page).pixelColor(60, 60), Qt::green));
+    QVERIFY(image->isDecoded());
+    QCOMPARE(budget->pixelsHeld(), held);
+}
+
+// A lesson about to be replaced lets its built pages' pictures go and leaves the pages it has not
+// built yet unbuilt: building them then would cost what the new lesson is read to save.
+void TestPictureCache::documentReleasesBuiltPagesOnly()
+{
+    BDocument document(BDocument::BoardDocument);
+    BImage *image
+            = keptPicture(document.currentPage(), writePhoto(QStringLiteral("built.jpg"), Qt::red));
+    QVERIFY(image);
+    paintPage(document.currentPage());
+    QVERIFY(image->isDecoded());
+    BPage *unbuilt = document.addPage(QString(), QStringLiteral("Default"));
+    int builds = 0;
+    unbuilt->setPendingContent([&builds](BPage *) { ++builds; });
+
+    document.releaseDecodedPictures();
+    QVERIFY(!image->isDecoded());
+    QVERIFY(unbuilt->hasPendingContent());
+    QCOMPARE(builds, 0);
 }
 
 TAVRIN_TEST_MAIN(TestPictureCache)

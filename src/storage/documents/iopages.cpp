@@ -204,6 +204,11 @@ bool IOPages::load(const QString &filename, const QString &password, bool clearD
         qWarning("Could not open %s for reading, error: %s", qUtf8Printable(filename),
                  qUtf8Printable(file.errorString()));
     } else {
+        // What the open lesson decoded goes before this file decodes its own, so that two
+        // lessons' pictures are never held at once; the lesson itself stays until this one is
+        // whole, and should this file fail, its pictures are decoded again when shown.
+        if (clearDocument)
+            m_document->releaseDecodedPictures();
         const QByteArray content = readContent(password, &file);
         if (content.isEmpty()) {
             releaseContent();

@@ -316,7 +316,10 @@ void TestTavrinFilePictures::largePhotoIsDecodedNoLargerThanShown()
     QVERIFY(entries.value(QStringLiteral("large.jpg")) == bytes);
     std::unique_ptr<BDocument> reopened = load(path(QStringLiteral("again.tavrin")));
     QVERIFY(reopened);
-    QCOMPARE(picturesOf(reopened.get()).first()->pixmap().size(), full);
+    // Exported, it is whole; asked for its pixels, it gives those its page shows.
+    BImage *again = picturesOf(reopened.get()).first();
+    QCOMPARE(again->toImage().size(), full);
+    QVERIFY(again->pixmap().width() <= 400 && again->pixmap().height() <= 300);
 }
 
 TAVRIN_TEST_MAIN(TestTavrinFilePictures)
