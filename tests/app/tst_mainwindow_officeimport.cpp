@@ -77,6 +77,7 @@ private slots:
     void pdfFromTheFileRow();
     void droppedLongPdfAsksFirst();
     void veryLongPdfShowsProgressAndStops();
+    void longPresentationAsksBeforeConverting();
     void damagedDocumentLeavesTheLessonAlone();
     void droppedDocumentBringsOnlyWhatItHolds();
 
@@ -88,6 +89,12 @@ private:
     ImportOfficeWindow *importWindow() const;
     // Waits for the window to know the page count, then imports at the lowest resolution.
     void importAllPages(int pages);
+    // Drops a document of so many pages, keeps the first 300 it offers, at 300 dpi, and presses
+    // Import; the message hub then asks whether to go on.
+    void importFirstPagesOfLong(const QString &path, int pages);
+    // Answers that question, waits for the pages to render, and cancels: the lesson keeps
+    // only its own pages and no rendered page stays behind.
+    void cancelWhileRendering(const QStringList &lessonPages);
     QStringList pageIds() const;
 
     std::unique_ptr<MainWindow> m_window;
@@ -278,34 +285,37 @@ void TestMainWindowOfficeImport::droppedLongPdfAsksFirst()
     QTRY_VERIFY(previewed());
 }
 
-// A document of hundreds of pages offers a few hundred of them at first; while they render the
-// window counts them, and its Cancel stops the import with nothing of it on the board or disk.
-void TestMainWindowOfficeImport::veryLongPdfShowsProgressAndStops()
+void TestMainWindowOfficeImport::importFirstPagesOfLong(const QString &path, int pages)
 {
-    openWindow(false);
-    QVERIFY(!QTest::currentTestFailed());
-    const QStringList lessonPages = pageIds();
-    const QString pdf = m_files.filePath(QStringLiteral("year of handouts.pdf"));
-    QVERIFY(OfficeFixtures::writePdf(pdf, 420));
-
-    dropOnBoard(pdf);
+    dropOnBoard(path);
     QVERIFY(!QTest::currentTestFailed());
     QTRY_VERIFY(importWindow() && importWindow()->isVisible());
     ImportOfficeWindow *window = importWindow();
     auto *end = window->findChild<QSpinBox *>(QStringLiteral("sB_Range_End"));
     auto *status = window->findChild<QLabel *>(QStringLiteral("label_Status"));
-    QTRY_VERIFY_WITH_TIMEOUT(end->maximum() == 420 && status->text() == QStringLiteral("Idle"),
+    QTRY_VERIFY_WITH_TIMEOUT(end->maximum() == pages && status->text() == QStringLiteral("Idle"),
                              kConversionDeadlineMs);
     QCOMPARE(end->value(), 300);
+    // Rendered large, the pages come slowly enough to be counted and stopped.
     window->findChild<QComboBox *>(QStringLiteral("cB_Resolution"))
             ->setCurrentText(QStringLiteral("300"));
     MainWindowRig::click(window->findChild<QPushButton *>(QStringLiteral("pB_Import")));
     MessageHubForm *hub = MessageHubForm::instance();
     QTRY_VERIFY(hub->isVisible() && !hub->entries().isEmpty());
-    MessageHubEntry *question = hub->entries().first();
-    QCOMPARE(question->text(), QStringLiteral("Import may take long time. Continue?"));
-    question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(hub->entries().first()->text(),
+             QStringLiteral("Import may take long time. Continue?"));
+}
 
+void TestMainWindowOfficeImport::cancelWhileRendering(const QStringList &lessonPages)
+{
+    MessageHubForm::instance()
+            ->entries()
+            .first()
+            ->findChild<QDialogButtonBox *>()
+            ->button(QDialogButtonBox::Ok)
+            ->click();
+    ImportOfficeWindow *window = importWindow();
+    auto *status = window->findChild<QLabel *>(QStringLiteral("label_Status"));
     auto *progress = window->findChild<QProgressBar *>(QStringLiteral("prBar_Import"));
     QTRY_VERIFY_WITH_TIMEOUT(progress->maximum() == 300 && progress->value() > 0,
                              kConversionDeadlineMs);
@@ -318,6 +328,64 @@ void TestMainWindowOfficeImport::veryLongPdfShowsProgressAndStops()
     QDirIterator rendered(Settings::instance()->tempPath(), {QStringLiteral("*.png")}, QDir::Files,
                           QDirIterator::Subdirectories);
     QVERIFY2(!rendered.hasNext(), qPrintable(rendered.hasNext() ? rendered.next() : QString()));
+}
+
+// A document of hundreds of pages offers a few hundred of them at first; while they render the
+// window counts them, and its Cancel stops the import with nothing of it on the board or disk.
+void TestMainWindowOfficeImport::veryLongPdfShowsProgressAndStops()
+{
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList lessonPages = pageIds();
+    const QString pdf = m_files.filePath(QStringLiteral("year of handouts.pdf"));
+    QVERIFY(OfficeFixtures::writePdf(pdf, 420));
+
+    importFirstPagesOfLong(pdf, 420);
+    QVERIFY(!QTest::currentTestFailed());
+    cancelWhileRendering(lessonPages);
+}
+
+// A presentation that states more slides than are imported at first offers the first few
+// hundred, and its question comes before LibreOffice is started; only that range is
+// converted. The office program here is the real one behind a script that notes each start.
+void TestMainWindowOfficeImport::longPresentationAsksBeforeConverting()
+{
+    QTemporaryDir office;
+    const QString converter = office.filePath(QStringLiteral("program/soffice"));
+    QVERIFY(QDir().mkpath(QFileInfo(converter).absolutePath()));
+    QFile script(converter);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    // The conversion's profile is the one folder it may write to besides the output's.
+    script.write("#!/bin/sh\n"
+                 "for argument; do case \"$argument\" in -env:UserInstallation=file://*)\n"
+                 "  profile=\"${argument#-env:UserInstallation=file://}\";; esac; done\n"
+                 "printf '%s\\n' \"$*\" >> \"$profile/conversions\"\n"
+                 "exec /usr/lib/libreoffice/program/soffice \"$@\"\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    Settings::instance()->libreOfficePath = QFileInfo(converter).absolutePath();
+    const QString started
+            = Settings::instance()->tempPath() + QStringLiteral("/officeProfile/conversions");
+    QFile::remove(started);
+
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList lessonPages = pageIds();
+    const QString odp = m_files.filePath(QStringLiteral("year of slides.odp"));
+    QVERIFY(OfficeFixtures::writeSlides(odp, 320, 320));
+
+    importFirstPagesOfLong(odp, 320);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(!QFile::exists(started), "LibreOffice was started before the question");
+    cancelWhileRendering(lessonPages);
+    QVERIFY(!QTest::currentTestFailed());
+    QFile log(started);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QList<QByteArray> starts = log.readAll().trimmed().split('\n');
+    QCOMPARE(starts.size(), 1);
+    QVERIFY2(starts.first().contains(R"(--convert-to pdf:impress_pdf_Export:)"
+                                     R"({"PageRange":{"type":"string","value":"1-300"}})"),
+             starts.first().constData());
 }
 
 void TestMainWindowOfficeImport::damagedDocumentLeavesTheLessonAlone()

@@ -185,6 +185,39 @@ inline bool writeOpenDocument(const QString &path, const QByteArray &mimeType,
     return ok && writer.status() == BZipWriter::NoError;
 }
 
+// The metadata of an OpenDocument package that states its page count.
+inline QByteArray statedMeta(int pages)
+{
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document-meta xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0" xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0" office:version="1.2"><office:meta><meta:document-statistic meta:object-count="0" meta:page-count=")"
+           + QByteArray::number(pages) + R"("/></office:meta></office:document-meta>)";
+}
+
+// An OpenDocument presentation of slides, each filled with the colour of its number; its
+// metadata states statedPages, or nothing when that is 0.
+inline bool writeSlides(const QString &path, int slides, int statedPages)
+{
+    QByteArray styles;
+    QByteArray body = "<office:presentation>";
+    for (int slide = 0; slide < slides; ++slide) {
+        const QByteArray style = "g" + QByteArray::number(slide);
+        styles += "<style:style style:name=\"" + style
+                  + "\" style:family=\"graphic\"><style:graphic-properties draw:fill=\"solid\" "
+                    "draw:fill-color=\""
+                  + pageColour(slide).name().toLatin1() + "\" draw:stroke=\"none\"/></style:style>";
+        body += "<draw:page draw:name=\"slide" + QByteArray::number(slide + 1)
+                + "\"><draw:rect draw:style-name=\"" + style
+                + "\" svg:x=\"0cm\" svg:y=\"0cm\" svg:width=\"40cm\" svg:height=\"30cm\"/>"
+                  "</draw:page>";
+    }
+    body += "</office:presentation>";
+    QList<PackageFile> files;
+    if (statedPages > 0)
+        files.append({QStringLiteral("meta.xml"), "text/xml", statedMeta(statedPages)});
+    return writeOpenDocument(path, "application/vnd.oasis.opendocument.presentation", body, styles,
+                             files);
+}
+
 // How many pixels of the page have about that colour.
 inline int pixelsOf(const QImage &page, const QColor &colour)
 {

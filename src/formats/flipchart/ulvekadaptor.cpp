@@ -10,11 +10,13 @@
 #include "imageitem.h"
 #include "mediarecord.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "model/foreignhtml.h"
+#include "model/keptpicture.h"
 #include "model/shapeoutlines.h"
 #include "model/smartanimationinterface.h"
 #include "shapeitem.h"
@@ -27,6 +29,7 @@
 #include <QImageReader>
 #include <QPainterPath>
 #include <QPen>
+#include <QTransform>
 #include <QUrl>
 
 #include <cmath>
@@ -262,13 +265,20 @@ void UlvekAdaptor::translateItem(BPage *page, int index, const QString &idPrefix
         QRectF target(image.x, image.y, image.width, image.height);
         if (image.imageMode == 0 || image.imageMode == 2)
             target = QRectF(0, 0, record.width, record.height);
-        object = page->addImage(target, path, id, true);
+        // Kept as its file and decoded when its page is shown, so a long flipchart does not
+        // hold every page's pixels.
+        object = KeptPicture::add(page, target, path, id, true);
         if (!object) {
             qDebug() << "Error, unable to add image to document.";
             return;
         }
-        if (auto *graphics = object->graphicsItem())
-            graphics->setTransform(graphics->transform().rotate(image.rotation));
+        if (auto *graphics = object->graphicsItem()) {
+            // Turned about its corner as drawn, then stretched from its file's size to it.
+            const QTransform placed = graphics->transform();
+            graphics->setTransform(QTransform::fromTranslate(placed.dx(), placed.dy())
+                                           .rotate(image.rotation)
+                                           .scale(placed.m11(), placed.m22()));
+        }
         break;
     }
     case kShapeKind: {

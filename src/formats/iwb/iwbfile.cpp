@@ -514,6 +514,8 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     auto *resolver = new IwbIriResolver(&read, this);
     SvgCodec codec(resolver);
     codec.clearTextStyles();
+    // A lesson of many pages would hold every page's pixels: they are decoded when shown.
+    codec.setPicturesOnDemand(true);
     const QStringList objectElements = SvgCodec::shapeElementNames() + SvgCodec::textElementNames();
 
     BPage *page = nullptr;

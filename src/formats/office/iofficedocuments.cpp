@@ -4,6 +4,7 @@
 #include "base/documentbudget.h"
 #include "core/settings.h"
 #include "importofficewindow.h"
+#include "officepagecount.h"
 #include "platform/platformprocesses.h"
 #include "platform/processsandbox.h"
 
@@ -278,6 +279,9 @@ void IOfficeDocuments::startImport(const QString &path)
         return;
     }
     const QString source = QFileInfo(path).absoluteFilePath();
+    m_statedPages = -1;
+    m_convertOnImport = false;
+    m_renderAfterCount = false;
     if (QFileInfo(source).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0) {
         if (m_tempFolder.isEmpty() || !QFileInfo::exists(m_tempFolder))
             createTempDir();
@@ -313,7 +317,13 @@ void IOfficeDocuments::startImport(const QString &path)
 
     m_source = source;
     m_officeFolder = officeFolder;
-    runWhenSandboxKnown(Step::Convert);
+    // A long document takes minutes to convert whole: one that states its length is asked
+    // about first, and only the pages chosen are converted.
+    const OfficePageCount stated = OfficePageCount::read(source);
+    m_pdfFilter = stated.pdfFilter();
+    m_statedPages = m_pdfFilter.isEmpty() ? -1 : stated.pages();
+    qDebug() << "Pages the document states:" << m_statedPages << m_pdfFilter;
+    runWhenSandboxKnown(m_statedPages > 0 ? Step::ChooseRange : Step::Convert);
 }
 
 void IOfficeDocuments::runWhenSandboxKnown(Step step)
@@ -345,6 +355,8 @@ void IOfficeDocuments::sandboxProbed()
     }
     if (step == Step::CountPages)
         startPDFInfo();
+    else if (step == Step::ChooseRange)
+        offerStatedRange();
     else
         startConverter();
 }
@@ -382,10 +394,18 @@ void IOfficeDocuments::startConverter()
     const QString program = withSlash(m_officeFolder) + kOfficeProgram;
     const QString profile = withSlash(m_appTempPath) + kProfileFolder;
     const QString outputFolder = QFileInfo(m_pdfPath).absolutePath();
+    // The chosen range, as the export filter's own option: LibreOffice lays the document out
+    // but writes only those pages.
+    QString target = QStringLiteral("pdf");
+    if (m_renderAfterCount && !m_pdfFilter.isEmpty())
+        target += QStringLiteral(":%1:{\"PageRange\":{\"type\":\"string\",\"value\":\"%2-%3\"}}")
+                          .arg(m_pdfFilter)
+                          .arg(m_rangeStart)
+                          .arg(m_rangeEnd);
     const QStringList arguments{kProfileOption + profileUrl(),
                                 QStringLiteral("--headless"),
                                 QStringLiteral("--convert-to"),
-                                QStringLiteral("pdf"),
+                                target,
                                 m_source,
                                 QStringLiteral("--outdir"),
                                 outputFolder};
@@ -426,7 +446,7 @@ void IOfficeDocuments::prepareImportWindow()
         // Owned by the parent window when there is one; by this engine otherwise.
         if (!parentWidget)
             connect(this, &QObject::destroyed, m_window, &QObject::deleteLater);
-        connect(m_window, &ImportOfficeWindow::import, this, &IOfficeDocuments::startPDFtoPNG);
+        connect(m_window, &ImportOfficeWindow::import, this, &IOfficeDocuments::importRange);
         connect(m_window, &ImportOfficeWindow::cleanUp, this, &IOfficeDocuments::cleanUp);
         connect(m_window, &ImportOfficeWindow::userMessage, this, &IOfficeDocuments::message);
         connect(m_window, &ImportOfficeWindow::questionRequested, this,
@@ -451,7 +471,7 @@ void IOfficeDocuments::startPDFInfo()
 {
     if (m_window) {
         m_window->setStatus(0, tr("Checking Office Document pages... please wait"));
-        m_window->isAbleToStartImport(true);
+        m_window->isAbleToStartImport(!m_renderAfterCount);
     }
     if (!m_pageCounter)
         m_pageCounter = makeProcess();
@@ -477,6 +497,10 @@ void IOfficeDocuments::parsePageCount(const QString &output)
             qDebug() << "Converting to int failed!";
             return;
         }
+        if (m_renderAfterCount) {
+            renderConvertedRange(count);
+            return;
+        }
         if (m_window) {
             m_window->setPageRange(0, count, count);
             m_window->setStatus(1, QCoreApplication::translate("ImportOfficeWindow", "Idle"));
@@ -484,6 +508,46 @@ void IOfficeDocuments::parsePageCount(const QString &output)
         return;
     }
     qDebug() << "Unable to parse page count";
+}
+
+void IOfficeDocuments::offerStatedRange()
+{
+    m_convertOnImport = true;
+    if (!m_window)
+        return;
+    m_window->setPageRange(1, m_statedPages, m_statedPages);
+    m_window->setStatus(1, QCoreApplication::translate("ImportOfficeWindow", "Idle"));
+    m_window->isAbleToStartImport(true);
+}
+
+void IOfficeDocuments::importRange(int startPage, int endPage, int dpi, bool useFontAliasing)
+{
+    if (!m_convertOnImport) {
+        startPDFtoPNG(startPage, endPage, dpi, useFontAliasing);
+        return;
+    }
+    m_convertOnImport = false;
+    m_renderAfterCount = true;
+    m_rangeStart = startPage;
+    m_rangeEnd = endPage;
+    m_renderDpi = dpi;
+    m_renderAliasing = useFontAliasing;
+    if (m_window)
+        m_window->isAbleToStartImport(false);
+    runWhenSandboxKnown(Step::Convert);
+}
+
+void IOfficeDocuments::renderConvertedRange(int convertedPages)
+{
+    m_renderAfterCount = false;
+    // More pages than were asked for: the converter took the whole document, and the range
+    // is rendered from it; never more than the teacher chose.
+    const int chosen = m_rangeEnd - m_rangeStart + 1;
+    if (convertedPages > chosen)
+        startPDFtoPNG(m_rangeStart, qMin(m_rangeEnd, convertedPages), m_renderDpi,
+                      m_renderAliasing);
+    else
+        startPDFtoPNG(1, convertedPages, m_renderDpi, m_renderAliasing);
 }
 
 void IOfficeDocuments::startPDFtoPNG(int startPage, int endPage, int dpi, bool useFontAliasing)

@@ -13,6 +13,8 @@ class QWidget;
 // Imports an office document as page pictures through outside programs: LibreOffice turns it
 // into a PDF in a folder of its own, pdfinfo counts the PDF's pages and, once the teacher has
 // chosen the range and resolution in the import window, pdftoppm renders them to PNG files.
+// A document that states its page count in its metadata is asked about first: only the range
+// the teacher chooses is converted, then rendered at once.
 // The pictures are handed on as files in page order; then the intermediate files go.
 // The three programs run in a sandbox that shows them the document, the conversion's profile
 // and its output folder and nothing else of the teacher's, without a network; the profile
@@ -49,12 +51,15 @@ public slots:
     void cleanUp();
     void startPDFInfo();
     void startPDFtoPNG(int startPage, int endPage, int dpi, bool useFontAliasing);
+    // The teacher's choice in the import window: the range is rendered, or converted first
+    // when the conversion waited for it.
+    void importRange(int startPage, int endPage, int dpi, bool useFontAliasing);
     void procStarted();
     void procFinished(int retCode);
     void procError(QProcess::ProcessError err);
 
 private:
-    enum class Step { None, Convert, CountPages };
+    enum class Step { None, Convert, CountPages, ChooseRange };
     void startImport(const QString &path);
     // Takes the step once the sandbox is known to start, or tells why nothing is converted.
     void runWhenSandboxKnown(Step step);
@@ -70,6 +75,11 @@ private:
     bool isLibreOfficeRunning() const;
     void prepareImportWindow();
     void parsePageCount(const QString &output);
+    // Offers the range of the pages the document states before anything is converted.
+    void offerStatedRange();
+    // Renders what the conversion of the chosen range gave: that range of it, should the
+    // converter have taken the whole document.
+    void renderConvertedRange(int convertedPages);
     void emitPages();
     QProcess *makeProcess();
     QString profileUrl() const;
@@ -98,6 +108,17 @@ private:
     QString m_officeFolder;
     bool m_sourceIsPdf = false;
     Step m_waitingStep = Step::None;
+    // The pages the document states and the export filter a page range is given to.
+    int m_statedPages = -1;
+    QString m_pdfFilter;
+    // The conversion waits for the range; once it ran, its pages are rendered at once with
+    // the choice kept here.
+    bool m_convertOnImport = false;
+    bool m_renderAfterCount = false;
+    int m_rangeStart = -1;
+    int m_rangeEnd = -1;
+    int m_renderDpi = 0;
+    bool m_renderAliasing = true;
     // A PDF that pdfinfo could not open is copied and tried once more, never again.
     bool m_retriedFromCopy = false;
 };

@@ -263,8 +263,6 @@ private:
                                 QXmlStreamWriter *writer, const QStringList &skip,
                                 bool rotationFree);
     static void fillTables();
-    BObject *addPictureOnDemand(const QRectF &rect, const QString &path, const QString &id,
-                                BPage *page);
     // Counts an object for the page; false, and counted as left out, when the page is full.
     bool roomForObject(BPage *page);
     void reportObjectsLeftOut();

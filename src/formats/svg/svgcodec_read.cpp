@@ -10,6 +10,7 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "model/keptpicture.h"
 #include "svgpathdata.h"
 #include "svgreadvalues.h"
 
@@ -353,7 +354,7 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
             && !path.contains(QLatin1String("://")) && !QFileInfo(path).isFile())
             ++m_missingPictures;
         if (element == QLatin1String("image") && m_picturesOnDemand)
-            return addPictureOnDemand(rect, path, id, page);
+            return KeptPicture::add(page, rect, path, id, m_threadedImageLoading);
         if (element == QLatin1String("image"))
             return page->addImage(rect, path, id, m_threadedImageLoading);
         return page->addMultimedia(rect, path, id);
@@ -399,29 +400,6 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
     }
     qWarning("Object of type %s is not supported.", qPrintable(element));
     return nullptr;
-}
-
-BObject *SvgCodec::addPictureOnDemand(const QRectF &rect, const QString &path, const QString &id,
-                                      BPage *page)
-{
-    if (path.isEmpty() || !page)
-        return nullptr;
-    auto *picture = new BImage(id.isEmpty() ? page->makeObjectId(6) : id);
-    picture->setThreadedLoading(m_threadedImageLoading);
-    picture->setRequestedSize(rect.size());
-    picture->setContentRect(QRectF(rect.topLeft(), QSizeF(-1, -1)));
-    picture->setPosition(rect.topLeft());
-    if (!picture->loadImageOnDemand(path)) {
-        delete picture;
-        return nullptr;
-    }
-    // A picture read at once takes its size when it is loaded; one kept as its file now.
-    if (picture->isKeptAsFile() && rect.width() > 0 && rect.height() > 0) {
-        picture->scaleTo(rect.size());
-        picture->setRequestedSize(QSizeF(-1, -1));
-    }
-    page->addObject(picture);
-    return picture;
 }
 
 bool SvgCodec::roomForObject(BPage *page)

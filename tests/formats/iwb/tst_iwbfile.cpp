@@ -307,7 +307,8 @@ void TestIwbFile::filesOfOneNameKeepApartAndSharedFilesAreStoredOnce()
     for (const auto &pair : expected) {
         auto *image = dynamic_cast<BImage *>(loaded->findObject(pair.first->objectId()));
         QVERIFY(image);
-        QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), kConditionDeadlineMs);
+        // A picture read from a lesson stays as its file until it is shown.
+        QVERIFY(image->isKeptAsFile());
         QCOMPARE(image->pixmap().toImage().pixelColor(2, 2), pair.second);
     }
     // The file both pictures share is unpacked once.
@@ -413,7 +414,7 @@ void TestIwbFile::ownFileReadsBack()
     QCOMPARE(QFileInfo(readPicture->sourcePath()).absolutePath(),
              QDir(read->mediaFolder()).absolutePath());
     QCOMPARE(readBytes(readPicture->sourcePath()), readBytes(cat));
-    QTRY_VERIFY_WITH_TIMEOUT(readPicture->isDecoded(), kConditionDeadlineMs);
+    QVERIFY(readPicture->isKeptAsFile());
     QCOMPARE(readPicture->pixmap().size(), QSize(20, 10));
     QVERIFY(read->page(1)->objectById(rect->objectId()));
     QVERIFY(read->page(2)->objectList(false, false).isEmpty());
@@ -600,7 +601,7 @@ void TestIwbFile::singlePageWithoutPageSetIsOnePage()
     QCOMPARE(page->background().color, QColor(0x33, 0x66, 0x99));
     auto *picture = dynamic_cast<BImage *>(page->objectById(QStringLiteral("pic")));
     QVERIFY(picture);
-    QTRY_VERIFY_WITH_TIMEOUT(picture->isDecoded(), kConditionDeadlineMs);
+    QVERIFY(picture->isKeptAsFile());
     QCOMPARE(picture->sceneTransform().map(QPointF(0, 0)), QPointF(100, 50));
     auto *text = dynamic_cast<BText *>(page->objectById(QStringLiteral("caption")));
     QVERIFY(text);
@@ -649,7 +650,7 @@ void TestIwbFile::tenRoundTripsKeepPlacesAndPageSize()
             BObject *object = read->objectById(it.key());
             QVERIFY2(object, qPrintable(it.key()));
             if (auto *image = dynamic_cast<BImage *>(object))
-                QTRY_VERIFY_WITH_TIMEOUT(image->isDecoded(), kConditionDeadlineMs);
+                QVERIFY(image->isKeptAsFile());
             const QRectF placed = object->graphicsItem()->sceneBoundingRect();
             QVERIFY2(qAbs(placed.x() - it.value().x()) < 0.5
                              && qAbs(placed.y() - it.value().y()) < 0.5

@@ -86,6 +86,7 @@ private slots:
     void pdfBecomesPagesInPageOrder();
     void missingDocumentIsNamed();
     void textDocumentIsConvertedFirst();
+    void statedRangeIsConvertedAlone();
     void closingTheWindowRemovesTheFiles();
     void missingTools_data();
     void missingTools();
@@ -273,6 +274,39 @@ void TestOfficeDocuments::textDocumentIsConvertedFirst()
     QTRY_VERIFY(!m_engine->window()->isVisible());
     QVERIFY(!folder.exists());
     QVERIFY(QFile::exists(odt));
+}
+
+// A document that states its length offers that range before anything is converted, and
+// only the pages chosen are converted and rendered.
+void TestOfficeDocuments::statedRangeIsConvertedAlone()
+{
+    REQUIRE_SANDBOX();
+    const QString odp = m_files.filePath(QStringLiteral("five slides.odp"));
+    QVERIFY(OfficeFixtures::writeSlides(odp, 5, 5));
+    QList<QColor> colours;
+    connect(m_engine.get(), &IOfficeDocuments::pages, this, [&](const QStringList &files) {
+        for (const QString &file : files)
+            colours.append(OfficeFixtures::middleColour(file));
+    });
+    m_engine->getDocument(odp);
+    QVERIFY(waitForRange(5));
+    QCOMPARE(part<QSpinBox>("sB_Range_End")->value(), 5);
+    // The range is known and nothing is converted yet: the import's folder is empty.
+    const QStringList folders = importFolders();
+    QCOMPARE(folders.size(), 1);
+    const QDir folder(QDir(Settings::instance()->tempPath()).filePath(folders.first()));
+    QCOMPARE(folder.entryList(QDir::Files), QStringList());
+
+    part<QSpinBox>("sB_Range_Start")->setValue(2);
+    part<QSpinBox>("sB_Range_End")->setValue(3);
+    part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
+    part<QPushButton>("pB_Import")->click();
+    QVERIFY(!part<QPushButton>("pB_Import")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_engine->window()->isVisible(), 120000);
+    QCOMPARE(colours.size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(OfficeFixtures::similar(colours.at(i), OfficeFixtures::pageColour(i + 1)));
+    QVERIFY(importFolders().isEmpty());
 }
 
 void TestOfficeDocuments::closingTheWindowRemovesTheFiles()
@@ -471,7 +505,8 @@ void TestOfficeDocuments::presentationsFromOtherPrograms()
     QVERIFY(waitForRange(slides));
     part<QComboBox>("cB_Resolution")->setCurrentText(QStringLiteral("50"));
     part<QPushButton>("pB_Import")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(received, slides, 30000);
+    // Only the chosen slides are converted, once Import is pressed.
+    QTRY_COMPARE_WITH_TIMEOUT(received, slides, 120000);
 }
 
 void TestOfficeDocuments::rangeAndQuestions_data()
