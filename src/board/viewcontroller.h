@@ -24,6 +24,7 @@
 class BDocument;
 class BMultimedia;
 class BObjectAnimation;
+class BText;
 class ReplayWidget;
 class EditHyperLink;
 class ChartConfig;
@@ -699,9 +700,30 @@ private:
         QPointF position;
         // The writing's bounds, whose height the text takes.
         QRectF area;
+        // The word tool's text of the same line that this reading of the whole line replaces.
+        QString replacesId;
+        // A later request reads these strokes again with more of their line: no text of its own.
+        bool superseded = false;
     };
     QList<HandwritingRequest> _handwritingPositions;
+    // The line the word tool wrote last: its strokes, read again whenever a word joins it,
+    // and the text they became (empty while the reading runs).
+    struct HandwrittenLine
+    {
+        QPointer<BPage> page;
+        QList<QPainterPath> strokes;
+        QRectF area;
+        QString textId;
+        QString text;
+        QPointF textPosition;
+    };
+    HandwrittenLine _handwrittenLine;
     void readHandwriting(const QList<QPainterPath> &strokes);
+    // Whether the word tool's new strokes continue the line it wrote last.
+    bool continuesHandwrittenLine(BPage *page, const QRectF &area) const;
+    // Adds the recognised text, or writes it over the text it replaces.
+    BText *placeRecognizedText(const QString &text, const HandwritingRequest &request,
+                               bool requested);
     QPointer<TableConfig> _tableConfig;
     QPointer<Ruler> _ruler;
     QPointer<Triangle> _triangleSquare;
