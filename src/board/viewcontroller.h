@@ -119,6 +119,8 @@ public:
     void requestObjectPropertiesChanged(BObject *object) override;
     // Records the edit of these objects as one undo step and publishes their new records.
     void requestObjectPropertiesChanged(BObjectList objects);
+    // Tells objectsDrawn() where the strokes, lines and shapes among the objects stand.
+    void announceDrawn(const BObjectList &objects);
     // A slot, so that the classic menu's notices reach it by name.
     Q_SLOT void requestObjectPropertiesChanged()
     {
@@ -272,6 +274,9 @@ signals:
     // A question for the message panel; the answer goes to the caller's slot (a SLOT()
     // signature).
     void questionRequested(QString message, QObject *caller, const char *answerSlot);
+    // The screen area of the strokes, lines and shapes a gesture has just drawn, for the
+    // bars floating over the board that must not hide them.
+    void objectsDrawn(QRect globalArea);
 
 public slots:
 
