@@ -73,6 +73,10 @@ private:
     QWidget *openPage(int index, const QString &caption);
     SessionItemTile *presentationTile(const QString &caption);
     ModernMenuButton *toolButton(const QString &caption) const;
+    // The quick pens, opened from their tile once they show and stand still; null otherwise.
+    ModernMenuBussines *openQuickPens();
+    // The quick pen of that name, tapped; null when the bar has none.
+    CustomWidget *tapQuickPen(ModernMenuBussines *bar, const QString &name);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -164,6 +168,33 @@ SessionItemTile *TestMainWindowSessionTools::presentationTile(const QString &cap
                                  kConditionDeadlineMs))
                 return nullptr;
             return tile;
+        }
+    }
+    return nullptr;
+}
+
+ModernMenuBussines *TestMainWindowSessionTools::openQuickPens()
+{
+    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
+    if (!quickPen)
+        return nullptr;
+    MainWindowRig::click(quickPen);
+    ModernMenuBussines *bar = nullptr;
+    const bool shown = QTest::qWaitFor(
+            [&] {
+                bar = m_window->findChild<ModernMenuBussines *>();
+                return bar && bar->isVisible() && !bar->isAnimationRunning();
+            },
+            kConditionDeadlineMs);
+    return shown ? bar : nullptr;
+}
+
+CustomWidget *TestMainWindowSessionTools::tapQuickPen(ModernMenuBussines *bar, const QString &name)
+{
+    for (CustomWidget *button : bar->penButtons()) {
+        if (button->objectName() == name) {
+            MainWindowRig::click(button);
+            return button;
         }
     }
     return nullptr;
@@ -358,19 +389,9 @@ void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo_data()
 void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo()
 {
     QFETCH(QString, pen);
-    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
-    QVERIFY(quickPen);
-    MainWindowRig::click(quickPen);
-    ModernMenuBussines *bar = nullptr;
-    QTRY_VERIFY((bar = m_window->findChild<ModernMenuBussines *>()) && bar->isVisible());
-    QTRY_VERIFY(!bar->isAnimationRunning());
-    CustomWidget *chosen = nullptr;
-    for (CustomWidget *button : bar->penButtons()) {
-        if (button->objectName() == pen)
-            chosen = button;
-    }
-    QVERIFY(chosen);
-    MainWindowRig::click(chosen);
+    ModernMenuBussines *bar = openQuickPens();
+    QVERIFY(bar);
+    QVERIFY(tapQuickPen(bar, pen));
     QTRY_VERIFY(ToolSelection::toolGroup(ToolSelection::instance()->currentTool())
                 == ToolSelection::T_LINE);
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
@@ -419,21 +440,12 @@ void TestMainWindowSessionTools::quickPenBarStepsAsideFromWhatIsDrawnUnderIt()
     QFETCH(QString, pen);
     QFETCH(QString, barTool);
     QFETCH(QPoint, end);
-    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
-    QVERIFY(quickPen);
-    MainWindowRig::click(quickPen);
-    ModernMenuBussines *bar = nullptr;
-    QTRY_VERIFY((bar = m_window->findChild<ModernMenuBussines *>()) && bar->isVisible());
-    QTRY_VERIFY(!bar->isAnimationRunning());
+    ModernMenuBussines *bar = openQuickPens();
+    QVERIFY(bar);
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
     if (barTool.isEmpty()) {
-        CustomWidget *chosen = nullptr;
-        for (CustomWidget *button : bar->penButtons()) {
-            if (button->objectName() == pen)
-                chosen = button;
-        }
+        CustomWidget *chosen = tapQuickPen(bar, pen);
         QVERIFY(chosen);
-        MainWindowRig::click(chosen);
         QTRY_VERIFY(bar->currentPen() == chosen);
     } else {
         MainWindowRig::tapBarButton(*m_window, toolButton(barTool));
