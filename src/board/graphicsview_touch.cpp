@@ -2,8 +2,8 @@
 
 #include "core/logger.h"
 #include "gesturehandler.h"
-#include "records/toolselection.h"
 #include "model/bobject.h"
+#include "records/toolselection.h"
 #include "selection.h"
 #include "viewcontroller.h"
 #include "viewcontrollerbase.h"
@@ -60,6 +60,8 @@ void GraphicsView::finishTouchObject(BObject *object)
     object->recordCreationTime();
     if (controller)
         controller->requestObjectPropertiesChanged(object);
+    if (auto *board = qobject_cast<ViewController *>(controller))
+        board->announceDrawn({object});
 }
 
 void GraphicsView::finishTouchItems()

@@ -24,6 +24,7 @@
 class BDocument;
 class BMultimedia;
 class BObjectAnimation;
+class BText;
 class ReplayWidget;
 class EditHyperLink;
 class ChartConfig;
@@ -118,6 +119,8 @@ public:
     void requestObjectPropertiesChanged(BObject *object) override;
     // Records the edit of these objects as one undo step and publishes their new records.
     void requestObjectPropertiesChanged(BObjectList objects);
+    // Tells objectsDrawn() where the strokes, lines and shapes among the objects stand.
+    void announceDrawn(const BObjectList &objects);
     // A slot, so that the classic menu's notices reach it by name.
     Q_SLOT void requestObjectPropertiesChanged()
     {
@@ -271,6 +274,9 @@ signals:
     // A question for the message panel; the answer goes to the caller's slot (a SLOT()
     // signature).
     void questionRequested(QString message, QObject *caller, const char *answerSlot);
+    // The screen area of the strokes, lines and shapes a gesture has just drawn, for the
+    // bars floating over the board that must not hide them.
+    void objectsDrawn(QRect globalArea);
 
 public slots:
 
@@ -699,9 +705,30 @@ private:
         QPointF position;
         // The writing's bounds, whose height the text takes.
         QRectF area;
+        // The word tool's text of the same line that this reading of the whole line replaces.
+        QString replacesId;
+        // A later request reads these strokes again with more of their line: no text of its own.
+        bool superseded = false;
     };
     QList<HandwritingRequest> _handwritingPositions;
+    // The line the word tool wrote last: its strokes, read again whenever a word joins it,
+    // and the text they became (empty while the reading runs).
+    struct HandwrittenLine
+    {
+        QPointer<BPage> page;
+        QList<QPainterPath> strokes;
+        QRectF area;
+        QString textId;
+        QString text;
+        QPointF textPosition;
+    };
+    HandwrittenLine _handwrittenLine;
     void readHandwriting(const QList<QPainterPath> &strokes);
+    // Whether the word tool's new strokes continue the line it wrote last.
+    bool continuesHandwrittenLine(BPage *page, const QRectF &area) const;
+    // Adds the recognised text, or writes it over the text it replaces.
+    BText *placeRecognizedText(const QString &text, const HandwritingRequest &request,
+                               bool requested);
     QPointer<TableConfig> _tableConfig;
     QPointer<Ruler> _ruler;
     QPointer<Triangle> _triangleSquare;

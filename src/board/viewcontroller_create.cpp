@@ -113,7 +113,29 @@ bool ViewController::publishPendingObjects()
     if (objects.isEmpty())
         return false;
     requestObjectPropertiesChanged(objects);
+    announceDrawn(objects);
     return true;
+}
+
+void ViewController::announceDrawn(const BObjectList &objects)
+{
+    if (!_view)
+        return;
+    QRectF area;
+    for (BObject *object : objects) {
+        const int group = object ? object->objectTypeGroup() : ToolSelection::T_NONE;
+        QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+        if (!item || !item->isVisible()
+            || (group != ToolSelection::T_PEN && group != ToolSelection::T_LINE
+                && group != ToolSelection::T_SHAPE && group != ToolSelection::T_COMPLEX_SHAPE))
+            continue;
+        // An arrow's head and a stroke's width stand outside the drawn path.
+        area |= item->sceneBoundingRect();
+    }
+    if (area.isNull())
+        return;
+    const QRect shown = _view->mapFromScene(area).boundingRect();
+    emit objectsDrawn(QRect(_view->viewport()->mapToGlobal(shown.topLeft()), shown.size()));
 }
 
 void ViewController::removeFadedLaser(BObject *laser)

@@ -334,7 +334,7 @@ void ViewController::itemRecognizeHandwriting()
     const QList<QPainterPath> strokes = HandRecognitionText::penStrokesOf(selected);
     // Queued first: a selection without pen strokes is answered before the call returns.
     _handwritingPositions.append({_currentPage, HandRecognitionText::topLeftOf(strokes),
-                                  HandRecognitionText::boundsOf(strokes)});
+                                  HandRecognitionText::boundsOf(strokes), QString(), false});
     _handwritingRecognizer->recognizeObjects(selected);
 }
 
@@ -344,8 +344,61 @@ void ViewController::readHandwriting(const QList<QPainterPath> &strokes)
         setHandwritingRecognizer(new HandRecognitionText(this));
     // The strokes were written on the page that holds the word tool's item.
     BPage *page = _multiClickItem ? qobject_cast<BPage *>(_multiClickItem->scene()) : nullptr;
-    _handwritingPositions.append({page ? page : currentPage(),
-                                  HandRecognitionText::topLeftOf(strokes),
-                                  HandRecognitionText::boundsOf(strokes)});
-    _handwritingRecognizer->recognize(strokes);
+    page = page ? page : currentPage();
+    HandwritingRequest request{page, HandRecognitionText::topLeftOf(strokes),
+                               HandRecognitionText::boundsOf(strokes), QString(), false};
+    if (strokes.isEmpty()) {
+        _handwritingPositions.append(request);
+        _handwritingRecognizer->recognize(strokes);
+        return;
+    }
+    QList<QPainterPath> line = strokes;
+    if (continuesHandwrittenLine(page, request.area)) {
+        // A pause in the middle of a line (big letters written slowly, a second word) must not
+        // cut it into texts: the whole line is read again and its text replaced.
+        line = _handwrittenLine.strokes + strokes;
+        request.area = HandRecognitionText::boundsOf(line);
+        request.position = HandRecognitionText::topLeftOf(line);
+        request.replacesId = _handwrittenLine.textId;
+        // The line's reading that still runs gives no text of its own.
+        if (!_handwritingPositions.isEmpty()) {
+            HandwritingRequest &running = _handwritingPositions.last();
+            if (running.page == page && running.area == _handwrittenLine.area
+                && !running.superseded) {
+                running.superseded = true;
+                if (request.replacesId.isEmpty())
+                    request.replacesId = running.replacesId;
+            }
+        }
+    } else {
+        _handwrittenLine = HandwrittenLine();
+    }
+    _handwrittenLine.page = page;
+    _handwrittenLine.strokes = line;
+    _handwrittenLine.area = request.area;
+    _handwritingPositions.append(request);
+    _handwritingRecognizer->recognize(line);
+}
+
+bool ViewController::continuesHandwrittenLine(BPage *page, const QRectF &area) const
+{
+    const HandwrittenLine &line = _handwrittenLine;
+    if (!page || line.page != page || line.strokes.isEmpty())
+        return false;
+    // A text the teacher has since moved, changed or deleted is no longer the line's.
+    if (!line.textId.isEmpty()) {
+        auto *text = dynamic_cast<BText *>(page->objectById(line.textId));
+        if (!text || text->plainText() != line.text || text->scenePos() != line.textPosition)
+            return false;
+    }
+    const QRectF &last = line.area;
+    // On the same line: the two spans share at least half of the lower one (a flat stroke,
+    // a bar or a dash, lies inside the letters' span).
+    const qreal overlap = qMin(last.bottom(), area.bottom()) - qMax(last.top(), area.top());
+    if (overlap < 0.5 * qMin(last.height(), area.height()))
+        return false;
+    // And near it: a space between words is narrower than the letters are high.
+    const qreal height = qMax(last.height(), area.height());
+    const qreal gap = qMax(area.left() - last.right(), last.left() - area.right());
+    return gap <= 1.5 * height;
 }

@@ -219,65 +219,92 @@ void ViewController::textRecognized(QString text)
     const bool requested = !_handwritingPositions.isEmpty();
     const HandwritingRequest request
             = requested ? _handwritingPositions.takeFirst() : HandwritingRequest();
-    if (text.isEmpty()) {
+    if (request.superseded) {
+        // Its strokes are being read again with the rest of their line.
+    } else if (text.isEmpty()) {
         QApplication::restoreOverrideCursor();
         if (_handwritingRecognizer && _handwritingRecognizer->hasError())
             emit userMessage(tr("Recognition error. ") + _handwritingRecognizer->errorString());
         else
             emit userMessage(tr("Text not recognized."));
     } else {
-        auto *item = new BText(QString());
-        item->recordTextVersion();
-        Settings *settings = Settings::instance();
-        item->setFont(settings->defaultFont);
-        item->setDefaultTextColor(settings->textColor);
-        item->setFromRecognition(true);
-        item->setPlainText(text, true);
-        // As tall as it was written: the settings' text size is a size for typing.
-        const qreal size = HandRecognitionText::pointSizeFor(text, settings->defaultFont,
-                                                             request.area.height());
-        if (size > 0) {
-            QFont font = item->font();
-            font.setPointSizeF(size);
-            item->setFont(font);
-            QTextCharFormat format;
-            format.setFontPointSize(size);
-            QTextCursor whole(item->document());
-            whole.select(QTextCursor::Document);
-            whole.mergeCharFormat(format);
+        BText *item = placeRecognizedText(text, request, requested);
+        // The word tool's line now stands as this text.
+        if (item && requested && request.page == _handwrittenLine.page
+            && request.area == _handwrittenLine.area) {
+            _handwrittenLine.textId = item->objectId();
+            _handwrittenLine.text = item->plainText();
+            _handwrittenLine.textPosition = item->scenePos();
         }
-        QPointF position;
-        if (requested)
-            position = request.position;
-        else if (_multiClickItem && _multiClickItem->isActive())
-            position = _multiClickItem->boundingRect().topLeft();
-        else if (_handwritingRecognizer)
-            position = _handwritingRecognizer->textPosition();
-        else if (_selectRect)
-            position = _selectRect->boundingRect().topLeft();
-        // The word goes to the page it was written on while that page is still there.
-        BPage *target = _currentPage;
-        BDocument *document = currentDocument();
-        if (requested && request.page && document && document->pages().contains(request.page))
-            target = request.page;
-        // Where it was written was on the screen; on the page shown, what is not gets a place
-        // that is on the page.
-        if (target == _currentPage && _view && !shownPageArea().contains(position))
-            position = QPointF(0, 0);
-        item->moveBy(position.x(), position.y());
-        if (target && target != _currentPage) {
-            item->setPageId(target->id());
-            target->addObject(item);
-            requestObjectPropertiesChanged(item);
-        } else {
-            addToCurrentPage(item, false);
-        }
-        item->recordTextVersion();
     }
     // A word's collection ends when it is handed over; the answer comes later, perhaps while
     // the next word is written, which must go on collecting.
     if (_multiClickItem && !requested)
         _multiClickItem->setActive(false);
+}
+
+BText *ViewController::placeRecognizedText(const QString &text, const HandwritingRequest &request,
+                                           bool requested)
+{
+    // The word goes to the page it was written on while that page is still there.
+    BPage *target = _currentPage;
+    BDocument *document = currentDocument();
+    if (requested && request.page && document && document->pages().contains(request.page))
+        target = request.page;
+    BText *replaced = nullptr;
+    if (!request.replacesId.isEmpty() && target)
+        replaced = dynamic_cast<BText *>(target->objectById(request.replacesId));
+    BText *item = replaced ? replaced : new BText(QString());
+    item->recordTextVersion();
+    Settings *settings = Settings::instance();
+    if (replaced) {
+        // The line's new text lays itself out afresh, not at the width of its first word.
+        replaced->setWidth(0);
+        replaced->setTextWidth(-1);
+    } else {
+        item->setFont(settings->defaultFont);
+        item->setDefaultTextColor(settings->textColor);
+        item->setFromRecognition(true);
+    }
+    item->setPlainText(text, true);
+    // As tall as it was written: the settings' text size is a size for typing.
+    const qreal size = HandRecognitionText::pointSizeFor(text, item->font(), request.area.height());
+    if (size > 0) {
+        QFont font = item->font();
+        font.setPointSizeF(size);
+        item->setFont(font);
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        QTextCursor whole(item->document());
+        whole.select(QTextCursor::Document);
+        whole.mergeCharFormat(format);
+    }
+    QPointF position;
+    if (requested)
+        position = request.position;
+    else if (_multiClickItem && _multiClickItem->isActive())
+        position = _multiClickItem->boundingRect().topLeft();
+    else if (_handwritingRecognizer)
+        position = _handwritingRecognizer->textPosition();
+    else if (_selectRect)
+        position = _selectRect->boundingRect().topLeft();
+    // Where it was written was on the screen; on the page shown, what is not gets a place
+    // that is on the page.
+    if (target == _currentPage && _view && !shownPageArea().contains(position))
+        position = QPointF(0, 0);
+    const QPointF shift = position - item->scenePos();
+    item->moveBy(shift.x(), shift.y());
+    if (replaced) {
+        requestObjectPropertiesChanged(item);
+    } else if (target && target != _currentPage) {
+        item->setPageId(target->id());
+        target->addObject(item);
+        requestObjectPropertiesChanged(item);
+    } else {
+        addToCurrentPage(item, false);
+    }
+    item->recordTextVersion();
+    return item;
 }
 
 void ViewController::startMandala()

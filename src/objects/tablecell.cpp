@@ -20,6 +20,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QMenu>
 #include <QRect>
+#include <QTextDocument>
 
 namespace {
 constexpr int kBackgroundZ = 1;
@@ -228,7 +229,10 @@ void TableCell::growToText()
     QGraphicsItem *item = m_content ? m_content->graphicsItem() : nullptr;
     if (!item || m_content->objectTypeGroup() != ToolSelection::T_TEXT)
         return;
-    const double overflow = item->boundingRect().height() - m_rect.height();
+    // The text's margin under its last line is empty: a line that fits above it fits the row.
+    const auto *text = dynamic_cast<BText *>(m_content);
+    const double bottomMargin = text ? text->document()->documentMargin() : 0.0;
+    const double overflow = item->boundingRect().height() - bottomMargin - m_rect.height();
     if (overflow <= 0)
         return;
     // The row makes room for the text and the rows below keep their heights. A border that

@@ -5,6 +5,7 @@
 #include "board/graphicsview.h"
 #include "common/classicbarrig.h"
 #include "common/contrast.h"
+#include "common/inputready.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
@@ -25,6 +26,7 @@
 #include <QLayout>
 #include <QSet>
 #include <QSettings>
+#include <QTouchDevice>
 
 #include <memory>
 
@@ -64,16 +66,23 @@ private slots:
     void cleanupTestCase();
     void init();
     void touchBarFillsWithItsSwatchColour();
+    void touchFillPaintsOnTheTapThatClosesItsGrid_data();
+    void touchFillPaintsOnTheTapThatClosesItsGrid();
     void classicBarFillsWithItsSwatchColourAndShapesStayUnfilled();
     void sideMenuFillsWithItsSwatchColour();
     void classicFillBoxShowsBesideItsCaption_data();
     void classicFillBoxShowsBesideItsCaption();
 
 private:
+    // The touch bar's Fill, tapped: the colour box it opens, once it is shown and settled.
+    ModernDialogColorBox *openTouchFillBox();
+    // A tap where a finger or the pointer gives it, through the window system.
+    void tap(QWidget *widget, const QPoint &at, bool finger);
     void fillPageAt(const QPointF &scenePoint, const QColor &expected);
 
     std::unique_ptr<MainWindow> m_window;
     std::unique_ptr<LogCapture> m_log;
+    QTouchDevice *m_finger = nullptr;
 };
 
 void TestMainWindowFillColour::initTestCase()
@@ -91,6 +100,7 @@ void TestMainWindowFillColour::initTestCase()
     settings->startInDesktopMode = false;
     MainWindowRig::prepareSettings(false);
     m_log = std::make_unique<LogCapture>();
+    m_finger = QTest::createTouchDevice(QTouchDevice::TouchScreen);
     QVERIFY(MainWindowRig::open(m_window));
     QVERIFY(QTest::qWaitForWindowActive(m_window.get(), kConditionDeadlineMs));
 }
@@ -119,25 +129,82 @@ void TestMainWindowFillColour::fillPageAt(const QPointF &scenePoint, const QColo
     QVERIFY(!m_log->contains(QStringLiteral("invalid fill color")));
 }
 
-void TestMainWindowFillColour::touchBarFillsWithItsSwatchColour()
+ModernDialogColorBox *TestMainWindowFillColour::openTouchFillBox()
 {
+    m_window->setClassicMode(false);
     ModernMenuButton *fill = nullptr;
     for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
         if (button->captionText() == QLatin1String("Fill"))
             fill = button;
     }
-    QVERIFY(fill);
+    if (!fill)
+        return nullptr;
     MainWindowRig::tapBarButton(*m_window, fill);
-    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_FILL);
+    if (ToolSelection::instance()->currentTool() != ToolSelection::T_FILL)
+        return nullptr;
     ModernDialogColorBox *box = nullptr;
-    for (auto *candidate : m_window->findChildren<ModernDialogColorBox *>()) {
-        if (candidate->isVisible())
-            box = candidate;
+    const bool shown = QTest::qWaitFor(
+            [&]() {
+                for (auto *candidate : m_window->findChildren<ModernDialogColorBox *>()) {
+                    if (InputReady::isShown(candidate) && !candidate->isAnimationRunning())
+                        box = candidate;
+                }
+                return box != nullptr;
+            },
+            kConditionDeadlineMs);
+    return shown ? box : nullptr;
+}
+
+void TestMainWindowFillColour::tap(QWidget *widget, const QPoint &at, bool finger)
+{
+    QWidget *window = widget->window();
+    const QPoint inWindow = widget->mapTo(window, at);
+    QCursor::setPos(window->mapToGlobal(inWindow));
+    if (finger) {
+        QTest::touchEvent(window, m_finger).press(0, inWindow, window);
+        QTest::touchEvent(window, m_finger).release(0, inWindow, window);
+        return;
     }
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+}
+
+void TestMainWindowFillColour::touchBarFillsWithItsSwatchColour()
+{
+    ModernDialogColorBox *box = openTouchFillBox();
     QVERIFY(box);
     QCOMPARE(box->grid()->currentColor(), QColor(Qt::black));
     box->hide();
     fillPageAt(QPointF(300, 300), QColor(Qt::black));
+}
+
+void TestMainWindowFillColour::touchFillPaintsOnTheTapThatClosesItsGrid_data()
+{
+    QTest::addColumn<bool>("finger");
+    QTest::newRow("pointer") << false;
+    QTest::newRow("finger") << true;
+}
+
+// A colour chosen in the grid, the next tap on the page both closes the grid and fills.
+void TestMainWindowFillColour::touchFillPaintsOnTheTapThatClosesItsGrid()
+{
+    QFETCH(bool, finger);
+    ModernDialogColorBox *box = openTouchFillBox();
+    QVERIFY(box);
+    CustomWidget *cell = box->grid()->cell(1, 2);
+    QVERIFY(cell);
+    const QColor chosen = cell->backgroundColor();
+    QVERIFY(chosen != QColor(Qt::black));
+    tap(cell, cell->rect().center(), finger);
+    QTRY_COMPARE(ToolSelection::instance()->currentParams().fillColor, chosen);
+    QVERIFY(box->isVisible());
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    GraphicsView *view = m_window->boardView();
+    tap(view->viewport(), view->mapFromScene(QPointF(300, 300)), finger);
+    QTRY_VERIFY(!box->isVisible());
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    QCOMPARE(fillLayerColours(page), QSet<QRgb>{chosen.rgba()});
 }
 
 void TestMainWindowFillColour::classicBarFillsWithItsSwatchColourAndShapesStayUnfilled()

@@ -119,6 +119,8 @@ private slots:
     void wordLandsWhereWrittenOnAZoomedBoard();
     void largeBlockLettersBecomeOneTextAsTall_data();
     void largeBlockLettersBecomeOneTextAsTall();
+    void pausesKeepOneTextPerWrittenLine_data();
+    void pausesKeepOneTextPerWrittenLine();
     void wordReadAfterAPageTurnStaysOnItsPage();
     void touchMoreMenuReadsSelectedStrokes();
     void classicRightClickReadsSelectedStrokes();
@@ -370,6 +372,79 @@ void TestMainWindowHandwriting::largeBlockLettersBecomeOneTextAsTall()
     QVERIFY2(texts().size() == 1, qPrintable(read.join(QLatin1Char('|'))));
     verifyWrittenHeight(texts().first(), HandwritingGlyphs::boundsOf(strokes));
     QCOMPARE(texts().first()->toPlainText(), QStringLiteral("HI"));
+}
+
+void TestMainWindowHandwriting::pausesKeepOneTextPerWrittenLine_data()
+{
+    // Each piece is written and then left until the word tool has handed it to the reader,
+    // as a teacher who stops writing for a moment; the last column waits for its text too.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QList<QPointF>>("origins");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("waitForText");
+    const QPointF start(300, 150);
+    QTest::newRow("between the letters") << QStringList{QStringLiteral("H"), QStringLiteral("I")}
+                                         << QList<QPointF>{start, start + QPointF(110, 0)}
+                                         << QStringList{QStringLiteral("HI")} << true;
+    QTest::newRow("before a second word")
+            << QStringList{QStringLiteral("HI"), QStringLiteral("TEA")}
+            << QList<QPointF>{start, start + QPointF(280, 0)}
+            << QStringList{QStringLiteral("HI TEA")} << false;
+    QTest::newRow("two lines") << QStringList{QStringLiteral("HI"), QStringLiteral("TEA")}
+                               << QList<QPointF>{start, start + QPointF(0, 190)}
+                               << QStringList{QStringLiteral("HI"), QStringLiteral("TEA")} << true;
+}
+
+// Big block letters written slowly: a pause inside a line does not cut it into texts, and
+// each written line becomes one text as tall as its letters, where it was written.
+void TestMainWindowHandwriting::pausesKeepOneTextPerWrittenLine()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QList<QPointF>, origins);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, waitForText);
+    openWindow(false);
+    chooseTouchWordTool();
+    QList<QList<Stroke>> written;
+    for (int i = 0; i < pieces.size(); ++i) {
+        HandwritingGlyphs::Hand hand;
+        hand.height = 120;
+        hand.origin = origins.at(i);
+        written.append(HandwritingGlyphs::write(pieces.at(i), hand));
+        writeOnBoard(written.last());
+        // The pause: the word tool hands the piece over once no stroke followed it.
+        MultiClick *collecting = ViewController::getInstance()->multiClickItem();
+        QVERIFY(collecting);
+        QTRY_VERIFY_WITH_TIMEOUT(!collecting->scene(), kReadTimeoutMs);
+        if (waitForText && i + 1 < pieces.size())
+            QTRY_VERIFY_WITH_TIMEOUT(!texts().isEmpty(), kReadTimeoutMs);
+    }
+
+    // The line of each expected text: the pieces that stand on it.
+    QTRY_COMPARE_WITH_TIMEOUT(texts().size(), expected.size(), kReadTimeoutMs);
+    const auto read = [this] {
+        QStringList found;
+        for (BText *text : texts())
+            found << text->toPlainText();
+        return found;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(read(), expected, kReadTimeoutMs);
+    QCOMPARE(page()->objects().size(), expected.size());
+    for (int line = 0; line < expected.size(); ++line) {
+        QList<Stroke> strokes;
+        for (int i = 0; i < written.size(); ++i) {
+            if (expected.size() == 1 || i == line)
+                strokes += written.at(i);
+        }
+        const QRectF bounds = HandwritingGlyphs::boundsOf(strokes);
+        BText *text = texts().at(line);
+        QVERIFY2(QLineF(text->scenePos(), bounds.topLeft()).length() < 2.0,
+                 qPrintable(QStringLiteral("%1 at %2,%3")
+                                    .arg(text->toPlainText())
+                                    .arg(text->scenePos().x())
+                                    .arg(text->scenePos().y())));
+        verifyWrittenHeight(text, bounds);
+    }
 }
 
 void TestMainWindowHandwriting::wordLandsWhereWrittenOnAZoomedBoard()

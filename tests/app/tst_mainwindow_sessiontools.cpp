@@ -23,10 +23,12 @@
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenubussines.h"
 #include "ui/touch/modernmenupage.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/boardarea.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -60,6 +62,8 @@ private slots:
     void quickPenBarSetsItsPenAndLeavesWithTheTouchInterface();
     void quickPenTapLeavesNothingToUndo_data();
     void quickPenTapLeavesNothingToUndo();
+    void quickPenBarStepsAsideFromWhatIsDrawnUnderIt_data();
+    void quickPenBarStepsAsideFromWhatIsDrawnUnderIt();
     void savedProgramStartsFromBothInterfaces();
     void panelCaptionsAndTitlesStayReadable();
 
@@ -69,6 +73,10 @@ private:
     QWidget *openPage(int index, const QString &caption);
     SessionItemTile *presentationTile(const QString &caption);
     ModernMenuButton *toolButton(const QString &caption) const;
+    // The quick pens, opened from their tile once they show and stand still; null otherwise.
+    ModernMenuBussines *openQuickPens();
+    // The quick pen of that name, tapped; null when the bar has none.
+    CustomWidget *tapQuickPen(ModernMenuBussines *bar, const QString &name);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -160,6 +168,33 @@ SessionItemTile *TestMainWindowSessionTools::presentationTile(const QString &cap
                                  kConditionDeadlineMs))
                 return nullptr;
             return tile;
+        }
+    }
+    return nullptr;
+}
+
+ModernMenuBussines *TestMainWindowSessionTools::openQuickPens()
+{
+    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
+    if (!quickPen)
+        return nullptr;
+    MainWindowRig::click(quickPen);
+    ModernMenuBussines *bar = nullptr;
+    const bool shown = QTest::qWaitFor(
+            [&] {
+                bar = m_window->findChild<ModernMenuBussines *>();
+                return bar && bar->isVisible() && !bar->isAnimationRunning();
+            },
+            kConditionDeadlineMs);
+    return shown ? bar : nullptr;
+}
+
+CustomWidget *TestMainWindowSessionTools::tapQuickPen(ModernMenuBussines *bar, const QString &name)
+{
+    for (CustomWidget *button : bar->penButtons()) {
+        if (button->objectName() == name) {
+            MainWindowRig::click(button);
+            return button;
         }
     }
     return nullptr;
@@ -354,19 +389,9 @@ void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo_data()
 void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo()
 {
     QFETCH(QString, pen);
-    SessionItemTile *quickPen = presentationTile(QStringLiteral("Quick Pen"));
-    QVERIFY(quickPen);
-    MainWindowRig::click(quickPen);
-    ModernMenuBussines *bar = nullptr;
-    QTRY_VERIFY((bar = m_window->findChild<ModernMenuBussines *>()) && bar->isVisible());
-    QTRY_VERIFY(!bar->isAnimationRunning());
-    CustomWidget *chosen = nullptr;
-    for (CustomWidget *button : bar->penButtons()) {
-        if (button->objectName() == pen)
-            chosen = button;
-    }
-    QVERIFY(chosen);
-    MainWindowRig::click(chosen);
+    ModernMenuBussines *bar = openQuickPens();
+    QVERIFY(bar);
+    QVERIFY(tapQuickPen(bar, pen));
     QTRY_VERIFY(ToolSelection::toolGroup(ToolSelection::instance()->currentTool())
                 == ToolSelection::T_LINE);
     QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
@@ -393,6 +418,71 @@ void TestMainWindowSessionTools::quickPenTapLeavesNothingToUndo()
     QTRY_COMPARE(document->undoStack()->count(), steps + 1);
     document->undoStack()->undo();
     QTRY_VERIFY(page->objects().isEmpty());
+}
+
+void TestMainWindowSessionTools::quickPenBarStepsAsideFromWhatIsDrawnUnderIt_data()
+{
+    // A quick pen, or the touch bar's tool; the drag's end, from the bar's middle.
+    QTest::addColumn<QString>("pen");
+    QTest::addColumn<QString>("barTool");
+    QTest::addColumn<QPoint>("end");
+    QTest::newRow("arrow") << QStringLiteral("BlackArrow") << QString() << QPoint(0, 0);
+    QTest::newRow("line") << QStringLiteral("GreenLine") << QString() << QPoint(10, 80);
+    QTest::newRow("highlighter") << QStringLiteral("YellowHighlighter") << QString()
+                                 << QPoint(-5, -60);
+    QTest::newRow("rectangle") << QString() << QStringLiteral("Draw") << QPoint(15, 120);
+}
+
+// What is drawn up to the quick pens and under them is not hidden: the bar moves beside it
+// and stays on the board.
+void TestMainWindowSessionTools::quickPenBarStepsAsideFromWhatIsDrawnUnderIt()
+{
+    QFETCH(QString, pen);
+    QFETCH(QString, barTool);
+    QFETCH(QPoint, end);
+    ModernMenuBussines *bar = openQuickPens();
+    QVERIFY(bar);
+    QTRY_VERIFY(!m_window->touchMenu()->sessionToolsDialog()->isVisible());
+    if (barTool.isEmpty()) {
+        CustomWidget *chosen = tapQuickPen(bar, pen);
+        QVERIFY(chosen);
+        QTRY_VERIFY(bar->currentPen() == chosen);
+    } else {
+        MainWindowRig::tapBarButton(*m_window, toolButton(barTool));
+        QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_RECTANGLE);
+        QTRY_VERIFY(!m_window->touchMenu()->toolsPanel()->firstVisibleToolDialog()
+                    || !m_window->touchMenu()
+                                ->toolsPanel()
+                                ->firstVisibleToolDialog()
+                                ->isAnimationRunning());
+    }
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const QRect barWas = bar->geometry();
+    const QPoint from(barWas.left() - 300, barWas.center().y() - 40);
+    const QPoint to = barWas.center() + end;
+    QWindow *surface = m_window->windowHandle();
+    QCursor::setPos(m_window->mapToGlobal(from));
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, from);
+    for (int step = 1; step <= 12; ++step)
+        QTest::mouseMove(surface, from + (to - from) * step / 12);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, to);
+    QTRY_COMPARE(page->objects().size(), 1);
+
+    GraphicsView *view = m_window->boardView();
+    const QRectF scene = page->objects().first()->graphicsItem()->sceneBoundingRect();
+    const QRect shownAt = view->mapFromScene(scene).boundingRect().translated(
+            view->viewport()->mapTo(m_window.get(), QPoint(0, 0)));
+    QTRY_VERIFY2(!bar->geometry().intersects(shownAt),
+                 qPrintable(QStringLiteral("bar at %1,%2 over the drawing at %3,%4 %5x%6")
+                                    .arg(bar->x())
+                                    .arg(bar->y())
+                                    .arg(shownAt.x())
+                                    .arg(shownAt.y())
+                                    .arg(shownAt.width())
+                                    .arg(shownAt.height())));
+    QVERIFY(BoardArea::of(m_window.get()).contains(bar->geometry()));
+    QVERIFY(bar->isVisible());
 }
 
 void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()

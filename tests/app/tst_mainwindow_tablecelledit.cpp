@@ -17,6 +17,8 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QWindow>
 
@@ -147,15 +149,17 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow_data()
 {
     QTest::addColumn<bool>("classic");
     QTest::addColumn<int>("pointSize");
-    // Text sizes whose first line is a little taller than a new row, and much taller.
-    for (int size : {18, 20, 22, 26, 40}) {
+    // Text sizes whose line fits a new row (with the room the text keeps above it), is a
+    // little taller than the row, and much taller.
+    for (int size : {10, 12, 14, 16, 18, 20, 22, 26, 40}) {
         QTest::addRow("touch, %d pt", size) << false << size;
         QTest::addRow("classic, %d pt", size) << true << size;
     }
 }
 
-// Typing into one cell makes its row as tall as the text needs; the rows above keep their
-// place and height, the rows below only move down, and editing it again changes nothing.
+// Typing into one cell makes its row as tall as the text needs, and a word that fits leaves
+// it as it was; the rows above keep their place and height, the rows below only move down,
+// and editing it again changes nothing.
 void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
 {
     QFETCH(bool, classic);
@@ -197,12 +201,15 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
         }
         MainWindowRig::pressOnBoard(m_window.get(), away);
         QTRY_VERIFY(!cell->isEditing());
-        const qreal needed = cell->textObject()->graphicsItem()->boundingRect().height();
+        // The text needs the cell down to the foot of its last line.
+        auto *shown = dynamic_cast<BText *>(cell->textObject());
+        QVERIFY(shown);
+        const QTextDocument *document = shown->document();
+        const qreal needed
+                = document->documentLayout()->blockBoundingRect(document->lastBlock()).bottom();
 
         const QVector<QRectF> after = cellRects(table);
-        // Every text size of the table is taller than a new row.
-        QVERIFY(needed > before.at(edited).height());
-        const qreal growth = needed - before.at(edited).height();
+        const qreal growth = qMax(0.0, needed - before.at(edited).height());
         for (int i = 0; i < before.size(); ++i) {
             const QRectF was = before.at(i);
             const QRectF now = after.at(i);

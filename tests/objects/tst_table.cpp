@@ -17,6 +17,7 @@
 #include "objects/tablecellshade.h"
 #include "storage/native/tavrinfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -26,6 +27,8 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <cmath>
 #include <memory>
@@ -597,8 +600,12 @@ void TestTable::editedTextGrowsItsRow()
     QCOMPARE(text->transform(), QTransform::fromTranslate(50, 20));
 
     text->setPlainText(QStringLiteral("first line\nsecond line\nthird line"));
-    const qreal height = text->boundingRect().height();
-    QVERIFY(height > 30);
+    // The row reaches the foot of the last line; the text's empty margin under it may hang
+    // over the border.
+    QTextDocument *document = text->document();
+    const qreal height
+            = document->documentLayout()->blockBoundingRect(document->lastBlock()).bottom();
+    QVERIFY(height > 30 && height < text->boundingRect().height());
     cell->textChanged();
     QCOMPARE(cell->rect().height(), height);
     // The rows below make room, none squeezed to less than 20 and none apart from the next.

@@ -3,6 +3,7 @@
 #include "baroverflowpanel.h"
 #include "modernmenubussines.h"
 
+#include "board/viewcontroller.h"
 #include "core/settings.h"
 #include "customtooldialog.h"
 #include "moderndialogcolorline.h"
@@ -266,6 +267,9 @@ SessionToolsDialog *ModernMenu::sessionToolsDialog()
         bar->updateScale();
         connect(Settings::instance(), &Settings::scaleUpdateRequest, bar,
                 &ModernMenuBussines::updateScale);
+        // A line drawn up to the bar would end under it: the bar steps aside.
+        connect(ViewController::instance(), &ViewController::objectsDrawn, bar,
+                &ModernMenuBussines::keepClearOf);
         return bar;
     });
     if (m_navigation)

@@ -1,6 +1,7 @@
 #include "modernmenubussines.h"
 
 #include "core/settings.h"
+#include "widgets/base/boardarea.h"
 
 #include <QVBoxLayout>
 
@@ -10,6 +11,8 @@ constexpr int kSpacing = 5;
 constexpr int kButtonSide = 35;
 const QString kIconFolder = QStringLiteral(":/icons/icons/modernMenu/BussinesToolbar/");
 const QString kButtonTheme = QStringLiteral("QuickPenButton");
+// The room the bar leaves around a drawing it steps away from.
+constexpr int kClearance = 12;
 
 struct QuickPen
 {
@@ -114,6 +117,43 @@ void ModernMenuBussines::setLocked(bool locked)
 {
     for (CustomWidget *button : qAsConst(m_penButtons))
         button->setEnabled(!locked);
+}
+
+void ModernMenuBussines::keepClearOf(const QRect &globalArea)
+{
+    QWidget *host = parentWidget();
+    if (!host || !isVisible() || !globalArea.isValid())
+        return;
+    const QRect area(host->mapFromGlobal(globalArea.topLeft()), globalArea.size());
+    const QRect around = area.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    const QRect bar = geometry();
+    if (!bar.intersects(around))
+        return;
+    const QRect room = BoardArea::of(host);
+    const auto clampedTo = [](int value, int low, int high) {
+        return high < low ? low : qBound(low, value, high);
+    };
+    const int x = clampedTo(bar.x(), room.left(), room.right() + 1 - bar.width());
+    const int y = clampedTo(bar.y(), room.top(), room.bottom() + 1 - bar.height());
+    // Beside the drawing on each of its four sides, as near to where the bar was as the
+    // board allows.
+    const QList<QPoint> places{{around.left() - bar.width(), y},
+                               {around.right() + 1, y},
+                               {x, around.top() - bar.height()},
+                               {x, around.bottom() + 1}};
+    bool found = false;
+    QPoint best;
+    for (const QPoint &place : places) {
+        const QRect moved(place, bar.size());
+        if (!room.contains(moved) || moved.intersects(around))
+            continue;
+        const int distance = (place - bar.topLeft()).manhattanLength();
+        if (!found || distance < (best - bar.topLeft()).manhattanLength())
+            best = place;
+        found = true;
+    }
+    if (found)
+        move(best);
 }
 
 void ModernMenuBussines::updateScale()

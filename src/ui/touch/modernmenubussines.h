@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRect>
 
 class QVBoxLayout;
 
@@ -22,6 +23,9 @@ public:
     // While the board is held (a page replay runs) the pens cannot be pressed; moving and
     // closing the bar still work.
     void setLocked(bool locked);
+    // Moves the bar, when it covers any of the screen area, to the nearest place beside it
+    // that is still on the board; it stays where it is when the board has no such place.
+    void keepClearOf(const QRect &globalArea);
 
     CustomWidget *moveHandle() const { return m_moveHandle; }
     CustomWidget *closeButton() const { return m_closeButton; }
