@@ -37,6 +37,8 @@ private slots:
     void cleanup();
     void pastedCopiesStepAwayAndAreSelected_data();
     void pastedCopiesStepAwayAndAreSelected();
+    void pasteAfterScrollingLandsInViewClearOfItems_data();
+    void pasteAfterScrollingLandsInViewClearOfItems();
 
 private:
     // Chooses the entry of the classic object menu that a right click on the point opens.
@@ -45,6 +47,8 @@ private:
     void tapEditButton(const QString &caption);
     void copySelection(bool classic, const QPointF &on);
     void paste(bool classic, const QPointF &on);
+    // A rectangle's outline on the page, as drawn with the shape tool.
+    BPath *addRectangle(const QRectF &rect);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -172,6 +176,64 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
         seen.append(placed);
         QVERIFY(view->viewport()->rect().contains(placed));
     }
+}
+
+BPath *TestMainWindowPaste::addRectangle(const QRectF &rect)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(rect);
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    return rectangle;
+}
+
+void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// The teacher copies an object, moves on to another part of the board, where something already
+// stands in the middle, and pastes: the copy comes where the board is looked at, beside what
+// stands there rather than over it.
+void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems()
+{
+    QFETCH(bool, classic);
+    MainWindowRig::prepareSettings(classic);
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ViewController *controller = ViewController::getInstance();
+    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
+    const QPointF onEdge(380, 250);
+    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
+    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{rectangle});
+    copySelection(classic, onEdge);
+
+    GraphicsView *view = m_window->boardView();
+    view->centerOn(QPointF(4000, 3000));
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY(!shown.intersects(rectangle->graphicsItem()->sceneBoundingRect()));
+    const QPointF middle = shown.center();
+    BPath *standing = addRectangle(QRectF(middle - QPointF(100, 60), QSizeF(200, 120)));
+    const QRectF standingRect = standing->graphicsItem()->sceneBoundingRect();
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    paste(classic, QPointF(middle.x(), standingRect.top()));
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    BObject *copy = page->objects().last();
+    const QRectF placed = copy->graphicsItem()->sceneBoundingRect();
+    const QString where = QStringLiteral("copy at %1,%2, view from %3,%4")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(shown.x())
+                                  .arg(shown.y());
+    QVERIFY2(shown.contains(placed), qPrintable(where));
+    QVERIFY2(!placed.intersects(standingRect), qPrintable(where));
+    QCOMPARE(placed.size(), rectangle->graphicsItem()->sceneBoundingRect().size());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowPaste)
