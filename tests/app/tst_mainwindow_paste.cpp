@@ -129,12 +129,7 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
     QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     ViewController *controller = ViewController::getInstance();
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(300, 250, 160, 100));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    controller->addToCurrentPage(rectangle, false);
+    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
     const QPointF onEdge(380, 250);
     MainWindowRig::pressOnBoard(m_window.get(), onEdge);
     Selection *frame = controller->selection();
