@@ -104,15 +104,14 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
             QPoint(x, frame.top() - height() - kGapToEdit),
     };
     // Beside the edit within its own window where that covers none of its controls: the icon
-    // then reads as the field's own button and moves with the window. Below or above the edit
-    // it may slide from the edit's right end to its left one, past a box or a button there.
-    QList<QPoint> inside;
+    // then reads as the field's own button and moves with the window. Last, below or above the
+    // edit it slides from the edit's right end towards its left one, past a box or a button.
+    QList<QPoint> inside = places.mid(0, 4);
     const int step = qMax(1, width() / 4);
     for (const int y : {usual.y(), places.at(1).y()}) {
-        for (int left = x; left >= editRect.left(); left -= step)
+        for (int left = x - step; left >= editRect.left(); left -= step)
             inside.append(QPoint(left, y));
     }
-    inside << places.at(2) << places.at(3);
     const QRect window = edit->window()->geometry();
     for (const QPoint &place : inside) {
         const QRect icon(place, size());
