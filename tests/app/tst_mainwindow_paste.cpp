@@ -49,6 +49,9 @@ private:
     void paste(bool classic, const QPointF &on);
     // A rectangle's outline on the page, as drawn with the shape tool.
     BPath *addRectangle(const QRectF &rect);
+    // Opens the window, draws a rectangle (its top edge through onEdge), selects it with a press
+    // on that edge and copies it; null when a step fails.
+    BPath *copyRectangle(bool classic, const QPointF &onEdge);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -125,16 +128,10 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected_data()
 void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
 {
     QFETCH(bool, classic);
-    MainWindowRig::prepareSettings(classic);
-    QVERIFY(MainWindowRig::open(m_window));
-    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    ViewController *controller = ViewController::getInstance();
-    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
     const QPointF onEdge(380, 250);
-    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
-    Selection *frame = controller->selection();
-    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
-    copySelection(classic, onEdge);
+    BPath *rectangle = copyRectangle(classic, onEdge);
+    QVERIFY(rectangle);
+    Selection *frame = ViewController::getInstance()->selection();
 
     BPage *page = m_window->documents()->document()->currentPage();
     GraphicsView *view = m_window->boardView();
@@ -173,6 +170,23 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
     }
 }
 
+BPath *TestMainWindowPaste::copyRectangle(bool classic, const QPointF &onEdge)
+{
+    MainWindowRig::prepareSettings(classic);
+    if (!MainWindowRig::open(m_window))
+        return nullptr;
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
+    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
+    Selection *frame = ViewController::getInstance()->selection();
+    if (!QTest::qWaitFor(
+                [frame, rectangle] { return frame->selectedObjects() == BObjectList{rectangle}; },
+                kConditionDeadlineMs))
+        return nullptr;
+    copySelection(classic, onEdge);
+    return QTest::currentTestFailed() ? nullptr : rectangle;
+}
+
 BPath *TestMainWindowPaste::addRectangle(const QRectF &rect)
 {
     auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
@@ -186,9 +200,7 @@ BPath *TestMainWindowPaste::addRectangle(const QRectF &rect)
 
 void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems_data()
 {
-    QTest::addColumn<bool>("classic");
-    QTest::newRow("touch") << false;
-    QTest::newRow("classic") << true;
+    pastedCopiesStepAwayAndAreSelected_data();
 }
 
 // The teacher copies an object, moves on to another part of the board, where something already
@@ -197,15 +209,8 @@ void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems_data()
 void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems()
 {
     QFETCH(bool, classic);
-    MainWindowRig::prepareSettings(classic);
-    QVERIFY(MainWindowRig::open(m_window));
-    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    ViewController *controller = ViewController::getInstance();
-    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
-    const QPointF onEdge(380, 250);
-    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
-    QTRY_COMPARE(controller->selection()->selectedObjects(), BObjectList{rectangle});
-    copySelection(classic, onEdge);
+    BPath *rectangle = copyRectangle(classic, QPointF(380, 250));
+    QVERIFY(rectangle);
 
     GraphicsView *view = m_window->boardView();
     view->centerOn(QPointF(4000, 3000));
