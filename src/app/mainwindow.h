@@ -58,6 +58,9 @@ public:
     ~MainWindow() override;
 
     QString windowBaseTitle() const { return baseTitle; }
+    // The window title for the lesson at path: its file name, then its folder in brackets, so
+    // that two lessons of one name in different folders tell apart; untitled without a path.
+    QString lessonTitle(const QString &path) const;
     GraphicsView *boardView() const { return view; }
     BDocumentManager *documents() const { return documentManager; }
     AutoSaver *autoSaves() const { return autoSaver; }

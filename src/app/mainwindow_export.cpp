@@ -229,7 +229,9 @@ void MainWindow::showSaveImageDialog(bool singlePage)
 {
     SaveImageDialog *dialog = pictureDialog();
     dialog->setSinglePageMode(singlePage);
-    dialog->setOutputPath(Settings::instance()->_lastSavePath);
+    // The lesson's folder, else the last one saved to or the teacher's documents: an empty or
+    // program-owned last path would name the working folder or the auto-save copies.
+    dialog->setOutputPath(QFileInfo(suggestedExportName(QString())).absolutePath());
     dialog->placeOverParentWindow();
     dialog->show();
 }

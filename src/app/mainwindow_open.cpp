@@ -51,7 +51,8 @@ void MainWindow::connectLoading()
     // A board document dropped or inserted on the board is appended to the open one, after
     // the drop that asked for it has been handled.
     // One that replaces the board's document asks about unsaved work first.
-    connect(Settings::instance(), &Settings::insertFile, this,
+    connect(
+            Settings::instance(), &Settings::insertFile, this,
             [this](const QString &file, bool clearDocument, bool appendFile) {
                 if (clearDocument)
                     openReplacingDocument(file);
@@ -133,8 +134,7 @@ void MainWindow::chooseFileToOpen()
     const int answer = dialog.exec();
     withdrawKeyboardFrom(&dialog);
     bringOneTouchToolBack(paletteShown);
-    const QString file
-            = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    const QString file = answer == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (file.isEmpty())
         return;
     makeBackupCopy(file);
@@ -257,11 +257,7 @@ void MainWindow::openFile(QString path, bool clearDocument, bool appendFile)
     const QString lessonPath = restoringAutoSave ? settings->autoSaveLastFilePath : path;
     if (clearDocument) {
         controller->releasePage();
-        const QFileInfo info(lessonPath);
-        setWindowTitle(baseTitle + QStringLiteral(" - ")
-                       + (lessonPath.isEmpty()
-                                  ? QStringLiteral("Untitled.tavrin")
-                                  : info.completeBaseName() + QLatin1Char('.') + info.suffix()));
+        setWindowTitle(lessonTitle(lessonPath));
         settings->saveParameters.clear();
         settings->saveParameters.insert(kFilePath, path);
         // The documents are not emptied here: the loader replaces them once the file has
@@ -361,7 +357,7 @@ void MainWindow::fileLoadError(QString error, QString title)
         settings->_lastSavePath.clear();
         settings->saveParameters.clear();
         restoredLessonPath.clear();
-        setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
+        setWindowTitle(lessonTitle(QString()));
         documentManager->setDocumentModified(false);
     } else if (stopped) {
         // Some pages were added to the document before the stop.
@@ -433,7 +429,7 @@ void MainWindow::resetToNewDocument()
     Settings *settings = Settings::instance();
     settings->_lastSavePath.clear();
     restoredLessonPath.clear();
-    setWindowTitle(baseTitle + QStringLiteral(" - Untitled.tavrin"));
+    setWindowTitle(lessonTitle(QString()));
     settings->saveParameters.clear();
     if (modernMenu)
         modernMenu->setDocument(documentManager->document());

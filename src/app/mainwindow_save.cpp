@@ -60,6 +60,16 @@ bool MainWindow::isProgramFolder(const QString &folder)
     return false;
 }
 
+QString MainWindow::lessonTitle(const QString &path) const
+{
+    if (path.isEmpty())
+        return baseTitle + QStringLiteral(" - Untitled.tavrin");
+    const QFileInfo info(path);
+    return baseTitle + QStringLiteral(" - ") + info.completeBaseName() + QLatin1Char('.')
+           + info.suffix() + QStringLiteral(" (") + QDir::toNativeSeparators(info.absolutePath())
+           + QLatin1Char(')');
+}
+
 QString MainWindow::lessonPath() const
 {
     const QString saved = Settings::instance()->saveParameters.value(kFilePath);
@@ -285,8 +295,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
     }
 
     const QString previousTitle = windowTitle();
-    setWindowTitle(baseTitle + QStringLiteral(" - ") + target.completeBaseName() + QLatin1Char('.')
-                   + target.suffix());
+    setWindowTitle(lessonTitle(target.absoluteFilePath()));
 
     lastSaveSucceeded = false;
     documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password);

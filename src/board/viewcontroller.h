@@ -646,7 +646,10 @@ private:
     // centred on the point, or moved to the nearest spot in view clear of the items already
     // on the page. The item itself (ignored) may already stand on the page.
     QPointF placementTopLeft(const QPointF &centre, const QSizeF &size,
-                             const BObject *ignored = nullptr) const;
+                             const BObjectList &ignored = BObjectList()) const;
+    // Pasted objects that would land out of view, or that came from another program, go
+    // together to the spot an insert of their size takes.
+    void placePasted(const BObjectList &pasted, bool fromOtherProgram);
     // The part of the page the board shows and no bar covers.
     QRectF placementArea() const;
     QRectF shownPageArea() const;

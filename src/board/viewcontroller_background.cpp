@@ -178,7 +178,7 @@ void ViewController::updateMediaPos()
         BMultimedia *video = _centringVideo.data();
         _centringVideo.clear();
         const QSizeF size = video->contentRect().size();
-        video->setPosition(placementTopLeft(_centringVideoAt, size, video));
+        video->setPosition(placementTopLeft(_centringVideoAt, size, {video}));
         frame->updateContentRect();
         frame->positionMediaControls();
         frame->positionMenus();

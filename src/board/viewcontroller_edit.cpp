@@ -139,9 +139,11 @@ void ViewController::itemCopy()
 
 void ViewController::itemPaste()
 {
+    const bool fromOtherProgram = _objectClipboard->isFromOtherProgram();
     const BObjectList pasted = _objectClipboard->paste(_currentPage, insertOrigin());
     if (pasted.isEmpty())
         return;
+    placePasted(pasted, fromOtherProgram);
     for (BObject *object : pasted)
         object->recordCreationTime();
     requestObjectPropertiesChanged(pasted);
@@ -150,6 +152,25 @@ void ViewController::itemPaste()
     frame->removeSelectedItems();
     for (BObject *object : pasted)
         frame->addObject(object, false);
+}
+
+void ViewController::placePasted(const BObjectList &pasted, bool fromOtherProgram)
+{
+    QRectF bounds;
+    for (BObject *object : pasted) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            bounds |= item->sceneBoundingRect();
+    }
+    const QRectF area = placementArea();
+    // A copy of the board's own objects stays a step beside its original while that is in view.
+    if (bounds.isEmpty() || area.isEmpty() || (!fromOtherProgram && area.contains(bounds)))
+        return;
+    const QPointF shift
+            = placementTopLeft(viewportCentre(), bounds.size(), pasted) - bounds.topLeft();
+    for (BObject *object : pasted) {
+        if (QGraphicsItem *item = object->graphicsItem())
+            item->setTransform(item->transform() * QTransform::fromTranslate(shift.x(), shift.y()));
+    }
 }
 
 void ViewController::itemPasteFromDesktop()

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <QTextCharFormat>
@@ -151,14 +152,24 @@ void ViewController::createChart(ChartData data)
         chart = _chartConfig->editedChart();
     } else {
         chart = new Chart(QString());
-        if (_view)
-            chart->moveCenterTo(_view->width() / 2, _view->height() / 2);
     }
     if (!chart)
         return;
-    if (QGraphicsItem *item = static_cast<BObject *>(chart)->graphicsItem())
+    QGraphicsItem *item = static_cast<BObject *>(chart)->graphicsItem();
+    if (item)
         item->setSelected(true);
     chart->setChartData(data);
+    if (!editing && item) {
+        // Its parts, laid out, give its size: then it goes to the middle of what the board
+        // shows (the page as scrolled and zoomed), clear of the items already there.
+        chart->addedToPage();
+        if (QGraphicsLayout *layout = chart->layout())
+            layout->activate();
+        const QRectF bounds = item->boundingRect();
+        const QPointF topLeft = placementTopLeft(viewportCentre(), bounds.size());
+        item->setTransform(
+                QTransform::fromTranslate(topLeft.x() - bounds.left(), topLeft.y() - bounds.top()));
+    }
     if (editing)
         requestObjectPropertiesChanged(chart);
     else
@@ -178,9 +189,13 @@ void ViewController::createTable()
         return;
     if (_selectRect)
         _selectRect->removeSelectedItems();
-    const int x = _view ? (_view->width() - kNewTableWidth) / 2 : 0;
-    const int y = _view ? (_view->height() - kNewTableHeight) / 2 : 0;
-    auto *table = new Table(QRectF(x, y, kNewTableWidth, kNewTableHeight), QString());
+    auto *table = new Table(QRectF(0, 0, kNewTableWidth, kNewTableHeight), QString());
+    // Its grid gives its size: then it goes where the board is scrolled to, clear of what the
+    // page holds, as every insert.
+    const QRectF bounds = table->boundingRect();
+    const QPointF topLeft = placementTopLeft(viewportCentre(), bounds.size());
+    table->setTransform(
+            QTransform::fromTranslate(topLeft.x() - bounds.left(), topLeft.y() - bounds.top()));
     table->recordCreationTime();
     table->setAnimationCreationTime(kNewTableCreationTime);
     if (QGraphicsItem *item = table->graphicsItem()) {
@@ -427,7 +442,7 @@ QPointF ViewController::viewportCentre() const
 }
 
 QPointF ViewController::placementTopLeft(const QPointF &centre, const QSizeF &size,
-                                         const BObject *ignored) const
+                                         const BObjectList &ignored) const
 {
     // The spot nearest the point where the item overlaps nothing already on the page and
     // keeps a gap to it, within what the board shows; where no such spot is left, the one
@@ -442,7 +457,8 @@ QPointF ViewController::placementTopLeft(const QPointF &centre, const QSizeF &si
     QList<QRectF> standing;
     const QRectF reach = area.adjusted(-kGap, -kGap, kGap, kGap);
     for (BObject *object : _currentPage->objects()) {
-        QGraphicsItem *item = object && object != ignored ? object->graphicsItem() : nullptr;
+        QGraphicsItem *item
+                = object && !ignored.contains(object) ? object->graphicsItem() : nullptr;
         if (!item || !item->isVisible())
             continue;
         const QRectF bounds = item->sceneBoundingRect().adjusted(-kGap, -kGap, kGap, kGap);
@@ -592,19 +608,29 @@ void ViewController::createImage(QPixmap &image)
 
 void ViewController::inserScreeens(QList<QImage> screens)
 {
-    const QPointF origin = insertOrigin();
-    QPointF point = origin;
-    const double visibleRight
-            = _view ? _view->mapToScene(_view->viewport()->rect()).boundingRect().right() : 0.0;
+    if (screens.isEmpty())
+        return;
+    // The pictures in rows as wide as the view, the rows together placed as one insert: in
+    // view and clear of what the page holds, so a second shot does not cover the first.
+    const QRectF area = placementArea();
+    const double rowWidth = area.isEmpty() ? 0.0 : area.width();
+    QList<QPointF> spots;
+    QRectF rows;
+    QPointF point(0, 0);
     for (const QImage &screen : qAsConst(screens)) {
-        auto *picture = new BImage(QString());
-        picture->setPixmap(point, QPixmap::fromImage(screen));
+        spots.append(point);
+        rows |= QRectF(point, QSizeF(screen.size()));
         point.rx() += screen.width() + 0.1 * screen.width();
         // The row breaks on the width of the picture just placed, not the next one.
-        if (visibleRight < point.x() + screen.width()) {
-            point.setX(origin.x());
+        if (rowWidth < point.x() + screen.width()) {
+            point.setX(0);
             point.ry() += screen.height() + 0.1 * screen.height();
         }
+    }
+    const QPointF topLeft = placementTopLeft(viewportCentre(), rows.size());
+    for (int i = 0; i < screens.size(); ++i) {
+        auto *picture = new BImage(QString());
+        picture->setPixmap(topLeft + spots.at(i), QPixmap::fromImage(screens.at(i)));
         addToCurrentPage(picture, false);
     }
     if (_selectRect)

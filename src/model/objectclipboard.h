@@ -35,6 +35,8 @@ public:
     void clear();
     bool hasObjects() const { return !copiedObjects.isEmpty(); }
     bool holdsCut() const { return isCut; }
+    // Whether the buffer holds what another program copied rather than the board's objects.
+    bool isFromOtherProgram() const { return m_fromOtherProgram; }
     int documentObjectCount() const { return documentObjects.size(); }
     void setOsClipboard(BObject *object);
 

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 
 namespace {
 constexpr int kCountdownSeconds = 15;
@@ -128,13 +129,33 @@ void RestoreUiScaleDialog::retranslate()
 void RestoreUiScaleDialog::changeEvent(QEvent *event)
 {
     CustomWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        scaleTo(currentScale);
+    }
 }
 
 void RestoreUiScaleDialog::scaleTo(double scale)
 {
-    resize(int(kDesignWidth * scale), int(kScaledHeight * scale));
+    // The question stands where the board is free; a scale whose texts would not fit there
+    // shows them smaller, so that they are whole and both buttons can be reached.
+    const WindowPlacement *placement = WindowPlacement::instance();
+    const QRect room = placement ? placement->freeArea()
+                                 : Settings::instance()->currentScreenAvailableGeometry();
+    double shown = scale;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const QSize size = sizeAt(shown);
+        if (room.isEmpty() || (size.width() <= room.width() && size.height() <= room.height())) {
+            resize(size);
+            return;
+        }
+        shown *= 0.9;
+    }
+    resize(sizeAt(shown));
+}
+
+QSize RestoreUiScaleDialog::sizeAt(double scale)
+{
     progressBar->setFixedHeight(int(kProgressHeight * scale));
     buttonAccept->setFixedSize(int(kButtonSize * scale), int(kButtonSize * scale));
     buttonCancel->setFixedSize(int(kButtonSize * scale), int(kButtonSize * scale));
@@ -146,6 +167,14 @@ void RestoreUiScaleDialog::scaleTo(double scale)
         font.setPixelSize(qMax(1, int(kCountdownPixels * scale)));
         label->setFont(font);
     }
+    // The design size is a least size: a small scale or a long language needs more room than
+    // it gives, and the question and the count-down show whole.
+    layout()->invalidate();
+    layout()->activate();
+    const int width = qMax(int(kDesignWidth * scale), layout()->totalMinimumSize().width());
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                     : layout()->totalMinimumSize().height();
+    return QSize(width, qMax(int(kScaledHeight * scale), needed));
 }
 
 void RestoreUiScaleDialog::showDialog(double previousScale, double currentScale)

@@ -35,6 +35,8 @@ private:
     void buildForm();
     void retranslate();
     void scaleTo(double scale);
+    // Sets the texts and buttons to the scale and answers the size they then need.
+    QSize sizeAt(double scale);
 
     QTimer countdownTimer;
     double currentScale = 1.0;

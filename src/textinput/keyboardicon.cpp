@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 constexpr int kIconSide = 40;
 constexpr int kGapToEdit = 5;
@@ -101,7 +103,24 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
             QPoint(x, frame.bottom() + kGapToEdit),
             QPoint(x, frame.top() - height() - kGapToEdit),
     };
-    // The first place on the free board (off the bar), else on the screen, that covers no
+    // Beside the edit within its own window where that covers none of its controls: the icon
+    // then reads as the field's own button and moves with the window. Last, below or above the
+    // edit it slides from the edit's right end towards its left one, past a box or a button.
+    QList<QPoint> inside = places.mid(0, 4);
+    const int step = qMax(1, width() / 4);
+    for (const int y : {usual.y(), places.at(1).y()}) {
+        for (int left = x - step; left >= editRect.left(); left -= step)
+            inside.append(QPoint(left, y));
+    }
+    const QRect window = edit->window()->geometry();
+    for (const QPoint &place : inside) {
+        const QRect icon(place, size());
+        if (window.contains(icon) && screen.contains(icon)
+            && std::none_of(controls.cbegin(), controls.cend(),
+                            [&icon](const QRect &control) { return control.intersects(icon); }))
+            return place;
+    }
+    // Else the first place on the free board (off the bar), else on the screen, that covers no
     // control; where every place covers one (a window as large as the screen), the one that
     // hides the least share of what it covers, so that it lies over a list rather than over a
     // button or a box.

@@ -19,9 +19,10 @@ public:
     // Where the icon goes for an edit at the global rectangle editRect: right-aligned with it,
     // 5 pixels below, or 5 pixels above when the screen has no room below.
     QPoint positionFor(const QRect &editRect) const;
-    // Where the icon goes for the edit itself: the place above, unless the icon would stand
-    // over another control of the edit's window there; then the other side of the edit, its
-    // right or left, or just outside its window, whichever is clear first.
+    // Where the icon goes for the edit itself: the usual place, else the other side of the
+    // edit, its right or left, or below or above it slid towards its left end, the first that
+    // lies in the edit's window clear of its other controls; only when none does, just outside
+    // the window.
     QPoint placeFor(const QWidget *edit) const;
     // Shows the icon beside the edit and keeps it there while the edit or its window moves
     // or is laid out again; the icon goes when the edit is hidden or deleted.

@@ -23,6 +23,7 @@
 #include "textinput/keyboard.h"
 #include "textinput/keyboardicon.h"
 #include "textsearch/textsearchdialog.h"
+#include "ui/classic/classicappmenu.h"
 #include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialogtext.h"
 #include "ui/touch/modernmenu.h"
@@ -36,6 +37,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -60,6 +62,8 @@ private slots:
     void iconFollowsTheFieldWhenResultsFill();
     void iconGoesWithItsWindow();
     void iconLeavesTheHyperlinkWindowsButtonsFree();
+    void hyperlinkFieldsKeepTheIconInTheWindow_data();
+    void hyperlinkFieldsKeepTheIconInTheWindow();
     void classicItemOffersTheKeyboardBesideTheBoard();
     void saveClosesTheKeyboardProgram();
     void missingProgramIsReportedOnceAndTheBuiltInKeyboardOpens();
@@ -75,6 +79,8 @@ private slots:
 private:
     void open(bool classic);
     QLineEdit *openTextSearchField();
+    // Draws a rectangle and opens its Hyperlink window through the selection's menu.
+    EditHyperLink *openHyperlinkEditor();
     // The icon stands on the screen and over none of the controls.
     static void verifyIconClearOf(const QList<QWidget *> &controls);
 
@@ -234,9 +240,8 @@ void TestMainWindowKeyboard::iconGoesWithItsWindow()
 
 // The link field of the Hyperlink window has its search button beside it and the window's
 // ✓ below it: the icon stands clear of both, and goes when ✓ closes the window.
-void TestMainWindowKeyboard::iconLeavesTheHyperlinkWindowsButtonsFree()
+EditHyperLink *TestMainWindowKeyboard::openHyperlinkEditor()
 {
-    open(false);
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
     QPainterPath outline;
@@ -246,20 +251,57 @@ void TestMainWindowKeyboard::iconLeavesTheHyperlinkWindowsButtonsFree()
     ViewController *controller = ViewController::getInstance();
     controller->addToCurrentPage(rectangle, false);
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
-    QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
-    SelectionMenu *menu = controller->selectionMenu();
-    QVERIFY(menu);
-    QTRY_VERIFY(menu->isVisible());
-    MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
-    EditMenu *edit = menu->editMenu();
-    QTRY_VERIFY(edit->isVisible());
-    for (EditMenuEntry *entry : edit->entries()) {
-        if (entry->caption() == QStringLiteral("Edit Hyperlink"))
-            MainWindowRig::click(entry);
+    if (!QTest::qWaitFor(
+                [controller] { return controller->selection()->selectedObjects().size() == 1; },
+                kConditionDeadlineMs))
+        return nullptr;
+    if (m_window->isClassicInterface()) {
+        // The classic object menu of a right press on the object.
+        bool chosen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto *objectMenu = qobject_cast<ClassicAppMenu *>(QApplication::activePopupWidget());
+            if (!objectMenu || !objectMenu->isVisible() || chosen)
+                return;
+            chosen = true;
+            poll.stop();
+            QAction *action = objectMenu->action(QStringLiteral("Edit hyperlink"));
+            objectMenu->close();
+            if (action && action->isEnabled())
+                action->trigger();
+        });
+        poll.start();
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 200), Qt::RightButton);
+        if (!QTest::qWaitFor([&chosen] { return chosen; }, kConditionDeadlineMs))
+            return nullptr;
+    } else {
+        SelectionMenu *menu = controller->selectionMenu();
+        if (!menu || !QTest::qWaitFor([menu] { return menu->isVisible(); }, kConditionDeadlineMs))
+            return nullptr;
+        MainWindowRig::click(menu->button(QStringLiteral("buttonMore")));
+        EditMenu *edit = menu->editMenu();
+        if (!QTest::qWaitFor([edit] { return edit->isVisible(); }, kConditionDeadlineMs))
+            return nullptr;
+        for (EditMenuEntry *entry : edit->entries()) {
+            if (entry->caption() == QStringLiteral("Edit Hyperlink"))
+                MainWindowRig::click(entry);
+        }
     }
     EditHyperLink *editor = controller->hyperlinkEditor();
+    if (!editor || !QTest::qWaitFor([editor] { return editor->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    return editor;
+}
+
+// The link field of the Hyperlink window has its search button beside it and the window's
+// ✓ below it: the icon stands clear of both, and goes when ✓ closes the window.
+void TestMainWindowKeyboard::iconLeavesTheHyperlinkWindowsButtonsFree()
+{
+    open(false);
+    EditHyperLink *editor = openHyperlinkEditor();
     QVERIFY(editor);
-    QTRY_VERIFY(editor->isVisible());
     auto *field = editor->findChild<QLineEdit *>(QStringLiteral("lE_hyperLink"));
     QVERIFY(field);
     Keyboard *keyboard = Keyboard::instance();
@@ -272,6 +314,80 @@ void TestMainWindowKeyboard::iconLeavesTheHyperlinkWindowsButtonsFree()
     MainWindowRig::clickThroughWindow(accept);
     QTRY_VERIFY(!editor->isVisible());
     QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
+}
+
+void TestMainWindowKeyboard::hyperlinkFieldsKeepTheIconInTheWindow_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("field");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, web address", bar)
+                << classic << QStringLiteral("linkURL") << QStringLiteral("lE_hyperLink");
+        QTest::addRow("%s, file", bar)
+                << classic << QStringLiteral("linkFile") << QStringLiteral("lE_hyperLink");
+        QTest::addRow("%s, location name", bar)
+                << classic << QStringLiteral("linkAnchor") << QStringLiteral("lE_locationName");
+    }
+}
+
+// Each field of the Hyperlink window has its keyboard icon beside it inside the window, over
+// none of the window's controls, wherever the window stands.
+void TestMainWindowKeyboard::hyperlinkFieldsKeepTheIconInTheWindow()
+{
+    QFETCH(bool, classic);
+    QFETCH(QString, kind);
+    QFETCH(QString, field);
+    // The program's own font, as its start sets it, so that the window's rows measure as there.
+    const QFont appFont = QApplication::font();
+    const auto fontBack = qScopeGuard([appFont] { QApplication::setFont(appFont); });
+    const QString family = QFontDatabase::applicationFontFamilies(
+                                   QFontDatabase::addApplicationFont(QStringLiteral(
+                                           ":/fonts/icons/SourceSansPro-Regular.ttf")))
+                                   .value(0);
+    QVERIFY(!family.isEmpty());
+    QApplication::setFont(QFont(family, 16));
+    open(classic);
+    EditHyperLink *editor = openHyperlinkEditor();
+    QVERIFY(editor);
+    Keyboard *keyboard = Keyboard::instance();
+    MainWindowRig::clickThroughWindow(editor->findChild<CustomWidget *>(kind));
+    auto *edit = editor->findChild<QLineEdit *>(field);
+    QTRY_VERIFY(edit && edit->isVisible());
+    // An icon offered to a field of another kind goes with that field.
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible()
+                || (keyboard->keyboardIconWidget()->servedEdit()
+                    && keyboard->keyboardIconWidget()->servedEdit()->isVisible()));
+    // Active, as a window manager makes the window a person clicks.
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor, kConditionDeadlineMs));
+    edit->clearFocus();
+    MainWindowRig::clickThroughWindow(edit);
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    QTRY_VERIFY2(editor->frameGeometry().contains(keyboard->keyboardIconGeometry()),
+                 qPrintable(QStringLiteral("icon at %1,%2, window %3,%4 %5x%6")
+                                    .arg(keyboard->keyboardIconGeometry().x())
+                                    .arg(keyboard->keyboardIconGeometry().y())
+                                    .arg(editor->x())
+                                    .arg(editor->y())
+                                    .arg(editor->width())
+                                    .arg(editor->height())));
+    QList<QWidget *> controls;
+    for (QWidget *widget : editor->findChildren<QWidget *>()) {
+        if (widget != edit && widget->isVisible() && !widget->isAncestorOf(edit)
+            && !edit->isAncestorOf(widget)
+            && widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty())
+            controls << widget;
+    }
+    verifyIconClearOf(controls);
+    // Beside the field it serves.
+    const QRect served(edit->mapToGlobal(QPoint()), edit->size());
+    const QRect icon = keyboard->keyboardIconGeometry();
+    QVERIFY2(served.adjusted(-icon.width() - 10, -icon.height() - 10, icon.width() + 10,
+                             icon.height() + 10)
+                     .contains(icon),
+             qPrintable(QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y())));
 }
 
 void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()

@@ -224,6 +224,26 @@ void TestMainWindowMedia::touchPictureButtonPutsTheFrameOnThePage()
     QCOMPARE(picture->pixmap().size(), QSize(640, 360));
     QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32).pixel(300, 50),
              shown.convertToFormat(QImage::Format_RGB32).pixel(300, 50));
+
+    // A second shot goes beside the first rather than over it, where the board is looked at.
+    const QRectF first = picture->graphicsItem()->sceneBoundingRect();
+    GraphicsView *view = m_window->boardView();
+    const QRectF looked = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY(looked.contains(first.center()));
+    touchObject(video);
+    QTRY_VERIFY(bar()->isVisible());
+    MainWindowRig::clickThroughWindow(barButton("tB_TakeShot"));
+    QTRY_COMPARE(page->objects().size(), objects + 2);
+    const QRectF second = page->objects().last()->graphicsItem()->sceneBoundingRect();
+    const QRectF common = first.intersected(second);
+    QVERIFY2(common.width() * common.height() < 0.5 * first.width() * first.height(),
+             qPrintable(QStringLiteral("shots at %1,%2 and %3,%4")
+                                .arg(first.x())
+                                .arg(first.y())
+                                .arg(second.x())
+                                .arg(second.y())));
+    QVERIFY(looked.contains(second.center()));
+    stack->undo();
     stack->undo();
     QCOMPARE(page->objects().size(), objects);
 }

@@ -100,7 +100,9 @@ void TestMainWindowOpen::openReplacesBoard()
     document = m_window->documents()->document();
     QCOMPARE(document->pageCount(), 2);
     QCOMPARE(document->currentPageIndex(), 0);
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - lesson.tavrin");
+    QCOMPARE(m_window->windowTitle(),
+             m_window->windowBaseTitle() + " - lesson.tavrin ("
+                     + QDir::toNativeSeparators(QFileInfo(file).absolutePath()) + ")");
     QVERIFY(!m_window->documents()->isDocumentModified());
     QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("filePath")), file);
     QCOMPARE(Settings::instance()->autoSaveLastFilePath, file);
@@ -247,7 +249,9 @@ void TestMainWindowOpen::restoreOffer()
         QCOMPARE(m_window->documents()->document()->pageCount(), 3);
         // Restored work is in no file of the teacher's yet: it counts as changed, and its
         // copy stays until it is saved.
-        QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - week3.tavrin*");
+        QCOMPARE(m_window->windowTitle(),
+                 m_window->windowBaseTitle() + " - week3.tavrin ("
+                         + QDir::toNativeSeparators(QStringLiteral("/home/teacher")) + ")*");
         QVERIFY(m_window->documents()->isDocumentModified());
         QVERIFY(QFile::exists(copy));
         QCOMPARE(settings->autoSaveFilePath, copy);

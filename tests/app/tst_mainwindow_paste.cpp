@@ -37,6 +37,8 @@ private slots:
     void cleanup();
     void pastedCopiesStepAwayAndAreSelected_data();
     void pastedCopiesStepAwayAndAreSelected();
+    void pasteAfterScrollingLandsInViewClearOfItems_data();
+    void pasteAfterScrollingLandsInViewClearOfItems();
 
 private:
     // Chooses the entry of the classic object menu that a right click on the point opens.
@@ -45,6 +47,11 @@ private:
     void tapEditButton(const QString &caption);
     void copySelection(bool classic, const QPointF &on);
     void paste(bool classic, const QPointF &on);
+    // A rectangle's outline on the page, as drawn with the shape tool.
+    BPath *addRectangle(const QRectF &rect);
+    // Opens the window, draws a rectangle (its top edge through onEdge), selects it with a press
+    // on that edge and copies it; null when a step fails.
+    BPath *copyRectangle(bool classic, const QPointF &onEdge);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -121,21 +128,10 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected_data()
 void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
 {
     QFETCH(bool, classic);
-    MainWindowRig::prepareSettings(classic);
-    QVERIFY(MainWindowRig::open(m_window));
-    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    ViewController *controller = ViewController::getInstance();
-    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
-    QPainterPath outline;
-    outline.addRect(QRectF(300, 250, 160, 100));
-    rectangle->setPath(outline, false);
-    rectangle->finishDrawing();
-    controller->addToCurrentPage(rectangle, false);
     const QPointF onEdge(380, 250);
-    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
-    Selection *frame = controller->selection();
-    QTRY_COMPARE(frame->selectedObjects(), BObjectList{rectangle});
-    copySelection(classic, onEdge);
+    BPath *rectangle = copyRectangle(classic, onEdge);
+    QVERIFY(rectangle);
+    Selection *frame = ViewController::getInstance()->selection();
 
     BPage *page = m_window->documents()->document()->currentPage();
     GraphicsView *view = m_window->boardView();
@@ -172,6 +168,72 @@ void TestMainWindowPaste::pastedCopiesStepAwayAndAreSelected()
         seen.append(placed);
         QVERIFY(view->viewport()->rect().contains(placed));
     }
+}
+
+BPath *TestMainWindowPaste::copyRectangle(bool classic, const QPointF &onEdge)
+{
+    MainWindowRig::prepareSettings(classic);
+    if (!MainWindowRig::open(m_window))
+        return nullptr;
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    BPath *rectangle = addRectangle(QRectF(300, 250, 160, 100));
+    MainWindowRig::pressOnBoard(m_window.get(), onEdge);
+    Selection *frame = ViewController::getInstance()->selection();
+    if (!QTest::qWaitFor(
+                [frame, rectangle] { return frame->selectedObjects() == BObjectList{rectangle}; },
+                kConditionDeadlineMs))
+        return nullptr;
+    copySelection(classic, onEdge);
+    return QTest::currentTestFailed() ? nullptr : rectangle;
+}
+
+BPath *TestMainWindowPaste::addRectangle(const QRectF &rect)
+{
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(rect);
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController::getInstance()->addToCurrentPage(rectangle, false);
+    return rectangle;
+}
+
+void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems_data()
+{
+    pastedCopiesStepAwayAndAreSelected_data();
+}
+
+// The teacher copies an object, moves on to another part of the board, where something already
+// stands in the middle, and pastes: the copy comes where the board is looked at, beside what
+// stands there rather than over it.
+void TestMainWindowPaste::pasteAfterScrollingLandsInViewClearOfItems()
+{
+    QFETCH(bool, classic);
+    BPath *rectangle = copyRectangle(classic, QPointF(380, 250));
+    QVERIFY(rectangle);
+
+    GraphicsView *view = m_window->boardView();
+    view->centerOn(QPointF(4000, 3000));
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY(!shown.intersects(rectangle->graphicsItem()->sceneBoundingRect()));
+    const QPointF middle = shown.center();
+    BPath *standing = addRectangle(QRectF(middle - QPointF(100, 60), QSizeF(200, 120)));
+    const QRectF standingRect = standing->graphicsItem()->sceneBoundingRect();
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    paste(classic, QPointF(middle.x(), standingRect.top()));
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    BObject *copy = page->objects().last();
+    const QRectF placed = copy->graphicsItem()->sceneBoundingRect();
+    const QString where = QStringLiteral("copy at %1,%2, view from %3,%4")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(shown.x())
+                                  .arg(shown.y());
+    QVERIFY2(shown.contains(placed), qPrintable(where));
+    QVERIFY2(!placed.intersects(standingRect), qPrintable(where));
+    QCOMPARE(placed.size(), rectangle->graphicsItem()->sceneBoundingRect().size());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowPaste)

@@ -1,4 +1,5 @@
 #include "board/graphicsview.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
@@ -10,13 +11,17 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "objects/chartconfig.h"
+#include "objects/tableconfig.h"
 #include "onlinesources/classflowimitationremoteresourcemanager.h"
 #include "recognition/formula/formulapad.h"
+#include "records/toolselection.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "resources/resourcecontroller.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
+#include "widgets/controls/customlineedit.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -26,6 +31,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -89,7 +95,8 @@ bool writeSilence(const QString &path)
 
 bool isPictureRoute(const QString &route)
 {
-    return route != QLatin1String("calculator");
+    return route != QLatin1String("calculator") && route != QLatin1String("table")
+           && route != QLatin1String("chart");
 }
 
 QString describe(const QRectF &rect)
@@ -167,6 +174,24 @@ void TestMainWindowPlacement::insert(const QString &route)
         const QString file = route == QLatin1String("sound") ? m_sound : m_picture;
         QVERIFY(actions->parseAction({QStringLiteral("add_file"), file}));
         m_window->processCommandLine();
+    } else if (route == QLatin1String("table")) {
+        ClassicBarRig::clickRowItem(bar, QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                                    QStringLiteral("Table"));
+        TableConfig *dialog = nullptr;
+        QTRY_VERIFY((dialog = ViewController::getInstance()->tableConfig()) && dialog->isVisible());
+        clickThroughWindow(dialog->createButton());
+    } else if (route == QLatin1String("chart")) {
+        ClassicBarRig::clickRowItem(bar, QStringLiteral("Insert"), ClassicMenu::InsertPanel,
+                                    QStringLiteral("Chart"));
+        ChartConfig *editor = nullptr;
+        QTRY_VERIFY((editor = ViewController::getInstance()->chartConfig()) && editor->isVisible());
+        if (editor->chartData()->rowCount() == 0) {
+            QTest::keyClicks(editor->chartEntryTitle(), QStringLiteral("A"));
+            QTest::keyClicks(editor->chartEntryValue(), QStringLiteral("3"));
+            clickThroughWindow(editor->addEntryButton());
+            QTRY_COMPARE(editor->chartData()->rowCount(), 1);
+        }
+        clickThroughWindow(editor->createChartButton());
     } else if (route == QLatin1String("online") || route == QLatin1String("video")) {
         const ResourceBankDialog::Form &form = m_bank->form();
         CustomResourceFileWidget *tile = m_bank->tiles().first();
@@ -188,6 +213,11 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst_data()
             << QStringLiteral("formula") << QStringLiteral("formula");
     QTest::newRow("formula after the calculator's copy")
             << QStringLiteral("calculator") << QStringLiteral("formula");
+    QTest::newRow("table from the Insert row")
+            << QStringLiteral("table") << QStringLiteral("table");
+    QTest::newRow("chart from the Insert row")
+            << QStringLiteral("chart") << QStringLiteral("chart");
+    QTest::newRow("table after a chart") << QStringLiteral("chart") << QStringLiteral("table");
     QTest::newRow("picture from the command line")
             << QStringLiteral("add_file") << QStringLiteral("add_file");
     QTest::newRow("sound from the command line")
@@ -244,8 +274,13 @@ void TestMainWindowPlacement::secondItemStandsBesideTheFirst()
         return;
     BObject *first = page->objects().last();
     // A video and a sound are pictures that play.
-    QVERIFY(isPictureRoute(route) ? dynamic_cast<BImage *>(first) != nullptr
-                                  : dynamic_cast<BText *>(first) != nullptr);
+    if (route == QLatin1String("table") || route == QLatin1String("chart"))
+        QCOMPARE(first->objectType(), route == QLatin1String("table")
+                                              ? int(ToolSelection::T_TABLE)
+                                              : int(ToolSelection::T_CHART));
+    else
+        QVERIFY(isPictureRoute(route) ? dynamic_cast<BImage *>(first) != nullptr
+                                      : dynamic_cast<BText *>(first) != nullptr);
     QTRY_VERIFY(!shownRect(first).isEmpty());
     // A picture's size is known once its pixels have arrived, a video's once it plays.
     if (route == QLatin1String("add_file") || route == QLatin1String("online")

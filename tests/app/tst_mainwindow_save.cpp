@@ -150,13 +150,15 @@ void TestMainWindowSave::saveAsNamesTitleAndClearsMark()
 
     QVERIFY(QFile::exists(file));
     QCOMPARE(saved.count(), 1);
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - first.tavrin");
+    const QString title = m_window->windowBaseTitle() + " - first.tavrin ("
+                          + QDir::toNativeSeparators(folder()) + ")";
+    QCOMPARE(m_window->windowTitle(), title);
     QVERIFY(!m_window->documents()->isDocumentModified());
     QCOMPARE(Settings::instance()->_lastSavePath, file);
     QCOMPARE(Settings::instance()->autoSaveLastFilePath, file);
 
     m_window->documents()->setDocumentModified(true);
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - first.tavrin*");
+    QCOMPARE(m_window->windowTitle(), title + "*");
 }
 
 void TestMainWindowSave::typedNameGetsTheTypeEnding_data()
@@ -184,7 +186,8 @@ void TestMainWindowSave::typedNameGetsTheTypeEnding()
 
     QTRY_VERIFY(QFile::exists(folder() + QLatin1Char('/') + written));
     QVERIFY(!dialog->isVisible());
-    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - ") + written));
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" - ") + written + " ("
+                                             + QDir::toNativeSeparators(folder()) + ")"));
     QVERIFY(!m_window->documents()->isDocumentModified());
     QCOMPARE(Settings::instance()->saveParameters.value(QStringLiteral("filePath")),
              folder() + QLatin1Char('/') + written);

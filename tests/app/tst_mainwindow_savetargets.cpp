@@ -4,6 +4,7 @@
 #include "app/autosaver.h"
 #include "app/mainwindow.h"
 #include "common/classicbarrig.h"
+#include "common/filedialoganswer.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -65,12 +66,17 @@ private slots:
     void savingOverALessonKeepsItsModeAndOwner();
     void fullDiskIsNamedAsTheCause_data();
     void fullDiskIsNamedAsTheCause();
+    void pictureExportStartsInTheTeachersFolder_data();
+    void pictureExportStartsInTheTeachersFolder();
+    void sameNamedLessonsShowTheirFolders_data();
+    void sameNamedLessonsShowTheirFolders();
 
 private:
     void openWindow(bool classic);
     // Home, Save As and the export's button on the touch bar, or the File row's item.
     void pressExport(bool classic, const QString &kind);
     void pressSave(bool classic);
+    void pressOpen(bool classic);
     QString folder() const { return TestEnvironment::current()->tempBase(); }
     BDocument *document() const { return m_window->documents()->document(); }
     // A lesson saved through its dialog earlier, the Save target from then on.
@@ -169,6 +175,21 @@ void TestMainWindowSaveTargets::pressSave(bool classic)
     if (ModernDialogHome *home = navigation->homeDialog())
         QTRY_VERIFY(!home->isVisible());
     MainWindowRig::click(navigation->saveButton());
+}
+
+void TestMainWindowSaveTargets::pressOpen(bool classic)
+{
+    if (classic) {
+        ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
+                                    ClassicMenu::FilePanel, QStringLiteral("Open"));
+        return;
+    }
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    MainWindowRig::click(navigation->homeButton());
+    ModernDialogHome *home = navigation->homeDialog();
+    QTRY_VERIFY(home && home->isVisible());
+    ToolDialogRig::settle(home);
+    MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
 }
 
 void TestMainWindowSaveTargets::saveAfterAnExportSavesTheLesson_data()
@@ -373,7 +394,11 @@ void TestMainWindowSaveTargets::restoredLessonIsSavedAsTheLessonItWas()
     QCOMPARE(document()->currentPage()->objectList().size(), 2);
     const QString shownName
             = named ? QStringLiteral("Fractions.tavrin") : QStringLiteral("Untitled.tavrin");
-    QCOMPARE(m_window->windowTitle(), m_window->windowBaseTitle() + " - " + shownName + "*");
+    const QString shownFolder
+            = named ? QStringLiteral(" (%1)").arg(QDir::toNativeSeparators(lessonFolder))
+                    : QString();
+    QCOMPARE(m_window->windowTitle(),
+             m_window->windowBaseTitle() + " - " + shownName + shownFolder + "*");
 
     pressSave(classic);
     SaveFileDialog *dialog = nullptr;
@@ -508,6 +533,86 @@ void TestMainWindowSaveTargets::fullDiskIsNamedAsTheCause()
     QVERIFY(QDir(folder())
                     .entryList({QStringLiteral(".full disk*")}, QDir::Files | QDir::Hidden)
                     .isEmpty());
+}
+
+void TestMainWindowSaveTargets::pictureExportStartsInTheTeachersFolder_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::addColumn<QString>("before");
+    for (bool classic : {false, true}) {
+        const char *bar = classic ? "classic" : "touch";
+        QTest::addRow("%s, saved lesson", bar) << classic << "saved";
+        QTest::addRow("%s, no folder known", bar) << classic << "none";
+        QTest::addRow("%s, last save in the auto-save folder", bar) << classic << "autosave";
+    }
+}
+
+// The picture export's folder box starts in the lesson's folder, or where the teacher's lessons
+// are: never the program's working folder nor one of its own folders.
+void TestMainWindowSaveTargets::pictureExportStartsInTheTeachersFolder()
+{
+    QFETCH(bool, classic);
+    QFETCH(QString, before);
+    openWindow(classic);
+    Settings *settings = Settings::instance();
+    QString expected = settings->savePath();
+    if (before == QLatin1String("saved")) {
+        expected = QDir(folder()).filePath(QStringLiteral("pictures lesson"));
+        QVERIFY(QDir().mkpath(expected));
+        m_window->saveFileDialogAccepted(QDir(expected).filePath(QStringLiteral("birds.tavrin")));
+    } else if (before == QLatin1String("none")) {
+        settings->_lastSavePath.clear();
+    } else {
+        settings->_lastSavePath = AutoSaver::autoSaveFileName();
+    }
+    pressExport(classic, QStringLiteral("picture"));
+    SaveImageDialog *dialog = m_window->imageDialog();
+    QTRY_VERIFY(dialog && dialog->isVisible());
+    QCOMPARE(QDir(dialog->outputPathEdit()->text()), QDir(expected));
+    QVERIFY(QFileInfo(dialog->outputPathEdit()->text()).isAbsolute());
+    dialog->close();
+}
+
+void TestMainWindowSaveTargets::sameNamedLessonsShowTheirFolders_data()
+{
+    QTest::addColumn<bool>("classic");
+    QTest::newRow("touch") << false;
+    QTest::newRow("classic") << true;
+}
+
+// Two lessons of one name from two folders, opened one after the other: the title names the
+// folder of the one on the board, also once it is changed and saved again.
+void TestMainWindowSaveTargets::sameNamedLessonsShowTheirFolders()
+{
+    QFETCH(bool, classic);
+    openWindow(classic);
+    QStringList lessons;
+    for (const char *term : {"term 1", "term 2"}) {
+        const QString lessonFolder = QDir(folder()).filePath(QLatin1String(term));
+        QVERIFY(QDir().mkpath(lessonFolder));
+        lessons << QDir(lessonFolder).filePath(QStringLiteral("Fractions.tavrin"));
+        m_window->documents()->save(lessons.last(), BDocumentManager::TavrinFormat, QString());
+        QVERIFY(QFile::exists(lessons.last()));
+    }
+    QStringList titles;
+    for (const QString &lesson : qAsConst(lessons)) {
+        QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+        FileDialogAnswer::chooseNext(this, lesson);
+        pressOpen(classic);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+        const QString folderShown = QDir::toNativeSeparators(QFileInfo(lesson).absolutePath());
+        QTRY_COMPARE(m_window->windowTitle(),
+                     m_window->windowBaseTitle() + " - Fractions.tavrin (" + folderShown + ")");
+        titles << m_window->windowTitle();
+
+        DocumentFixture::addStroke(document()->currentPage(), titles.size());
+        m_window->documents()->setDocumentModified(true);
+        QCOMPARE(m_window->windowTitle(), titles.last() + "*");
+        pressSave(classic);
+        QTRY_VERIFY(!m_window->documents()->isDocumentModified());
+        QCOMPARE(m_window->windowTitle(), titles.last());
+    }
+    QVERIFY(titles.first() != titles.last());
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSaveTargets)

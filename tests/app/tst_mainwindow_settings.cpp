@@ -139,6 +139,33 @@ QStringList overlappingControls(QWidget *page)
     return found;
 }
 
+// The texts of a window that its room cuts, wrapped ones by the lines they need, each with the
+// room it was given.
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const QRect room(label->mapTo(window, label->contentsRect().topLeft()),
+                         label->contentsRect().size());
+        const int flags = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+        const QSize needed
+                = label->fontMetrics()
+                          .boundingRect(QRect(0, 0, room.width(), 100000), flags, label->text())
+                          .size();
+        if (needed.width() > room.width() || needed.height() > room.height()
+            || !window->rect().contains(room))
+            cut << QStringLiteral("%1 (%2x%3 in %4x%5)")
+                            .arg(label->text().simplified())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height());
+    }
+    return cut;
+}
+
 void clickControl(QWidget *widget)
 {
     QVERIFY(widget);
@@ -169,6 +196,8 @@ private slots:
     void voicesFollowTheWindowWhenTheEngineAnswers();
     void windowShowsEveryRowWholeBesideTheBar_data();
     void windowShowsEveryRowWholeBesideTheBar();
+    void scaleQuestionShowsItsTextWhole_data();
+    void scaleQuestionShowsItsTextWhole();
 
 private:
     void open(bool classic, bool autoUpdate = false);
@@ -253,7 +282,8 @@ ApplicationSettingsWidget *TestMainWindowSettings::openFromHome()
 ApplicationSettingsWidget *TestMainWindowSettings::openFromSystemMenu()
 {
     ClassicMenu *bar = m_window->classicBar();
-    if (!ClassicBarRig::chooseSystemMenuItem(bar, QStringLiteral("System Settings")))
+    if (!ClassicBarRig::chooseSystemMenuItem(
+                bar, QCoreApplication::translate("ClassicMenu", "System Settings")))
         return nullptr;
     ApplicationSettingsWidget *window = nullptr;
     QTest::qWaitFor(
@@ -529,6 +559,77 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
         if (row->isVisible() && !narrow)
             QVERIFY2(globalRect(row).right() <= shown.right(), qPrintable(row->objectName()));
     }
+}
+
+void TestMainWindowSettings::scaleQuestionShowsItsTextWhole_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("language");
+    // The smallest and largest scales the slider offers and one between, in English and in the
+    // two languages with the longest texts.
+    for (int scale : {5, 15, 30}) {
+        QTest::addRow("scale %d, English", scale) << scale << 0;
+        QTest::addRow("scale %d, French", scale) << scale << 2;
+        QTest::addRow("scale %d, German", scale) << scale << 3;
+    }
+}
+
+// A new scale chosen on the slider and taken with OK: the question whether to keep it shows
+// every text whole, on the screen, with both of its buttons.
+void TestMainWindowSettings::scaleQuestionShowsItsTextWhole()
+{
+    QFETCH(int, scale);
+    QFETCH(int, language);
+    QApplication::setFont(QFont(m_fontFamily, 16));
+    const auto english = qScopeGuard([]() {
+        if (Settings::instance()->Language == 0)
+            return;
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    });
+    // The teacher's language, chosen in an earlier session.
+    Settings::instance()->Language = language;
+    Settings::instance()->installTranslator();
+    open(true);
+    ApplicationSettingsWidget *window = openFromSystemMenu();
+    QVERIFY(window);
+    auto *slider = part<CustomSliderWidget>(window, "sliderUiScale");
+    reveal(slider);
+    // A press on the track moves the handle there; one on the handle itself does nothing, so
+    // each try first sends the handle to the far end of the part in sight.
+    QWidget *top = slider->window();
+    const auto pressAt = [slider, top](int x) {
+        const QPoint at = slider->mapTo(top, QPoint(x, slider->height() / 2));
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    };
+    const QRect inSight = slider->visibleRegion().boundingRect();
+    QVERIFY(!inSight.isEmpty());
+    int low = inSight.left();
+    int high = inSight.right();
+    while (low <= high && slider->value() != scale) {
+        const int middle = (low + high) / 2;
+        pressAt(middle < inSight.center().x() ? inSight.right() : inSight.left());
+        pressAt(middle);
+        if (slider->value() < scale)
+            low = middle + 1;
+        else if (slider->value() > scale)
+            high = middle - 1;
+    }
+    QCOMPARE(slider->value(), scale);
+    clickControl(part<CustomWidget>(window, "okButton"));
+    RestoreUiScaleDialog *dialog = nullptr;
+    QTRY_VERIFY((dialog = window->scaleConfirmation()) && dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
+
+    QVERIFY2(cutTexts(dialog).isEmpty(), qPrintable(cutTexts(dialog).join(QStringLiteral(" | "))));
+    QVERIFY(dialog->screen()->availableGeometry().contains(dialog->geometry()));
+    for (const char *name : {"buttonAccept", "buttonCancel"}) {
+        auto *button = dialog->findChild<CustomWidget *>(QLatin1String(name));
+        QVERIFY(button && button->isVisible());
+        QVERIFY(dialog->rect().contains(QRect(button->mapTo(dialog, QPoint()), button->size())));
+    }
+    clickControl(dialog->findChild<CustomWidget *>(QStringLiteral("buttonCancel")));
+    QTRY_COMPARE(Settings::instance()->uiScale, 1.0);
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowSettings)

@@ -104,7 +104,8 @@ bool TestRestoreOfferRun::showsRestoredLesson(ProgramRun &run)
     const qint64 pid = run.process().processId();
     return QTest::qWaitFor(
             [&] {
-                return !m_screen.windows(pid, QStringLiteral(" - lesson\\.tavrin\\*$")).isEmpty();
+                return !m_screen.windows(pid, QStringLiteral(" - lesson\\.tavrin \\(.+\\)\\*$"))
+                                .isEmpty();
             },
             20000);
 }

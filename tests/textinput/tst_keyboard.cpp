@@ -177,7 +177,8 @@ void TestKeyboard::iconStandsWhereNoControlIs_data()
     QTest::newRow("a button below") << QStringList{"below"} << "above";
     QTest::newRow("buttons below and above") << QStringList{"below", "above"} << "right";
     QTest::newRow("all but the left") << QStringList{"below", "above", "right"} << "left";
-    QTest::newRow("all round") << QStringList{"below", "above", "right", "left"} << "outside";
+    // Inside the window before outside it: below, slid past the button towards the left end.
+    QTest::newRow("all round") << QStringList{"below", "above", "right", "left"} << "slid below";
 }
 
 void TestKeyboard::iconStandsWhereNoControlIs()
@@ -208,7 +209,7 @@ void TestKeyboard::iconStandsWhereNoControlIs()
             {"above", QPoint(editRect.right() - 40, editRect.top() - 45)},
             {"right", QPoint(editRect.right() + 5, middle)},
             {"left", QPoint(editRect.left() - 45, middle)},
-            {"outside", QPoint(editRect.right() - 40, window.frameGeometry().bottom() + 5)}};
+            {"slid below", QPoint(editRect.right() - 100, editRect.bottom() + 5)}};
     const QRect icon = keyboard->keyboardIconGeometry();
     QCOMPARE(icon.topLeft(), places.value(place));
     for (QPushButton *button : window.findChildren<QPushButton *>())
