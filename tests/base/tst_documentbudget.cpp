@@ -24,6 +24,7 @@ private slots:
     void pagesLayOutTheirShare_data();
     void pagesLayOutTheirShare();
     void textsAndObjectsShareAPage();
+    void strokesSpendTheirPoints();
 };
 
 void TestDocumentBudget::pagesLayOutTheirShare_data()
@@ -73,6 +74,38 @@ void TestDocumentBudget::textsAndObjectsShareAPage()
     QCOMPARE(budget->charactersLeft(),
              qMin(bounds.layoutPerPage, bounds.charactersPerDocument - left)
                      - bounds.objectLayoutCost);
+}
+
+void TestDocumentBudget::strokesSpendTheirPoints()
+{
+    auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget, DocumentBudget::PageShown);
+    const DocumentBudget::Bounds &bounds = budget->bounds();
+    const int page = 0;
+    // A stroke keeps its first points, up to what one stroke may.
+    QVERIFY(budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(1000), 1000);
+    QVERIFY(budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(10 * bounds.pointsPerStroke), bounds.pointsPerStroke);
+    QVERIFY(budget->leftOut(DocumentBudget::StrokePoints));
+    // The page's points and objects share its layout: once the points have taken it, no
+    // object follows.
+    int strokes = 0;
+    while (budget->takeObject(&page)
+           && budget->takePoints(bounds.pointsPerStroke) == bounds.pointsPerStroke)
+        ++strokes;
+    QCOMPARE(strokes,
+             int(bounds.layoutPerPage / bounds.pointLayoutCost / bounds.pointsPerStroke) - 2);
+    QVERIFY(!budget->roomForObject(&page));
+    QVERIFY(!budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(1), 0);
+    QVERIFY(budget->leftOutMessage(QStringLiteral("a.tavrin"))
+                    .contains(QStringLiteral("stroke points past")));
+    // The next page has room again.
+    const int next = 0;
+    QVERIFY(budget->roomForObject(&next));
+    QVERIFY(budget->takeObject(&next));
+    QCOMPARE(budget->takePoints(1000), 1000);
 }
 
 TAVRIN_TEST_MAIN(TestDocumentBudget)
