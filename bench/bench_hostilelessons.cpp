@@ -643,7 +643,9 @@ QByteArray largestRealLesson()
 // at the commit before the budget came in, the median of five runs (1,540-2,318 ms) taken in
 // turn with five of this one (1,506-1,923 ms, median 1,722 ms). Measured on 16 Dec 2026 on the
 // shared 8-core Debian 12 build machine (2.6 GHz, load about 9 from other builds and two fuzz
-// workers).
+// workers). That lesson's video was of zeros and packed to nothing; since the lesson unpacks
+// at most 300 MB beyond its file's size it was refused so, and its video is now noise, which
+// unpacks at a real video's cost: compare this figure only with a run of the same fixture.
 constexpr double kLargestLessonBeforeMs = 1977;
 
 void largestLesson(benchmark::State &state)
