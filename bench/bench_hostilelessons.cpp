@@ -37,6 +37,8 @@
 #include <QTextDocument>
 #include <QThreadPool>
 
+#include <malloc.h>
+
 namespace {
 const QString kPage = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -166,14 +168,28 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
+// Where the format builds its pages only when shown, allPages builds every page afterwards, as
+// paging through the lesson or the board's building in the background would: "built_ms" and
+// "built_peak_mb" are that step's time and the growth of the process until then.
 void openFile(benchmark::State &state, IOPages &handler, const QString &name,
-              const QByteArray &bytes)
+              const QByteArray &bytes, bool allPages = false)
 {
     QTemporaryDir dir;
     const QString path = writeFile(dir, name, bytes);
     int pages = 0;
+    int objects = 0;
     double peak = 0;
+    double builtMs = 0;
+    double builtPeak = 0;
     for (auto _ : state) {
+        // What making the lesson left behind (objects deleted later, pictures drawn on worker
+        // threads) is done before the open is timed.
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        malloc_trim(0);
+        state.ResumeTiming();
         BDocument document(BDocument::BoardDocument);
         document.setUndoRecording(false);
         handler.setDocument(&document);
@@ -185,13 +201,32 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         QCoreApplication::processEvents();
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        if (allPages) {
+            state.PauseTiming();
+            QElapsedTimer timer;
+            timer.start();
+            for (BPage *page : document.pages())
+                page->buildPendingContent();
+            QThreadPool::globalInstance()->waitForDone();
+            builtMs = timer.elapsed();
+            builtPeak = qMax(builtPeak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+            state.ResumeTiming();
+        }
+        objects = 0;
+        for (BPage *page : document.pages())
+            objects += page->objectList(false, false).size();
         handler.setDocument(nullptr);
         benchmark::DoNotOptimize(pages);
     }
     state.counters["pages"] = pages;
+    state.counters["objects"] = objects;
     state.counters["peak_mb"] = peak;
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
+    if (allPages) {
+        state.counters["built_ms"] = builtMs;
+        state.counters["built_peak_mb"] = builtPeak;
+    }
     state.counters["file_kb"] = bytes.size() / 1024.0;
 }
 
@@ -313,10 +348,21 @@ void notesTexts(benchmark::State &state)
 
 // The shapes bounded by the budget of the whole document, each at the size that showed its cost
 // and at ten times it or as near as a file of 100 KB comes.
-void openNative(benchmark::State &state, const QByteArray &bytes)
+void openNative(benchmark::State &state, const QByteArray &bytes, bool allPages = false)
 {
     TavrinFile handler;
-    openFile(state, handler, QStringLiteral("lesson.tavrin"), bytes);
+    openFile(state, handler, QStringLiteral("lesson.tavrin"), bytes, allPages);
+}
+
+// The bounds of objects and text beside the figures of a shape that meets them.
+void layoutBounds(benchmark::State &state)
+{
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    state.counters["bound_page_objects"] = bounds.objectsPerPage;
+    state.counters["bound_objects"] = bounds.objectsPerDocument;
+    state.counters["bound_page_layout"] = double(bounds.layoutPerPage);
+    state.counters["bound_text"] = bounds.charactersPerText;
+    state.counters["bound_doc_text"] = double(bounds.charactersPerDocument);
 }
 
 void openIwb(benchmark::State &state, const QByteArray &bytes)
@@ -325,11 +371,45 @@ void openIwb(benchmark::State &state, const QByteArray &bytes)
     openFile(state, handler, QStringLiteral("lesson.iwb"), bytes);
 }
 
-// One text of this many megabytes of words.
+// One text of this many megabytes of words, or of markup that styles every word.
 void nativeLongText(benchmark::State &state)
 {
+    const int characters = int(state.range(0)) << 20;
     openNative(state,
-               HostileFiles::nativeLesson({HostileFiles::longText(int(state.range(0)) << 20)}));
+               HostileFiles::nativeLesson({state.range(1) ? HostileFiles::richText(characters)
+                                                          : HostileFiles::longText(characters)}));
+    layoutBounds(state);
+}
+
+// Pages of one text each just under what a page may lay out, opened and every page built.
+void nativeLongTextPages(benchmark::State &state)
+{
+    openNative(state,
+               HostileFiles::nativePages(int(state.range(0)), HostileFiles::longText(999000)),
+               true);
+    layoutBounds(state);
+}
+
+// One page of this many pen strokes of this many points each.
+void nativeStrokes(benchmark::State &state)
+{
+    openNative(state, HostileFiles::nativePages(1, QString(), 0, int(state.range(0)),
+                                                int(state.range(1))));
+    layoutBounds(state);
+}
+
+// Every bound of objects and text just under at once: four pages of a text of 499,000
+// characters, 2,400 rectangles and 99 strokes of 200 points each, just under what a page lays
+// out and, together, the text of a lesson; or 24 pages of 4,999 rectangles, just under the
+// objects of a page and of a lesson. Opened and every page built.
+void nativeAllBoundsJustUnder(benchmark::State &state)
+{
+    openNative(state,
+               state.range(0) ? HostileFiles::nativePages(24, QString(), 4999)
+                              : HostileFiles::nativePages(4, HostileFiles::longText(499000), 2400,
+                                                          99, 200),
+               true);
+    layoutBounds(state);
 }
 
 // One text of tables four deep with this many cells a side at each level.
@@ -347,10 +427,11 @@ void nativeManyTables(benchmark::State &state)
                                       .toList()));
 }
 
-// 30 pages of this many rectangles each.
+// Pages of this many rectangles each.
 void iwbManyPages(benchmark::State &state)
 {
-    openIwb(state, HostileFiles::iwbPages(30, int(state.range(0))));
+    openIwb(state, HostileFiles::iwbPages(int(state.range(1)), int(state.range(0))));
+    layoutBounds(state);
 }
 
 // One 60 MB page stored once and named this many times in the package's directory.
@@ -484,10 +565,10 @@ void picturesReadInALoad(benchmark::State &state)
 
 // The largest real lesson the budget must leave whole: 100 pages of 1,000 objects, a text of
 // 100 KB on every tenth page, a 30-megapixel photo on ten pages and a video of 300 MB on the
-// last, which the open unpacks into the lesson's media folder. (Zeros stand in for the video's
-// frames: they pack small, and the reader unpacks and references the file as it would a real
-// one.) Its objects, pages and video must all be there; its time is the figure to compare with
-// the open time before the budget.
+// last, which the open unpacks into the lesson's media folder. (Noise stands in for the video's
+// frames: like them it packs no smaller, so the file is as large as a real one and its unpacking
+// costs the same.) Its objects, pages and video must all be there; its time is the figure to
+// compare with the open time before the budget.
 const QString kVideoEntry = QStringLiteral("lessonvideo.mp4");
 constexpr qint64 kVideoBytes = qint64(300) << 20;
 
@@ -527,7 +608,17 @@ QByteArray largestRealLesson()
     // the one an open shows at once, shows it.
     QFile video(folder.filePath(kVideoEntry));
     video.open(QIODevice::ReadWrite);
-    video.resize(kVideoBytes);
+    QByteArray frames(1 << 20, Qt::Uninitialized);
+    quint32 noise = 2463534242u;
+    for (qint64 written = 0; written < kVideoBytes; written += frames.size()) {
+        for (char &byte : frames) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            byte = char(noise >> 24);
+        }
+        video.write(frames);
+    }
     video.seek(0);
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -552,7 +643,9 @@ QByteArray largestRealLesson()
 // at the commit before the budget came in, the median of five runs (1,540-2,318 ms) taken in
 // turn with five of this one (1,506-1,923 ms, median 1,722 ms). Measured on 16 Dec 2026 on the
 // shared 8-core Debian 12 build machine (2.6 GHz, load about 9 from other builds and two fuzz
-// workers).
+// workers). That lesson's video was of zeros and packed to nothing; since the lesson unpacks
+// at most 300 MB beyond its file's size it was refused so, and its video is now noise, which
+// unpacks at a real video's cost: compare this figure only with a run of the same fixture.
 constexpr double kLargestLessonBeforeMs = 1977;
 
 void largestLesson(benchmark::State &state)
@@ -655,10 +748,30 @@ BENCHMARK(notesTexts)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 
-BENCHMARK(nativeLongText)->Arg(2)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(nativeLongText)
+        ->Args({2, 0})
+        ->Args({20, 0})
+        ->Args({2, 1})
+        ->Args({20, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(nativeLongTextPages)->Arg(2)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(nativeStrokes)
+        ->Args({5000, 20})
+        ->Args({50000, 20})
+        ->Args({1000, 2000})
+        ->Args({1, 1000000})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(nativeAllBoundsJustUnder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(nativeWideTables)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(nativeManyTables)->Arg(200)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(iwbManyPages)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(iwbManyPages)
+        ->Args({10000, 30})
+        ->Args({100000, 30})
+        ->Args({9999, 12})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 BENCHMARK(notebookAliasedPages)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(notebookAliasedPictures)->Arg(60)->Arg(600)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(notesLargePictures)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -695,9 +695,9 @@ void writeHostileReaders()
 }
 // The shapes that cost by the whole document rather than by one part, each just past the bound
 // of its page or text so that a run stays short:
-// one stored entry under many names and a local header that disagrees, a long text, wide
-// tables, many pages of many objects, pictures that are names of one entry, and notes of one
-// large picture named again and again.
+// one stored entry under many names and a local header that disagrees, a long text, a text of
+// styled words, many strokes and a long one, wide tables, many pages of many objects, pictures
+// that are names of one entry, and notes of one large picture named again and again.
 void writeWholeDocumentShapes()
 {
     using namespace HostileFiles;
@@ -719,6 +719,12 @@ void writeWholeDocumentShapes()
           nativeLesson({wideTables(4, 4)}));
     write(QStringLiteral("native"), QStringLiteral("many-tables.tavrin"),
           nativeLesson(QVector<QString>(20, wideTables(4, 2)).toList()));
+    write(QStringLiteral("native"), QStringLiteral("rich-text.tavrin"),
+          nativeLesson({richText(64 * 1024)}));
+    write(QStringLiteral("native"), QStringLiteral("many-strokes.tavrin"),
+          nativePages(1, QString(), 0, 400, 20));
+    write(QStringLiteral("native"), QStringLiteral("long-stroke.tavrin"),
+          nativePages(1, QString(), 0, 1, 60000));
     write(QStringLiteral("iwb"), QStringLiteral("many-pages.iwb"), iwbPages(2, 10100));
     write(QStringLiteral("smart"), QStringLiteral("aliased-pages.notebook"),
           aliasedPages(300, 1 << 20));

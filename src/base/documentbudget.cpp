@@ -56,6 +56,13 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // nested cell is laid out again for every width its parents try.
     bounds.cellsPerText = 1000;
     bounds.cellsPerPage = 2000;
+    // A point of a stroke costs what four characters cost: its outline is decoded, flattened,
+    // stroked for its bounds and drawn into the stroke's picture (a page of 1,000 strokes of
+    // 2,000 points took 5 s and 450 MB). A page keeps 250,000 points, some 2,500 strokes of
+    // handwriting; a stroke 50,000, a line drawn without lifting the pen for minutes, where one
+    // of a million points took 9 s.
+    bounds.pointLayoutCost = 4;
+    bounds.pointsPerStroke = 50 * 1000;
     // Decoded pictures held at once, 100 MB as 32-bit colour: a classroom computer (2 cores,
     // 4 GB) keeps a lesson in a few hundred megabytes. Every picture is decoded no larger than
     // the largest screen shows it (1280 x 800 is one megapixel), so this is some twenty full
@@ -134,6 +141,17 @@ qint64 DocumentBudget::unpackedBytesLeft() const
     return qMax<qint64>(0, m_bounds.unpackedBytes - m_unpackedBytes.load());
 }
 
+bool DocumentBudget::roomForObject(const void *page) const
+{
+    const bool samePage = page == m_page;
+    // An object is built while its page, and the opening, have layout left: the texts that
+    // come with it take what is left.
+    return !(samePage && m_objectsOnPage >= m_bounds.objectsPerPage)
+           && m_objects < m_bounds.objectsPerDocument
+           && !(samePage && m_layoutOnPage >= m_bounds.layoutPerPage)
+           && !(t_phase == Opening && m_layoutWhileOpening >= m_bounds.layoutPerLoad);
+}
+
 bool DocumentBudget::takeObject(const void *page)
 {
     if (page != m_page) {
@@ -143,11 +161,7 @@ bool DocumentBudget::takeObject(const void *page)
         m_layoutOnPage = 0;
     }
     const bool opening = t_phase == Opening;
-    // An object is built while its page, and the opening, have layout left: the texts that
-    // come with it take what is left.
-    if (m_objectsOnPage >= m_bounds.objectsPerPage || m_objects >= m_bounds.objectsPerDocument
-        || m_layoutOnPage >= m_bounds.layoutPerPage
-        || (opening && m_layoutWhileOpening >= m_bounds.layoutPerLoad)) {
+    if (!roomForObject(page)) {
         noteLeftOut(Objects);
         return false;
     }
@@ -188,6 +202,22 @@ int DocumentBudget::takeCells(int cells)
     if (kept < cells)
         noteLeftOut(TableCells);
     m_cellsOnPage += kept;
+    return qMax(0, kept);
+}
+
+int DocumentBudget::takePoints(int points)
+{
+    qint64 left = m_bounds.layoutPerPage - m_layoutOnPage;
+    if (t_phase == Opening)
+        left = qMin(left, m_bounds.layoutPerLoad - m_layoutWhileOpening);
+    const qint64 affordable = qMax<qint64>(0, left) / qMax(1, m_bounds.pointLayoutCost);
+    const int kept = int(qMin<qint64>(qMin(points, m_bounds.pointsPerStroke), affordable));
+    if (kept < points)
+        noteLeftOut(StrokePoints);
+    const qint64 cost = qint64(qMax(0, kept)) * m_bounds.pointLayoutCost;
+    m_layoutOnPage += cost;
+    if (t_phase == Opening)
+        m_layoutWhileOpening += cost;
     return qMax(0, kept);
 }
 
@@ -291,6 +321,11 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
                          "DocumentBudget", "table cells past %L1 in one text box or %L2 on a page")
                          .arg(m_bounds.cellsPerText)
                          .arg(m_bounds.cellsPerPage);
+    if (leftOut(StrokePoints))
+        parts << QCoreApplication::translate(
+                         "DocumentBudget", "stroke points past %L1 in one stroke or %L2 on a page")
+                         .arg(m_bounds.pointsPerStroke)
+                         .arg(m_bounds.layoutPerPage / qMax(1, m_bounds.pointLayoutCost));
     if (leftOut(Pictures))
         parts << QCoreApplication::translate(
                          "DocumentBudget",

@@ -44,6 +44,10 @@ public:
         qint64 layoutPerLoad;
         int cellsPerText;
         int cellsPerPage;
+        // The points of a stroke's or a shape's outline, each counting as pointLayoutCost
+        // characters of what its page lays out; one outline keeps at most pointsPerStroke.
+        int pointLayoutCost;
+        int pointsPerStroke;
         // Pixels of the document's pictures decoded at once, each no larger than a screen.
         qint64 picturePixels;
         // Pixels of picture files read while the document is read, however small they are
@@ -60,6 +64,7 @@ public:
         Objects,
         Text,
         TableCells,
+        StrokePoints,
         Pictures,
         UnpackedBytes,
         NestedPackages,
@@ -112,6 +117,9 @@ public:
     // the page or the document. The page becomes the one the texts' characters and cells
     // count against.
     bool takeObject(const void *page);
+    // Whether takeObject would still build an object on page, taking nothing: a reader stops
+    // reading a page at its first object that would be left out.
+    bool roomForObject(const void *page) const;
 
     // Characters a text may still bring, before the text takes them: what is left of the
     // document's and of the page's.
@@ -121,6 +129,9 @@ public:
     // How many of cells table cells a text may keep; what it keeps is taken from the page of
     // the last object.
     int takeCells(int cells);
+    // How many of points outline points a stroke or shape may keep, taken from the page of the
+    // last object like a text's characters.
+    int takePoints(int points);
 
     // The pixels pictures may still be decoded with. Pictures decode on worker threads too:
     // a decode reserves its pixels before it starts, so that two at once cannot both take the

@@ -1,6 +1,7 @@
 #include "bpath.h"
 
 #include "base/datastreamcodec.h"
+#include "base/documentbudget.h"
 #include "base/pathgeometry.h"
 #include "core/logger.h"
 #include "core/settings.h"
@@ -17,6 +18,35 @@
 #include <cmath>
 
 namespace {
+// The outline as far as the document being read may still take its points: its first elements,
+// a curve kept whole or not at all. The outline as it is outside a load.
+QPainterPath withinBudget(const QPainterPath &path)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    const int count = path.elementCount();
+    if (!budget || count == 0)
+        return path;
+    const int kept = budget->takePoints(count);
+    if (kept >= count)
+        return path;
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (int i = 0; i < kept; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        if (element.isMoveTo()) {
+            cut.moveTo(element);
+        } else if (element.isLineTo()) {
+            cut.lineTo(element);
+        } else if (element.isCurveTo()) {
+            if (i + 2 >= kept)
+                break;
+            cut.cubicTo(element, path.elementAt(i + 1), path.elementAt(i + 2));
+            i += 2;
+        }
+    }
+    return cut;
+}
+
 constexpr int kLaserFadePeriod = 8000;
 // Texture strokes keep one short subpath per pointer move; past this they are thinned out.
 constexpr int kTextureSimplifyThreshold = 200000;
@@ -451,8 +481,9 @@ void BPath::setProperties(const BProperties &properties)
     if (t == ToolSelection::T_PEN_TEXTURE && properties.contains(kTexturedLine)
         && !m_texturedLine.isEmpty())
         newPath = m_texturedLine;
+    // A sender's stroke of a million points takes seconds to stroke and draw.
     if (!newPath.isEmpty())
-        setPath(newPath, true);
+        setPath(withinBudget(newPath), true);
 
     update();
     if (t == ToolSelection::T_PEN_LASER)

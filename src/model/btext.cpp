@@ -54,6 +54,9 @@ constexpr double kDefaultHeight = 100.0;
 constexpr double kHeightTolerance = 8.0;
 constexpr int kFirstWidthStep = 2;
 constexpr int kWidthStepLimit = 40;
+// Each try lays the whole text out again: a long text gets fewer tries, so that correcting it
+// costs no more than laying out this many characters (a fifth of a second on a school computer).
+constexpr int kCorrectionCharacters = 200 * 1000;
 
 const QString kEditable = QStringLiteral("editable");
 const QString kWidth = QStringLiteral("width");
@@ -370,14 +373,16 @@ void BText::correctWidth()
 {
     if (m_savedHeight < 0)
         return;
+    const int tries = kCorrectionCharacters / qMax(1, document()->characterCount());
+    const int stepLimit = qMin(kWidthStepLimit, kFirstWidthStep * (tries + 1));
     int step = kFirstWidthStep;
-    while (qAbs(m_height - m_savedHeight) > kHeightTolerance && step < kWidthStepLimit) {
+    while (qAbs(m_height - m_savedHeight) > kHeightTolerance && step < stepLimit) {
         qDebug() << "Correcting text with delta=" << step;
         setTextWidth(m_width + step);
         m_height = document()->size().height();
         step += kFirstWidthStep;
     }
-    if (step == kWidthStepLimit) {
+    if (step == stepLimit && step > kFirstWidthStep) {
         setTextWidth(m_width);
         m_height = document()->size().height();
     }

@@ -136,6 +136,24 @@ int longestText(const BDocument *document)
     return longest;
 }
 
+// The most outline points of one stroke or shape of the document, and of one page.
+QPair<int, int> mostPoints(const BDocument *document)
+{
+    int stroke = 0;
+    int page = 0;
+    for (BPage *each : document->pages()) {
+        int onPage = 0;
+        for (BObject *object : each->objectList(false, true)) {
+            if (auto *path = dynamic_cast<BPath *>(object)) {
+                stroke = qMax(stroke, path->path().elementCount());
+                onPage += path->path().elementCount();
+            }
+        }
+        page = qMax(page, onPage);
+    }
+    return {stroke, page};
+}
+
 // What the process holds in memory, in megabytes.
 double residentMegabytes()
 {
@@ -412,6 +430,18 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
                 << cut(name,
                        {DocumentBudget::Objects, DocumentBudget::Text, DocumentBudget::TableCells});
     }
+    // Strokes cost by their points: a page keeps those its layout takes, a stroke its first
+    // 50,000, and a stroke too long to read is left out before it is parsed.
+    QTest::newRow("lesson of one page of 5,000 strokes of 20 points")
+            << QStringLiteral("strokes.tavrin") << nativePages(1, QString(), 0, 5000, 20) << 1
+            << cut(QStringLiteral("strokes.tavrin"),
+                   {DocumentBudget::Objects, DocumentBudget::StrokePoints});
+    QTest::newRow("lesson of one stroke of 100,000 points")
+            << QStringLiteral("stroke.tavrin") << nativePages(1, QString(), 0, 1, 100000) << 1
+            << cut(QStringLiteral("stroke.tavrin"), {DocumentBudget::StrokePoints});
+    QTest::newRow("lesson of one stroke of 300,000 points")
+            << QStringLiteral("long.tavrin") << nativePages(1, QString(), 0, 1, 300000) << 1
+            << cut(QStringLiteral("long.tavrin"), {DocumentBudget::StrokePoints});
     QTest::newRow("IWB lesson of 30 pages of 10,000 rectangles")
             << QStringLiteral("pages.iwb") << iwbPages(30, 10000) << 30
             << cut(QStringLiteral("pages.iwb"), {DocumentBudget::Objects});
@@ -483,6 +513,10 @@ void TestMainWindowHostileLessons::openedOverASavedLesson()
     for (BPage *page : document()->pages())
         objects += page->objectList(false, false).size();
     QVERIFY2(objects <= bounds.objectsPerDocument, qPrintable(QString::number(objects)));
+    const QPair<int, int> points = mostPoints(document());
+    QVERIFY2(points.first <= bounds.pointsPerStroke, qPrintable(QString::number(points.first)));
+    QVERIFY2(points.second <= bounds.layoutPerPage / bounds.pointLayoutCost,
+             qPrintable(QString::number(points.second)));
     QCOMPARE(DocumentFixture::readBytes(m_savedLesson), savedBytes);
     // Nothing that was unpacked for the import and is not shown stays behind.
     const QString temp = Settings::instance()->tempPath();

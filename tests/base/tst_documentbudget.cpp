@@ -25,6 +25,7 @@ private slots:
     void pagesLayOutTheirShare();
     void textsAndObjectsShareAPage();
     void pixelsHeldAreCountedAcrossBudgets();
+    void strokesSpendTheirPoints();
 };
 
 void TestDocumentBudget::pagesLayOutTheirShare_data()
@@ -94,6 +95,38 @@ void TestDocumentBudget::pixelsHeldAreCountedAcrossBudgets()
     QCOMPARE(second.pixelsHeld(), qint64(0));
     first.reset();
     QCOMPARE(DocumentBudget::pixelsHeldByAll(), before);
+}
+
+void TestDocumentBudget::strokesSpendTheirPoints()
+{
+    auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget, DocumentBudget::PageShown);
+    const DocumentBudget::Bounds &bounds = budget->bounds();
+    const int page = 0;
+    // A stroke keeps its first points, up to what one stroke may.
+    QVERIFY(budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(1000), 1000);
+    QVERIFY(budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(10 * bounds.pointsPerStroke), bounds.pointsPerStroke);
+    QVERIFY(budget->leftOut(DocumentBudget::StrokePoints));
+    // The page's points and objects share its layout: once the points have taken it, no
+    // object follows.
+    int strokes = 0;
+    while (budget->takeObject(&page)
+           && budget->takePoints(bounds.pointsPerStroke) == bounds.pointsPerStroke)
+        ++strokes;
+    QCOMPARE(strokes,
+             int(bounds.layoutPerPage / bounds.pointLayoutCost / bounds.pointsPerStroke) - 2);
+    QVERIFY(!budget->roomForObject(&page));
+    QVERIFY(!budget->takeObject(&page));
+    QCOMPARE(budget->takePoints(1), 0);
+    QVERIFY(budget->leftOutMessage(QStringLiteral("a.tavrin"))
+                    .contains(QStringLiteral("stroke points past")));
+    // The next page has room again.
+    const int next = 0;
+    QVERIFY(budget->roomForObject(&next));
+    QVERIFY(budget->takeObject(&next));
+    QCOMPARE(budget->takePoints(1000), 1000);
 }
 
 TAVRIN_TEST_MAIN(TestDocumentBudget)

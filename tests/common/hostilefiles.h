@@ -368,6 +368,71 @@ inline QByteArray nativeLesson(const QStringList &htmls)
     });
 }
 
+// Markup of characters characters that styles every word of its own: the costliest text to
+// lay out for its length, a format and a fragment for each word.
+inline QString richText(int characters)
+{
+    const QString word = QStringLiteral("<span style=\" font-weight:600; color:#c03020;\">w</span> "
+                                        "<span style=\" font-style:italic;\">x</span> ");
+    QString html = QStringLiteral("<p>") + word.repeated(characters / word.size() + 1);
+    html.truncate(html.lastIndexOf(QLatin1Char('<'), characters));
+    return html + QStringLiteral("</p>");
+}
+
+// A native lesson of pages pages, each with a text of html and rectangles rectangles, and
+// strokes pen strokes of points points each, a zigzag over the same 30 places: every page's
+// rectangles and strokes are one record written again under new names, so that a large lesson
+// packs small and takes little to make.
+inline QByteArray nativePages(int pages, const QString &html, int rectangles = 0, int strokes = 0,
+                              int points = 2)
+{
+    BDocument lesson(BDocument::BoardDocument);
+    QVector<QPointF> zigzag;
+    for (int i = 0; i < qMax(2, points); ++i)
+        zigzag.append(QPointF(10 + i % 30 * 20, 10 + i % 2 * 20));
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            lesson.addPage(QString(), QString());
+        BPage *current = lesson.currentPage();
+        if (!html.isEmpty())
+            current->addText(QRectF(20, 20, 400, 100), QStringLiteral("<p>HOSTILEMARKER</p>"));
+        if (rectangles > 0)
+            current->addRectangle(QRectF(30, 30, 20, 20), QStringLiteral("rectangle"));
+        if (strokes > 0)
+            current->addPath(zigzag, QStringLiteral("stroke"));
+    }
+    const QByteArray text = html.toHtmlEscaped().toUtf8();
+    return savedAndRepacked(&lesson, [&](const QString &name, const QByteArray &data) {
+        if (name != QLatin1String("pages.xml"))
+            return data;
+        QByteArray out;
+        int from = 0;
+        for (int at = data.indexOf("<BObject "); at >= 0; at = data.indexOf("<BObject ", from)) {
+            out += data.mid(from, at - from);
+            from = data.indexOf("/>", at) + 2;
+            QByteArray record = data.mid(at, from - at);
+            int copies = 1;
+            if (record.contains("objectId=\"rectangle\"")) {
+                copies = rectangles;
+            } else if (record.contains("objectId=\"stroke\"")) {
+                copies = strokes;
+                record.replace("objectType=\"T_LINE_LINE\"", "objectType=\"T_PEN_PEN\"");
+            } else {
+                record.replace("HOSTILEMARKER", text);
+            }
+            for (int copy = 0; copy < copies; ++copy) {
+                QByteArray named = record;
+                if (copies > 1)
+                    named.replace("objectId=\"",
+                                  QByteArray("objectId=\"c") + QByteArray::number(copy));
+                out += named;
+            }
+        }
+        out += data.mid(from);
+        return out;
+    });
+}
+
 // A native lesson of one page showing each of pictures (a file name's suffix and its bytes) at
 // 100 x 100, seven to a row.
 inline QByteArray nativeLessonWithPictures(const QList<QPair<QString, QByteArray>> &pictures)

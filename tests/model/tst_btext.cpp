@@ -206,6 +206,18 @@ void TestBText::widthCorrection()
         QVERIFY(text.textWidth() > ideal - 3);
         QVERIFY(qAbs(text.height() - lineHeight) <= 8);
     }
+    // A long text is laid out again fewer times: 60,000 characters get three tries, then the
+    // width as recorded; a sender's height need not cost twenty layouts of a whole book.
+    {
+        LogCapture log;
+        BText text;
+        text.setProperties({{QStringLiteral("htmlText"), QStringLiteral("word ").repeated(12000)},
+                            {QStringLiteral("width"), QStringLiteral("300")},
+                            {QStringLiteral("height"), QStringLiteral("10")}});
+        QVERIFY(log.contains(QStringLiteral("Correcting text with delta= 6")));
+        QVERIFY(!log.contains(QStringLiteral("Correcting text with delta= 8")));
+        QCOMPARE(text.textWidth(), 300.0);
+    }
 }
 
 void TestBText::pressOutsideAnEditIsIgnored()

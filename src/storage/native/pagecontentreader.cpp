@@ -1,5 +1,6 @@
 #include "pagecontentreader.h"
 
+#include "base/documentbudget.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
@@ -98,6 +99,7 @@ void PageContentReader::readObject(const QXmlStreamReader &reader, BPage *page)
 
 void PageContentReader::readPage(const QString &pageDocument, BPage *page)
 {
+    DocumentBudget *budget = DocumentBudget::current();
     QXmlStreamReader reader(pageDocument);
     // The document's root is the page itself.
     reader.readNextStartElement();
@@ -111,6 +113,11 @@ void PageContentReader::readPage(const QString &pageDocument, BPage *page)
         } else if (name == kActions) {
             page->eventControl().read(&reader);
         } else if (name == kObject) {
+            // Past what the document may hold, the rest of the page is left out unread.
+            if (budget && !budget->roomForObject(page)) {
+                budget->noteLeftOut(DocumentBudget::Objects);
+                break;
+            }
             readObject(reader, page);
         }
     }

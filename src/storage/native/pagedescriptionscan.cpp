@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <cstring>
+
 #include <utility>
 
 namespace {
@@ -89,6 +91,196 @@ private:
     qint64 m_characters = 0;
 };
 } // namespace
+
+namespace {
+// Whether the attribute whose name ends just before the '=' that precedes the value at quote
+// is named name, alone or after a group member's "Sub<n>_" prefix.
+bool namedBefore(const QByteArray &content, int quote, const QByteArray &name)
+{
+    int end = quote - 1;
+    while (end >= 0
+           && (content.at(end) == ' ' || content.at(end) == '\t' || content.at(end) == '\n'
+               || content.at(end) == '\r'))
+        --end;
+    if (end < 0 || content.at(end) != '=')
+        return false;
+    --end;
+    while (end >= 0
+           && (content.at(end) == ' ' || content.at(end) == '\t' || content.at(end) == '\n'
+               || content.at(end) == '\r'))
+        --end;
+    const int start = end + 1 - name.size();
+    if (start < 1 || content.mid(start, name.size()) != name)
+        return false;
+    const char before = content.at(start - 1);
+    return before == ' ' || before == '\t' || before == '\n' || before == '\r' || before == '_';
+}
+
+// The offset in the value [start, end) just past its first characters characters, each
+// entity or character counting once and one beyond the first plane twice; end when the value
+// is no longer.
+int pastCharacters(const char *data, int start, int end, int characters)
+{
+    int counted = 0;
+    int at = start;
+    while (at < end && counted < characters) {
+        const auto lead = uchar(data[at]);
+        if (lead == '&') {
+            const void *semicolon = memchr(data + at, ';', size_t(end - at));
+            at = semicolon ? int(static_cast<const char *>(semicolon) - data) + 1 : end;
+            ++counted;
+        } else {
+            const int length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+            at = qMin(end, at + length);
+            counted += length == 4 ? 2 : 1;
+        }
+    }
+    return at;
+}
+} // namespace
+
+QByteArray PageDescriptionScan::withBoundedRecords(const QByteArray &content,
+                                                   const RecordBounds &bounds, RecordCuts *cuts)
+{
+    static const QByteArray htmlText("htmlText");
+    static const QByteArray path("path");
+    static const QByteArray object("BObject");
+    static const QByteArray page("page");
+    const char *data = content.constData();
+    const int size = content.size();
+    QByteArray bounded;
+    int copied = 0;
+    RecordCuts made;
+    int pageObjects = 0;
+    qint64 pageBytes = 0;
+    // Only values longer than both bounds are looked at.
+    const int shortest = qMin(bounds.longestText, bounds.largestOutline);
+    QVector<std::pair<int, int>> longValues;
+    // Steps over the text tag by tag, as an XML reader would see it.
+    int at = 0;
+    while (at < size) {
+        const int open = content.indexOf('<', at);
+        if (open < 0)
+            break;
+        const auto startsWith
+                = [&](const char *text) { return qstrncmp(data + open, text, qstrlen(text)) == 0; };
+        const auto after = [&](const char *end, int from) {
+            const int found = content.indexOf(end, from);
+            return found < 0 ? size : found + int(qstrlen(end));
+        };
+        if (startsWith("<!--")) {
+            at = after("-->", open + 4);
+            continue;
+        }
+        if (startsWith("<![CDATA[")) {
+            at = after("]]>", open + 9);
+            continue;
+        }
+        if (startsWith("<?")) {
+            at = after("?>", open + 2);
+            continue;
+        }
+        if (startsWith("<!")) {
+            // A document type, whose internal part may hold quoted and bracketed '>'.
+            char quote = 0;
+            int depth = 0;
+            int next = open + 2;
+            for (; next < size; ++next) {
+                const char c = data[next];
+                if (quote)
+                    quote = c == quote ? 0 : quote;
+                else if (c == '"' || c == '\'')
+                    quote = c;
+                else if (c == '[')
+                    ++depth;
+                else if (c == ']')
+                    --depth;
+                else if (c == '>' && depth <= 0)
+                    break;
+            }
+            at = qMin(size, next + 1);
+            continue;
+        }
+        // A tag: its quotes open and close attribute values, and '>' outside them ends it.
+        int nameEnd = open + 1;
+        while (nameEnd < size && !strchr(" \t\r\n/>", data[nameEnd]))
+            ++nameEnd;
+        const QByteArray name = content.mid(open + 1, nameEnd - open - 1);
+        longValues.clear();
+        int next = nameEnd;
+        while (next < size && data[next] != '>') {
+            const char c = data[next];
+            if (c != '"' && c != '\'') {
+                ++next;
+                continue;
+            }
+            const int start = next + 1;
+            const int end = content.indexOf(c, start);
+            if (end < 0) {
+                next = size;
+                break;
+            }
+            if (end - start > shortest)
+                longValues.append({start, end});
+            next = end + 1;
+        }
+        at = qMin(size, next + 1);
+        if (name == page) {
+            pageObjects = 0;
+            pageBytes = 0;
+            continue;
+        }
+        if (name != object)
+            continue;
+        // What the record keeps of its long values: a text's first characters, no outline.
+        struct Cut
+        {
+            int keep;
+            int end;
+            bool text;
+        };
+        QVector<Cut> dropped;
+        int droppedBytes = 0;
+        for (const auto &value : qAsConst(longValues)) {
+            const int start = value.first;
+            const int end = value.second;
+            Cut cut{end, end, true};
+            if (end - start > bounds.longestText && namedBefore(content, start - 1, htmlText))
+                cut.keep = pastCharacters(data, start, end, bounds.longestText + 1);
+            else if (end - start > bounds.largestOutline && namedBefore(content, start - 1, path))
+                cut = {start, end, false};
+            if (cut.keep < end) {
+                dropped.append(cut);
+                droppedBytes += end - cut.keep;
+            }
+        }
+        // An object record past what a page keeps is left out before anything parses it; only
+        // records without content can go whole.
+        const int recordBytes = at - open - droppedBytes;
+        const bool empty = next < size && data[next - 1] == '/';
+        if (empty
+            && (pageObjects >= bounds.objectsPerPage
+                || pageBytes + recordBytes > bounds.largestPage)) {
+            bounded.append(data + copied, open - copied);
+            copied = at;
+            ++made.objects;
+            continue;
+        }
+        ++pageObjects;
+        pageBytes += recordBytes;
+        for (const Cut &cut : qAsConst(dropped)) {
+            ++(cut.text ? made.texts : made.outlines);
+            bounded.append(data + copied, cut.keep - copied);
+            copied = cut.end;
+        }
+    }
+    if (cuts)
+        *cuts = made;
+    if (copied == 0)
+        return content;
+    bounded.append(data + copied, size - copied);
+    return bounded;
+}
 
 void PageDescriptionScan::clear()
 {

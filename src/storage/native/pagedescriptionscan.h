@@ -43,6 +43,28 @@ public:
     // The page's content as a document of its own, its namespaces declared on its root.
     QString pageDocument(int index) const;
 
+    struct RecordBounds
+    {
+        int longestText;
+        int largestOutline;
+        int objectsPerPage;
+        qint64 largestPage;
+    };
+    struct RecordCuts
+    {
+        int texts = 0;
+        int outlines = 0;
+        int objects = 0;
+    };
+    // The description with each text's markup (an object's or a group member's "htmlText")
+    // cut just past longestText characters, each outline ("path") longer than largestOutline
+    // bytes emptied, and the object records of a page past objectsPerPage or largestPage bytes
+    // left out, before an XML reader spends seconds on them: it parses each character of a
+    // record, twice, and holds the records twice over. The description itself when nothing is
+    // cut; what was is counted in cuts.
+    static QByteArray withBoundedRecords(const QByteArray &content, const RecordBounds &bounds,
+                                         RecordCuts *cuts = nullptr);
+
 private:
     void clear();
 

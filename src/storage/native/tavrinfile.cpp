@@ -25,6 +25,7 @@ constexpr int kCipherBlock = 16;
 // Far beyond any real lesson: a page description of a few kilobytes packed may unpack to
 // gigabytes of text, and all of it would be held and parsed.
 constexpr qint64 kLargestPageDescription = qint64(128) << 20;
+constexpr qint64 kLargestPageRecords = qint64(16) << 20;
 } // namespace
 
 QByteArray TavrinFile::headerMagic()
@@ -167,10 +168,27 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
                          "more than any lesson holds.")
                               .arg(name));
     }
-    const QByteArray pages = m_package->fileData(kPageDescription);
+    QByteArray pages = m_package->fileData(kPageDescription);
     if (pages.isEmpty()) {
         qWarning() << "Page description cannot be read:" << m_package->errorString();
         return refuse(damaged);
+    }
+    if (DocumentBudget *reading = DocumentBudget::current()) {
+        const DocumentBudget::Bounds &bounds = reading->bounds();
+        // An outline of four times the points a stroke keeps (some 28 bytes of its record
+        // each) is dropped whole; a shorter one keeps its first points. A page's records past
+        // 16 MB hold more than its layout takes: the fullest real page has 1 MB.
+        const PageDescriptionScan::RecordBounds recordBounds{
+                bounds.charactersPerText, bounds.pointsPerStroke * 4 * 28, bounds.objectsPerPage,
+                kLargestPageRecords};
+        PageDescriptionScan::RecordCuts cuts;
+        pages = PageDescriptionScan::withBoundedRecords(pages, recordBounds, &cuts);
+        if (cuts.texts > 0)
+            reading->noteLeftOut(DocumentBudget::Text);
+        if (cuts.outlines > 0)
+            reading->noteLeftOut(DocumentBudget::StrokePoints);
+        if (cuts.objects > 0)
+            reading->noteLeftOut(DocumentBudget::Objects);
     }
     return pages;
 }

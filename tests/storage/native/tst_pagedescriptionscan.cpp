@@ -1,8 +1,8 @@
 // The scan that checks a page description and finds where each page's content lies, so that a
 // page can be read on its own later: what each page reads alone must be what the whole
 // description gives it, and descriptions whose pages cannot be read alone say so.
-#include "storage/native/pagedescriptionscan.h"
 #include "common/testenvironment.h"
+#include "storage/native/pagedescriptionscan.h"
 
 #include <QTest>
 #include <QXmlStreamReader>
@@ -41,6 +41,8 @@ private slots:
     void notSplit();
     void problems_data();
     void problems();
+    void boundedRecords_data();
+    void boundedRecords();
 };
 
 void TestPageDescriptionScan::pagesReadAlone_data()
@@ -155,4 +157,74 @@ void TestPageDescriptionScan::problems()
 }
 
 TAVRIN_TEST_MAIN(TestPageDescriptionScan)
+
+void TestPageDescriptionScan::boundedRecords_data()
+{
+    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<QByteArray>("bounded");
+    // Texts cut, outlines emptied and records left out.
+    QTest::addColumn<QVector<int>>("cuts");
+
+    const QByteArray plain = "<page/><BObject objectId=\"o1\" htmlText=\"abc\" path=\"AAAA\"/>";
+    QTest::newRow("nothing past a bound") << plain << plain << QVector<int>{0, 0, 0};
+    // Six characters kept, one past the longest text, so that the text knows it was cut.
+    QTest::newRow("text cut, an entity one character")
+            << QByteArray("<page/><BObject htmlText=\"&lt;p&gt;abcdefgh\" objectId=\"t\"/>")
+            << QByteArray("<page/><BObject htmlText=\"&lt;p&gt;abc\" objectId=\"t\"/>")
+            << QVector<int>{1, 0, 0};
+    QTest::newRow("text cut between characters of two bytes")
+            << QByteArray("<page/><BObject htmlText='\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3"
+                          "\xa9\xc3\xa9'/>")
+            << QByteArray("<page/><BObject htmlText='\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3"
+                          "\xa9'/>")
+            << QVector<int>{1, 0, 0};
+    QTest::newRow("group member's text and outline")
+            << QByteArray("<page/><BObject Sub0_htmlText=\"abcdefghij\" Sub0_path = "
+                          "\"AAAAAAAAAAAA\"/>")
+            << QByteArray("<page/><BObject Sub0_htmlText=\"abcdef\" Sub0_path = \"\"/>")
+            << QVector<int>{1, 1, 0};
+    const QByteArray others = "<page/><BObject points=\"AAAAAAAAAAAAAAAA\" xhtmlText="
+                              "\"abcdefghij\"/><notes notes=\"AAAAAAAAAAAAAAAAAAAA\"/>";
+    QTest::newRow("other long values kept") << others << others << QVector<int>{0, 0, 0};
+    QTest::newRow("records past a page's count left out, counted again on the next page")
+            << QByteArray("<page/><BObject objectId=\"1\"/>\n<BObject objectId=\"2\"/>\n"
+                          "<BObject objectId=\"3\"/>\n<BObject objectId=\"4\"/>\n<page/>"
+                          "<BObject objectId=\"5\"/>")
+            << QByteArray("<page/><BObject objectId=\"1\"/>\n<BObject objectId=\"2\"/>\n"
+                          "<BObject objectId=\"3\"/>\n\n<page/><BObject objectId=\"5\"/>")
+            << QVector<int>{0, 0, 1};
+    QTest::newRow("records past a page's bytes left out, a cut text counting as kept")
+            << QByteArray("<page/><BObject a=\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"/>"
+                          "<BObject htmlText=\"abcdefghijklmnopqrstuvwxyz\"/>"
+                          "<BObject a=\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"/>")
+            << QByteArray("<page/><BObject a=\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"/>"
+                          "<BObject htmlText=\"abcdef\"/>")
+            << QVector<int>{1, 0, 1};
+    const QByteArray hidden
+            = "<page/><!-- <BObject htmlText=\"abcdefghij\"/> --><![CDATA[<BObject "
+              "path=\"AAAAAAAAAAAA\"/>]]><?pi htmlText=\"abcdefghij\"?><BObject/><BObject/>"
+              "<BObject/>";
+    QTest::newRow("comments, character data and instructions hold no records")
+            << hidden << hidden << QVector<int>{0, 0, 0};
+    const QByteArray withContent = "<page/><BObject/><BObject/><BObject/><BObject>"
+                                   "<inner/></BObject>";
+    QTest::newRow("a record with content is never left out")
+            << withContent << withContent << QVector<int>{0, 0, 0};
+    QTest::newRow("quoted '>' inside a value")
+            << QByteArray("<page/><BObject a=\"b>c\" htmlText=\"a>bcdefghij\"/>")
+            << QByteArray("<page/><BObject a=\"b>c\" htmlText=\"a>bcde\"/>")
+            << QVector<int>{1, 0, 0};
+}
+
+void TestPageDescriptionScan::boundedRecords()
+{
+    QFETCH(QByteArray, description);
+    QFETCH(QByteArray, bounded);
+    QFETCH(QVector<int>, cuts);
+    const PageDescriptionScan::RecordBounds bounds{5, 8, 3, 100};
+    PageDescriptionScan::RecordCuts made;
+    QCOMPARE(PageDescriptionScan::withBoundedRecords(description, bounds, &made), bounded);
+    QCOMPARE(QVector<int>({made.texts, made.outlines, made.objects}), cuts);
+}
+
 #include "tst_pagedescriptionscan.moc"
