@@ -54,10 +54,16 @@ class TestScreensFitRun : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void barPenBandSettingsAndSaveAsFit_data();
-    void barPenBandSettingsAndSaveAsFit();
+    // A function a screen: Qt Test's time limit holds for a whole function, and the six runs
+    // of one screen already take minutes on a busy machine.
+    void boardBarPenBandSettingsAndSaveAsFit_data();
+    void boardBarPenBandSettingsAndSaveAsFit();
+    void laptopBarPenBandSettingsAndSaveAsFit_data();
+    void laptopBarPenBandSettingsAndSaveAsFit();
 
 private:
+    void addRows(const QSize &screen);
+    void checkFit();
     // The same main window laid out in this process at the screen's size: where its controls
     // stand, and the band's geometry checked from its widgets.
     void measure(const QSize &screen, double scale, int position);
@@ -83,23 +89,41 @@ void TestScreensFitRun::initTestCase()
     QVERIFY(VirtualScreen::useProgramFont());
 }
 
-void TestScreensFitRun::barPenBandSettingsAndSaveAsFit_data()
+void TestScreensFitRun::addRows(const QSize &screen)
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("position");
-    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
-        for (double scale : {1.0, 1.5, 2.0}) {
-            for (int position : {int(MP_BOTTOM), int(MP_LEFT)}) {
-                QTest::addRow("%dx%d-scale%s-%s", screen.width(), screen.height(),
-                              scale == 1.0   ? "1"
-                              : scale == 1.5 ? "1.5"
-                                             : "2",
-                              position == MP_BOTTOM ? "bottom" : "left")
-                        << screen << scale << position;
-            }
+    for (double scale : {1.0, 1.5, 2.0}) {
+        for (int position : {int(MP_BOTTOM), int(MP_LEFT)}) {
+            QTest::addRow("%dx%d-scale%s-%s", screen.width(), screen.height(),
+                          scale == 1.0   ? "1"
+                          : scale == 1.5 ? "1.5"
+                                         : "2",
+                          position == MP_BOTTOM ? "bottom" : "left")
+                    << screen << scale << position;
         }
     }
+}
+
+void TestScreensFitRun::boardBarPenBandSettingsAndSaveAsFit_data()
+{
+    addRows(QSize(1920, 1080));
+}
+
+void TestScreensFitRun::boardBarPenBandSettingsAndSaveAsFit()
+{
+    checkFit();
+}
+
+void TestScreensFitRun::laptopBarPenBandSettingsAndSaveAsFit_data()
+{
+    addRows(QSize(1280, 800));
+}
+
+void TestScreensFitRun::laptopBarPenBandSettingsAndSaveAsFit()
+{
+    checkFit();
 }
 
 void TestScreensFitRun::measure(const QSize &screen, double scale, int position)
@@ -194,7 +218,7 @@ void TestScreensFitRun::save(const QImage &shot, const QString &name) const
     QVERIFY(shot.save(QDir(m_shots).filePath(name + QStringLiteral(".png"))));
 }
 
-void TestScreensFitRun::barPenBandSettingsAndSaveAsFit()
+void TestScreensFitRun::checkFit()
 {
     QFETCH(QSize, screen);
     QFETCH(double, scale);

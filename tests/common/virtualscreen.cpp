@@ -26,9 +26,25 @@ constexpr int kXwdHeaderFields = 25;
 // How long an X server or the program may take to come up on a busy machine.
 constexpr int kStartDeadlineMs = 60000;
 
+// A grab of a large screen costs the machine tens of milliseconds that the program under test
+// needs to answer; a wait on the screen looks again after this pause rather than at once.
+constexpr int kGrabPauseMs = 50;
+
 quint32 headerField(const QByteArray &data, int index)
 {
     return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(data.constData()) + 4 * index);
+}
+
+// Checks the condition until it holds or the time is up, the pause above between checks.
+bool waitGrabbing(const std::function<bool()> &condition, int msecs)
+{
+    QDeadlineTimer deadline(msecs);
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(int(qBound<qint64>(1, deadline.remainingTime(), kGrabPauseMs)));
+    }
+    return true;
 }
 } // namespace
 
@@ -247,6 +263,9 @@ QImage VirtualScreen::grab() const
     for (quint32 y = 0; y < height; ++y) {
         const uchar *line = reinterpret_cast<const uchar *>(data.constData()) + start
                             + qint64(bytesPerLine) * y;
+        // Written through the line itself: setPixel checks and detaches at every one of a
+        // screen's two million pixels, and the waits grab many times a second.
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
         for (quint32 x = 0; x < width; ++x) {
             const uchar *pixel = line + bytesPerPixel * x;
             quint32 value = 0;
@@ -258,7 +277,7 @@ QImage VirtualScreen::grab() const
                 value = byteOrder == 0 ? qFromLittleEndian<quint32>(pixel)
                                        : qFromBigEndian<quint32>(pixel);
             }
-            image.setPixel(int(x), int(y), 0xff000000u | (value & 0xffffffu));
+            out[x] = 0xff000000u | (value & 0xffffffu);
         }
     }
     return image;
@@ -343,7 +362,7 @@ bool VirtualScreen::waitForScreen(const std::function<bool(const QImage &)> &sho
         *shot = grab();
         return !shot->isNull() && shown(*shot);
     };
-    if (QTest::qWaitFor(check, msecs) || check())
+    if (waitGrabbing(check, msecs) || check())
         return true;
     shot->save(failureFile);
     return false;
@@ -354,7 +373,7 @@ bool VirtualScreen::settle(const QImage &before, int msecs) const
     // The program shows that it took the input by a change; an animation has ended when two
     // pictures in a row are the same.
     QImage last;
-    const bool changed = QTest::qWaitFor(
+    const bool changed = waitGrabbing(
             [&] {
                 last = grab();
                 return !last.isNull() && last != before;
