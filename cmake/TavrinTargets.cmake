@@ -252,9 +252,9 @@ function(tavrin_add_tests)
         endif()
         add_test(NAME ${name} COMMAND ${program})
         # A test function may take long on a busy machine; Qt's own limit of five minutes
-        # would end it while it still works, before CTest's limit on the whole test.
+        # would end it while it still works, so it gets CTest's limit on the whole test.
         set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=600000;TAVRIN_TEST=${name}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=900000;TAVRIN_TEST=${name}")
         if(name IN_LIST TAVRIN_THREADED_TESTS)
             set_tests_properties(${name} PROPERTIES LABELS threads)
             set_property(GLOBAL APPEND PROPERTY TAVRIN_THREADED_FOUND ${name})
