@@ -216,6 +216,26 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     QCOMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 0"));
 }
 
+namespace {
+// Two taps in quick succession on a widget brought on the screen.
+void doubleTap(QWidget *target)
+{
+    QWidget *top = target->window();
+    const QPoint at = target->rect().center();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QCursor::setPos(target->mapToGlobal(at));
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+}
+
+QPointF shownCentre(GraphicsView *view)
+{
+    return view->mapToScene(view->viewport()->rect().center());
+}
+} // namespace
+
 void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
 {
     prepareSettings(true);
@@ -254,6 +274,22 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    // The bank stood over the middle of the board, where the picture went: it steps aside.
+    QTRY_VERIFY(!bank->isVisible());
+
+    // Pinned open, it stays for the next item, placed by a double tap.
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(bank->isKeptOpen());
+    QTRY_VERIFY(!bank->tiles().isEmpty());
+    doubleTap(bank->tiles().at(1)->iconWidget());
+    QTRY_COMPARE(page->objects().size(), objects + 2);
+    QVERIFY(bank->isVisible());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(!bank->isKeptOpen());
 }
 
 void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
@@ -370,6 +406,22 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    // The bank stood over the middle of the board, where the picture went: it steps aside.
+    QTRY_VERIFY(!bank->isVisible());
+
+    // Pinned open, it stays for the next item, placed by a double tap.
+    clickThroughWindow(more);
+    QTRY_VERIFY(bar->moreDialog()->isVisible());
+    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(bank->isKeptOpen());
+    QTRY_VERIFY(!bank->tiles().isEmpty());
+    doubleTap(bank->tiles().at(1)->iconWidget());
+    QTRY_COMPARE(page->objects().size(), objects + 2);
+    QVERIFY(bank->isVisible());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(!bank->isKeptOpen());
 }
 
 void TestMainWindowResourceBank::onScreenKeyboardSearchKeepsThePanelOpen()
@@ -448,25 +500,6 @@ ResourceBankDialog *TestMainWindowResourceBank::openByHandle()
     return bank;
 }
 
-namespace {
-// Two taps in quick succession on a widget brought on the screen.
-void doubleTap(QWidget *target)
-{
-    QWidget *top = target->window();
-    const QPoint at = target->rect().center();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QCursor::setPos(target->mapToGlobal(at));
-    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-}
-
-QPointF shownCentre(GraphicsView *view)
-{
-    return view->mapToScene(view->viewport()->rect().center());
-}
-} // namespace
 
 void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
 {
