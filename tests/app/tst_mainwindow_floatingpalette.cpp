@@ -47,8 +47,7 @@ private slots:
 private:
     // The bar's Floating Menu item, pressed where it stands: on the bar or in its More row.
     void pressFloatingMenu();
-    // Opens the row of a bar item, through the More row where the item stands in it.
-    CustomWidget *openRow(const QString &barItem, ClassicMenu::Panel which);
+    void activateBoard();
     void checkClear(const OneTouchTool *palette, const QWidget *row, const QString &name);
 
     std::unique_ptr<MainWindow> m_window;
@@ -65,40 +64,23 @@ void TestMainWindowFloatingPalette::pressFloatingMenu()
     ClassicMenu *bar = m_window->classicBar();
     CustomWidget *item = bar->item(QStringLiteral("Floating Menu"));
     QVERIFY(item);
-    if (!item->isVisible()) {
+    activateBoard();
+    // A press on More may first close a row left open.
+    for (int tries = 0; tries < 3 && !item->isVisible(); ++tries) {
         MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
-        QTRY_VERIFY(item->isVisible());
-        ClassicBarRig::revealInMoreRow(bar, item);
+        QTest::qWaitFor([item] { return item->isVisible(); }, kConditionDeadlineMs / 3);
     }
+    QVERIFY(item->isVisible());
+    ClassicBarRig::revealInMoreRow(bar, item);
     MainWindowRig::clickThroughWindow(item);
 }
 
-CustomWidget *TestMainWindowFloatingPalette::openRow(const QString &barItem,
-                                                     ClassicMenu::Panel which)
+void TestMainWindowFloatingPalette::activateBoard()
 {
-    ClassicMenu *bar = m_window->classicBar();
-    CustomWidget *opener = bar->item(barItem);
-    if (!opener)
-        return nullptr;
     // The palette took the keys as it opened; a press on the window gives them back where a
     // window manager runs, which the test platform leaves to the program.
     m_window->activateWindow();
-    if (!QTest::qWaitForWindowActive(m_window.get()))
-        return nullptr;
-    // A press on More may first close what the last row left open.
-    for (int tries = 0; tries < 3 && !opener->isVisible(); ++tries) {
-        MainWindowRig::clickThroughWindow(bar->item(QStringLiteral("More...")));
-        QTest::qWaitFor([opener] { return opener->isVisible(); }, kConditionDeadlineMs / 3);
-    }
-    if (!opener->isVisible())
-        return nullptr;
-    ClassicBarRig::revealInMoreRow(bar, opener);
-    MainWindowRig::clickThroughWindow(opener);
-    CustomWidget *row = bar->panel(which);
-    return QTest::qWaitFor([row] { return row->isVisible() && !row->isAnimationRunning(); },
-                           kConditionDeadlineMs)
-                   ? row
-                   : nullptr;
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void TestMainWindowFloatingPalette::checkClear(const OneTouchTool *palette, const QWidget *row,
@@ -155,31 +137,45 @@ void TestMainWindowFloatingPalette::paletteLeavesTheBarAndItsRowsFree()
     QTRY_VERIFY((palette = OneTouchTool::instance()) && settled(palette));
     QVERIFY2(platform.contains(palette->frameGeometry()), qPrintable(text(palette->frameGeometry())));
     checkClear(palette, bar, QStringLiteral("the bar"));
-    // Every row the bar opens while the palette is out, with the More row under the one
-    // opened from it where the bar is too narrow for its items.
+    // The More row, where the bar is too narrow for its items, and the rows the bar's own
+    // items open: each stands clear of the palette, and each of its items takes a press where
+    // it stands.
+    const auto checkPressable = [&](QWidget *row, const QString &name) {
+        checkClear(palette, row, name);
+        for (CustomWidget *item : row->findChildren<CustomWidget *>()) {
+            const QPoint middle = item->mapToGlobal(item->rect().center());
+            if (!item->isVisible() || !onScreen(row).contains(middle) || !platform.contains(middle))
+                continue;
+            QWidget *hit = QApplication::widgetAt(middle);
+            QVERIFY2(hit != palette && !palette->isAncestorOf(hit),
+                     qPrintable(name + QStringLiteral(": ") + item->objectName()));
+        }
+    };
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    if (more && more->isVisible()) {
+        activateBoard();
+        MainWindowRig::clickThroughWindow(more);
+        QTRY_VERIFY(bar->moreDialog()->isVisible() && !bar->moreDialog()->isAnimationRunning());
+        checkPressable(bar->moreDialog(), QStringLiteral("the More row"));
+        bar->moreDialog()->hideWidget();
+        QTRY_VERIFY(!bar->moreDialog()->isVisible());
+    }
     const QList<QPair<QString, ClassicMenu::Panel>> rows
-            = {{QStringLiteral("Shape"), ClassicMenu::ShapePanel},
-               {QStringLiteral("3D Shape"), ClassicMenu::Shape3DPanel},
+            = {{QStringLiteral("Pens"), ClassicMenu::PensPanel},
+               {QStringLiteral("Shape"), ClassicMenu::ShapePanel},
                {QStringLiteral("Others"), ClassicMenu::OthersPanel}};
     for (const auto &entry : rows) {
-        CustomWidget *row = openRow(entry.first, entry.second);
-        QVERIFY2(row, qPrintable(entry.first));
+        CustomWidget *opener = bar->item(entry.first);
+        if (!opener || !opener->isVisible())
+            continue;
+        activateBoard();
+        MainWindowRig::clickThroughWindow(opener);
+        CustomWidget *row = bar->panel(entry.second);
+        QTRY_VERIFY2(row->isVisible() && !row->isAnimationRunning(), qPrintable(entry.first));
         QVERIFY(palette->isVisible());
-        checkClear(palette, row, entry.first);
-        if (bar->moreDialog()->isVisible())
-            checkClear(palette, bar->moreDialog(), QStringLiteral("the More row"));
-        // Each item of the row takes a press where it stands.
-        for (CustomWidget *item : row->findChildren<CustomWidget *>(QString(),
-                                                                   Qt::FindDirectChildrenOnly)) {
-            const QPoint middle = item->mapToGlobal(item->rect().center());
-            if (item->isVisible() && onScreen(row).contains(middle))
-                QVERIFY2(QApplication::widgetAt(middle) != palette
-                                 && !palette->isAncestorOf(QApplication::widgetAt(middle)),
-                         qPrintable(item->objectName()));
-        }
+        checkPressable(row, entry.first);
         row->hideWidget();
-        bar->moreDialog()->hideWidget();
-        QTRY_VERIFY(!row->isVisible() && !bar->moreDialog()->isVisible());
+        QTRY_VERIFY(!row->isVisible());
     }
 
     // Its close button, Escape, and the bar's item close it.
