@@ -95,21 +95,30 @@ OneTouchTool::OneTouchTool(QWidget *parent)
 
     const int pen = penTableWidth(ToolSelection::T_PEN_PEN);
     const int highlighter = penTableWidth(ToolSelection::T_PEN_HIGHTLIGHTER);
-    addToolItem(QStringLiteral("Triangle.png"), QT_TR_NOOP("Triangle"), ToolSelection::T_SHAPE_TRIANGLE, Qt::black, pen);
-    addToolItem(QStringLiteral("Circle.png"), QT_TR_NOOP("Circle"), ToolSelection::T_SHAPE_CIRCLE, Qt::black, pen);
-    addToolItem(QStringLiteral("Line.png"), QT_TR_NOOP("Line"), ToolSelection::T_LINE_LINE, Qt::black, pen);
-    addToolItem(QStringLiteral("Square.png"), QT_TR_NOOP("Rectangle"), ToolSelection::T_SHAPE_RECTANGLE, Qt::black, pen);
-    addToolItem(QStringLiteral("BlackPen.png"), QT_TR_NOOP("Black pen"), ToolSelection::T_PEN_PEN, Qt::black, pen);
-    addToolItem(QStringLiteral("GreenPen.png"), QT_TR_NOOP("Green pen"), ToolSelection::T_PEN_PEN, QColor(153, 204, 0), pen);
-    addToolItem(QStringLiteral("RedPen.png"), QT_TR_NOOP("Red pen"), ToolSelection::T_PEN_PEN, QColor(255, 10, 10), pen);
-    addToolItem(QStringLiteral("BluePen.png"), QT_TR_NOOP("Blue pen"), ToolSelection::T_PEN_PEN, QColor(0, 51, 153), pen);
-    addToolItem(QStringLiteral("YellowHighlighter.png"), QT_TR_NOOP("Yellow highlighter"), ToolSelection::T_PEN_HIGHTLIGHTER,
-                QColor(255, 204, 0, 150), highlighter);
-    addToolItem(QStringLiteral("RedHighlighter.png"), QT_TR_NOOP("Red highlighter"), ToolSelection::T_PEN_HIGHTLIGHTER,
-                QColor(255, 10, 10, 150), highlighter);
-    addToolItem(QStringLiteral("Eraser.png"), QT_TR_NOOP("Eraser"), ToolSelection::T_ERASER_LINE, Qt::black,
-                kEraserWidth);
-    addToolItem(QStringLiteral("Handwriting.png"), QT_TR_NOOP("Handwriting"), ToolSelection::T_TEXT_WORD, Qt::black, pen);
+    addToolItem(QStringLiteral("Triangle.png"), QT_TR_NOOP("Triangle"),
+                ToolSelection::T_SHAPE_TRIANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("Circle.png"), QT_TR_NOOP("Circle"), ToolSelection::T_SHAPE_CIRCLE,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("Line.png"), QT_TR_NOOP("Line"), ToolSelection::T_LINE_LINE,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("Square.png"), QT_TR_NOOP("Rectangle"),
+                ToolSelection::T_SHAPE_RECTANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("BlackPen.png"), QT_TR_NOOP("Black pen"), ToolSelection::T_PEN_PEN,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("GreenPen.png"), QT_TR_NOOP("Green pen"), ToolSelection::T_PEN_PEN,
+                QColor(153, 204, 0), pen);
+    addToolItem(QStringLiteral("RedPen.png"), QT_TR_NOOP("Red pen"), ToolSelection::T_PEN_PEN,
+                QColor(255, 10, 10), pen);
+    addToolItem(QStringLiteral("BluePen.png"), QT_TR_NOOP("Blue pen"), ToolSelection::T_PEN_PEN,
+                QColor(0, 51, 153), pen);
+    addToolItem(QStringLiteral("YellowHighlighter.png"), QT_TR_NOOP("Yellow highlighter"),
+                ToolSelection::T_PEN_HIGHTLIGHTER, QColor(255, 204, 0, 150), highlighter);
+    addToolItem(QStringLiteral("RedHighlighter.png"), QT_TR_NOOP("Red highlighter"),
+                ToolSelection::T_PEN_HIGHTLIGHTER, QColor(255, 10, 10, 150), highlighter);
+    addToolItem(QStringLiteral("Eraser.png"), QT_TR_NOOP("Eraser"), ToolSelection::T_ERASER_LINE,
+                Qt::black, kEraserWidth);
+    addToolItem(QStringLiteral("Handwriting.png"), QT_TR_NOOP("Handwriting"),
+                ToolSelection::T_TEXT_WORD, Qt::black, pen);
 
     retranslate();
     updateSize(true, true);

@@ -83,10 +83,11 @@ void ChartConfig::retranslate()
     m_labelChartEntryTitle->setText(tr("Title"));
     m_labelChartEntryValue->setText(tr("Value"));
     m_chartData->setHorizontalHeaderLabels({tr("Title"), tr("Value")});
-    const QList<QPair<CustomWidget *, QString>> buttons
-            = {{m_changeColor, tr("Change")}, {m_addEntry, tr("Add")},
-               {m_editEntry, tr("Edit")},     {m_deleteEntry, tr("Delete")},
-               {m_createChart, tr("Apply")}};
+    const QList<QPair<CustomWidget *, QString>> buttons = {{m_changeColor, tr("Change")},
+                                                           {m_addEntry, tr("Add")},
+                                                           {m_editEntry, tr("Edit")},
+                                                           {m_deleteEntry, tr("Delete")},
+                                                           {m_createChart, tr("Apply")}};
     for (const auto &button : buttons)
         button.first->setText(button.second, Qt::AlignCenter);
     m_chartType->setItemTexts(chartTypeNames());

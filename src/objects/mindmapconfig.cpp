@@ -105,13 +105,15 @@ MindMapConfig::MindMapConfig(QWidget *parent)
     m_buttonChangeColor->setObjectName(QStringLiteral("buttonChangeColor"));
     m_buttonChangeColor->setFixedWidth(100);
     horizontalLayout->addWidget(m_buttonChangeColor);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     formLayout->addRow(m_labelFontColor, horizontalLayout);
 
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *horizontalLayout2 = new QHBoxLayout;
     horizontalLayout2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    horizontalLayout2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout2->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_buttonOk = new CustomWidget(this);
     m_buttonOk->setObjectName(QStringLiteral("buttonOk"));
     m_buttonOk->setFixedSize(kButtonSide, kButtonSide);

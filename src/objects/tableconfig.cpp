@@ -6,8 +6,8 @@
 #include "widgets/controls/customspinbox.h"
 #include "widgets/dialogs/customdialogheader.h"
 
-#include <QGridLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>

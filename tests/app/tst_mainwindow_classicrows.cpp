@@ -321,9 +321,8 @@ void TestMainWindowClassicRows::externalAppsRowSaysHowToAddAProgram()
     QVERIFY(hint && hint->isVisible());
     QVERIFY(hint->text().contains(QLatin1String("External Apps List")));
     const QRect inRow(hint->mapTo(row, QPoint()), hint->size());
-    QVERIFY2(row->rect().contains(inRow), qPrintable(QStringLiteral("%1 px of %2")
-                                                             .arg(inRow.right())
-                                                             .arg(row->width())));
+    QVERIFY2(row->rect().contains(inRow),
+             qPrintable(QStringLiteral("%1 px of %2").arg(inRow.right()).arg(row->width())));
     QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
     QVERIFY(QRect(QPoint(), m_window->size()).contains(QRect(row->pos(), row->size())));
     row->hideWidget();

@@ -22,8 +22,11 @@ QRect onScreen(const QWidget *widget)
 
 QString text(const QRect &rect)
 {
-    return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(
-            rect.height());
+    return QStringLiteral("%1,%2 %3x%4")
+            .arg(rect.x())
+            .arg(rect.y())
+            .arg(rect.width())
+            .arg(rect.height());
 }
 
 bool settled(const OneTouchTool *palette)
@@ -135,7 +138,8 @@ void TestMainWindowFloatingPalette::paletteLeavesTheBarAndItsRowsFree()
     pressFloatingMenu();
     OneTouchTool *palette = nullptr;
     QTRY_VERIFY((palette = OneTouchTool::instance()) && settled(palette));
-    QVERIFY2(platform.contains(palette->frameGeometry()), qPrintable(text(palette->frameGeometry())));
+    QVERIFY2(platform.contains(palette->frameGeometry()),
+             qPrintable(text(palette->frameGeometry())));
     checkClear(palette, bar, QStringLiteral("the bar"));
     // The More row, where the bar is too narrow for its items, and the rows the bar's own
     // items open: each stands clear of the palette, and each of its items takes a press where

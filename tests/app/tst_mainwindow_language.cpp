@@ -1053,8 +1053,7 @@ QStringList TestMainWindowLanguage::toolWindowTexts(const char *tileCaption,
         return {failed};
     MainWindowRig::clickThroughWindow(tools->findChild<CustomWidget *>("menuPresentation"));
     QTest::qWaitFor([tools] { return !tools->isAnimationRunning(); }, kConditionDeadlineMs);
-    const QString caption
-            = QCoreApplication::translate("SessionPresentationTools", tileCaption);
+    const QString caption = QCoreApplication::translate("SessionPresentationTools", tileCaption);
     SessionItemTile *tile = SessionToolsRig::tile(tools->currentPage(), caption);
     if (!tile)
         return {failed};

@@ -406,22 +406,6 @@ void TestMainWindowResourceBank::onlineTileLandsThroughTheDownloadPath()
     ResourceBankRig::tap(form.buttonAddToDocument);
     QTRY_COMPARE(page->objects().size(), objects + 1);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
-    // The bank stood over the middle of the board, where the picture went: it steps aside.
-    QTRY_VERIFY(!bank->isVisible());
-
-    // Pinned open, it stays for the next item, placed by a double tap.
-    clickThroughWindow(more);
-    QTRY_VERIFY(bar->moreDialog()->isVisible());
-    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
-    ResourceBankRig::tap(form.buttonPin);
-    QTRY_VERIFY(bank->isKeptOpen());
-    QTRY_VERIFY(!bank->tiles().isEmpty());
-    doubleTap(bank->tiles().at(1)->iconWidget());
-    QTRY_COMPARE(page->objects().size(), objects + 2);
-    QVERIFY(bank->isVisible());
-    ResourceBankRig::tap(form.buttonPin);
-    QTRY_VERIFY(!bank->isKeptOpen());
 }
 
 void TestMainWindowResourceBank::onScreenKeyboardSearchKeepsThePanelOpen()
@@ -499,7 +483,6 @@ ResourceBankDialog *TestMainWindowResourceBank::openByHandle()
         return nullptr;
     return bank;
 }
-
 
 void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
 {

@@ -144,15 +144,15 @@ void TestMainWindowToolTips::look(const QString &where)
             if (!widget->isVisible() || widget->width() <= 1 || widget->height() <= 1
                 || !takesPresses(widget) || partOfQtControl(widget) || named(widget))
                 continue;
-            const QString entry = QStringLiteral("%1 %2 in %3 (%4)")
-                                          .arg(QLatin1String(widget->metaObject()->className()),
-                                               widget->objectName(),
-                                               QLatin1String(widget->parentWidget()
-                                                                     ? widget->parentWidget()
-                                                                               ->metaObject()
-                                                                               ->className()
-                                                                     : "nothing"),
-                                               where);
+            const QString entry
+                    = QStringLiteral("%1 %2 in %3 (%4)")
+                              .arg(QLatin1String(widget->metaObject()->className()),
+                                   widget->objectName(),
+                                   QLatin1String(widget->parentWidget() ? widget->parentWidget()
+                                                                                  ->metaObject()
+                                                                                  ->className()
+                                                                        : "nothing"),
+                                   where);
             if (!m_silent.contains(entry))
                 m_silent << entry;
         }
@@ -203,7 +203,8 @@ void TestMainWindowToolTips::touchRound()
     QTRY_VERIFY((home = navigation->homeDialog()) && home->isVisible()
                 && !home->isAnimationRunning());
     look(QStringLiteral("Home menu"));
-    MainWindowRig::clickThroughWindow(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    MainWindowRig::clickThroughWindow(
+            home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
     CustomWidget *saveAs = nullptr;
     QTRY_VERIFY((saveAs = m_window->findChild<CustomWidget *>(QStringLiteral("saveAsPanel")))
                 && saveAs->isVisible() && !saveAs->isAnimationRunning());
@@ -226,12 +227,18 @@ void TestMainWindowToolTips::classicRound()
     }
     // Each row, opened by its item of the bar.
     const QList<QPair<const char *, ClassicMenu::Panel>> rows
-            = {{"File", ClassicMenu::FilePanel},       {"Zoom", ClassicMenu::ZoomPanel},
-               {"Pens", ClassicMenu::PensPanel},       {"Line", ClassicMenu::LinePanel},
-               {"Shape", ClassicMenu::ShapePanel},     {"3D Shape", ClassicMenu::Shape3DPanel},
-               {"Eraser", ClassicMenu::EraserPanel},   {"Insert", ClassicMenu::InsertPanel},
-               {"Scratch Card", ClassicMenu::ScratchPanel}, {"Math Tools", ClassicMenu::MathPanel},
-               {"Others", ClassicMenu::OthersPanel},   {"External Apps", ClassicMenu::ExternalAppsPanel},
+            = {{"File", ClassicMenu::FilePanel},
+               {"Zoom", ClassicMenu::ZoomPanel},
+               {"Pens", ClassicMenu::PensPanel},
+               {"Line", ClassicMenu::LinePanel},
+               {"Shape", ClassicMenu::ShapePanel},
+               {"3D Shape", ClassicMenu::Shape3DPanel},
+               {"Eraser", ClassicMenu::EraserPanel},
+               {"Insert", ClassicMenu::InsertPanel},
+               {"Scratch Card", ClassicMenu::ScratchPanel},
+               {"Math Tools", ClassicMenu::MathPanel},
+               {"Others", ClassicMenu::OthersPanel},
+               {"External Apps", ClassicMenu::ExternalAppsPanel},
                {"Text", ClassicMenu::TextPanel}};
     for (const auto &row : rows) {
         CustomWidget *opener = bar->item(QLatin1String(row.first));

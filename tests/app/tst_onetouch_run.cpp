@@ -355,12 +355,11 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
         const QRect area(at + middle - QPoint(m_classicItemSize / 2, m_classicItemSize / 2),
                          QSize(m_classicItemSize, m_classicItemSize));
         const double contrast = Contrast::ofArea(shown, area);
-        QVERIFY2(contrast >= 3.0,
-                 qPrintable(QStringLiteral("%1 at %2,%3; screen saved as "
-                                           "onetouch-run-classic.png")
-                                    .arg(contrast)
-                                    .arg(area.x())
-                                    .arg(area.y())));
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3; screen saved as "
+                                                            "onetouch-run-classic.png")
+                                                     .arg(contrast)
+                                                     .arg(area.x())
+                                                     .arg(area.y())));
     }
 }
 

@@ -185,8 +185,8 @@ void ClassicMenu::captionLinePanel()
 {
     if (!m_linePanel)
         return;
-    for (CustomWidget *widget : m_linePanel->findChildren<CustomWidget *>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
+    for (CustomWidget *widget :
+         m_linePanel->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         const int type = widget->property(kTypeProperty).toInt();
         if (type >= 0 && type < int(sizeof(kLines) / sizeof(kLines[0])))
             widget->setToolTip(tr(kLines[type].name));
