@@ -278,9 +278,13 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     QTRY_VERIFY(!bank->isVisible());
 
     // Pinned open, it stays for the next item, placed by a double tap.
-    clickThroughWindow(more);
-    QTRY_VERIFY(bar->moreDialog()->isVisible());
-    clickThroughWindow(bar->item(QStringLiteral("Resource Bank")));
+    CustomWidget *bankItem = bar->item(QStringLiteral("Resource Bank"));
+    // A press on More may first close what the last press left open.
+    for (int tries = 0; tries < 3 && !bankItem->isVisible(); ++tries) {
+        clickThroughWindow(more);
+        QTest::qWaitFor([bankItem] { return bankItem->isVisible(); }, kConditionDeadlineMs / 3);
+    }
+    clickThroughWindow(bankItem);
     QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
     ResourceBankRig::tap(form.buttonPin);
     QTRY_VERIFY(bank->isKeptOpen());

@@ -55,6 +55,10 @@ private:
     // Opens the palette with the bar's button; its window's place on the screen once it has
     // opened lands in *at; false when it did not open.
     bool openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at);
+    // The same, opened by the presses given in turn; the window's geometry as the X server
+    // reports it lands in *geometry.
+    bool openPaletteBy(const VirtualScreen &screen, qint64 pid, const QList<QPoint> &presses,
+                       QPoint *at, QString *geometry);
 
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
@@ -171,8 +175,12 @@ void TestOneTouchRun::measureClassic()
     QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
     m_classicPaletteSize = palette->size();
     m_classicItemSize = palette->itemSize();
-    for (CustomWidget *tool : palette->items())
-        m_classicItems << tool->geometry().center();
+    // The yellow highlighter's picture is as yellow as its ink: on any light ground it reads
+    // by its colour, not its contrast.
+    for (CustomWidget *tool : palette->items()) {
+        if (tool->objectName() != QLatin1String("YellowHighlighter"))
+            m_classicItems << tool->geometry().center();
+    }
     palette->hide();
     Settings::instance()->classicMode = false;
 }
@@ -227,8 +235,21 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
 
 bool TestOneTouchRun::openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at)
 {
+    QString geometry;
+    return openPaletteBy(screen, pid, {m_oneTouch}, at, &geometry);
+}
+
+bool TestOneTouchRun::openPaletteBy(const VirtualScreen &screen, qint64 pid,
+                                    const QList<QPoint> &presses, QPoint *at, QString *geometry)
+{
     const QStringList beforePalette = screen.windows(pid);
-    screen.click(m_oneTouch);
+    for (int i = 0; i < presses.size(); ++i) {
+        // Each press but the last opens a row the next one is in.
+        if (i + 1 < presses.size())
+            screen.clickAndSettle(presses.at(i));
+        else
+            screen.click(presses.at(i));
+    }
     // Where the palette window stands is what the X server says.
     QString paletteWindow;
     const bool shown = QTest::qWaitFor(
@@ -244,10 +265,9 @@ bool TestOneTouchRun::openPalette(const VirtualScreen &screen, qint64 pid, QPoin
         return false;
     // The palette's buttons come out in an animation; they take taps once it has ended.
     screen.settle(QImage());
-    QString geometry;
-    screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry);
+    screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, geometry);
     const QRegularExpressionMatch place
-            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(*geometry);
     if (!place.hasMatch())
         return false;
     *at = QPoint(place.captured(1).toInt(), place.captured(2).toInt());
@@ -305,26 +325,9 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
     const qint64 pid = run.process().processId();
     bare.settle(QImage());
     const QImage board = bare.grab();
-    const QStringList beforePalette = bare.windows(pid);
-    for (const QPoint &press : qAsConst(m_classicFloatingMenu))
-        QVERIFY(bare.clickAndSettle(press));
-    QString paletteWindow;
-    QVERIFY(QTest::qWaitFor(
-            [&] {
-                for (const QString &id : bare.windows(pid)) {
-                    if (!beforePalette.contains(id))
-                        paletteWindow = id;
-                }
-                return !paletteWindow.isEmpty();
-            },
-            60000));
-    bare.settle(QImage());
+    QPoint at;
     QString geometry;
-    bare.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry);
-    const QRegularExpressionMatch place
-            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
-    QVERIFY2(place.hasMatch(), qPrintable(geometry));
-    const QPoint at(place.captured(1).toInt(), place.captured(2).toInt());
+    QVERIFY(openPaletteBy(bare, pid, m_classicFloatingMenu, &at, &geometry));
     // Laid out as it was measured here, so that its tools stand where they were measured.
     QVERIFY2(geometry.contains(QStringLiteral("Geometry: %1x%2")
                                        .arg(m_classicPaletteSize.width())
