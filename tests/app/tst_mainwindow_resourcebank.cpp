@@ -268,32 +268,23 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     checkReadable(bank);
     BPage *page = window->documents()->document()->currentPage();
     const int objects = page->objects().size();
+    // Pinned open, the bank stays for the next item, placed by a double tap.
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(bank->isKeptOpen());
+    doubleTap(bank->tiles().at(1)->iconWidget());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(bank->isVisible());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(!bank->isKeptOpen());
+
     CustomResourceFileWidget *tile = bank->tiles().first();
     ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
     ResourceBankRig::tap(form.buttonAddToDocument);
-    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QTRY_COMPARE(page->objects().size(), objects + 2);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
     // The bank stood over the middle of the board, where the picture went: it steps aside.
     QTRY_VERIFY(!bank->isVisible());
-
-    // Pinned open, it stays for the next item, placed by a double tap.
-    CustomWidget *bankItem = bar->item(QStringLiteral("Resource Bank"));
-    // A press on More may first close what the last press left open.
-    for (int tries = 0; tries < 3 && !bankItem->isVisible(); ++tries) {
-        clickThroughWindow(more);
-        QTest::qWaitFor([bankItem] { return bankItem->isVisible(); }, kConditionDeadlineMs / 3);
-    }
-    clickThroughWindow(bankItem);
-    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
-    ResourceBankRig::tap(form.buttonPin);
-    QTRY_VERIFY(bank->isKeptOpen());
-    QTRY_VERIFY(!bank->tiles().isEmpty());
-    doubleTap(bank->tiles().at(1)->iconWidget());
-    QTRY_COMPARE(page->objects().size(), objects + 2);
-    QVERIFY(bank->isVisible());
-    ResourceBankRig::tap(form.buttonPin);
-    QTRY_VERIFY(!bank->isKeptOpen());
 }
 
 void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()

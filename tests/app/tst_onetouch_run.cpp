@@ -175,10 +175,10 @@ void TestOneTouchRun::measureClassic()
     QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
     m_classicPaletteSize = palette->size();
     m_classicItemSize = palette->itemSize();
-    // The yellow highlighter's picture is as yellow as its ink: on any light ground it reads
-    // by its colour, not its contrast.
+    // The tools drawn in black ink, whose dark pictures need a light ground; the coloured pens
+    // read by their colours.
     for (CustomWidget *tool : palette->items()) {
-        if (tool->objectName() != QLatin1String("YellowHighlighter"))
+        if (palette->itemParams(tool).strokeColor == QColor(Qt::black))
             m_classicItems << tool->geometry().center();
     }
     palette->hide();
