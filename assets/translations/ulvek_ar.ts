@@ -1611,6 +1611,54 @@ Please wait...</source>
         <source>Exhibition Stand</source>
         <translation>كاميرا المستندات</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>لم يُضَف أي برنامج بعد. أضف برنامجًا من &quot;قائمة التطبيقات الخارجية&quot; في قائمة النظام.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>خط متصل</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>خط متقطع</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>خط منقط</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>خط شرطة ونقطة</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>خط شرطة ونقطتين</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>سهم</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>خطوط متوازية</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>خط متموج</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>قوس</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>قطعة مستقيمة</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>خط مطاطي</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Do you want to restore it?</source>
         <source>Change</source>
         <translation>تغيير</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>تطبيق</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Do you want to restore it?</source>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Do you want to restore it?</source>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>لا يمكن تشغيل التعرف على النص.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>تحديد</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>صفحة جديدة</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>الصفحة السابقة</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>الصفحة التالية</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>مثلث</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>دائرة</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>خط</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>مستطيل</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>قلم أسود</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>قلم أخضر</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>قلم أحمر</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>قلم أزرق</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>قلم تمييز أصفر</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>قلم تمييز أحمر</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>ممحاة</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>الكتابة اليدوية</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Choose another file or folder.</source>
     <message>
         <source>New Folder</source>
         <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>إبقاء بنك الموارد مفتوحًا</translation>
     </message>
 </context>
 <context>

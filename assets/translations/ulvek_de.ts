@@ -1611,6 +1611,54 @@ Bitte warten...</translation>
         <source>Exhibition Stand</source>
         <translation>Dokumentenkamera</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>Noch kein Programm hinzugefügt. Fügen Sie eines mit &quot;Liste externer Programme&quot; im Systemmenü hinzu.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>Durchgezogene Linie</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>Gestrichelte Linie</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>Gepunktete Linie</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Strich-Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Strich-Punkt-Punkt-Linie</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>Parallele Linien</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>Wellenlinie</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>Strecke</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>Gummiband</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Möchten Sie es wiederherstellen?</translation>
         <source>Change</source>
         <translation>Ändern</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Möchten Sie es wiederherstellen?</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Möchten Sie es wiederherstellen?</translation>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>Die Texterkennung kann nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechteck</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Schwarzer Stift</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Grüner Stift</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Roter Stift</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blauer Stift</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>Gelber Textmarker</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>Roter Textmarker</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handschrift</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     <message>
         <source>New Folder</source>
         <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>Ressourcenbank geöffnet lassen</translation>
     </message>
 </context>
 <context>

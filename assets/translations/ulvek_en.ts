@@ -1611,6 +1611,54 @@ Please wait...</translation>
         <source>Exhibition Stand</source>
         <translation>Exhibition Stand</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>Solid line</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>Dashed line</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>Dotted line</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Dash-dot line</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Dash-dot-dot line</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Arrow</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>Parallel lines</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>Wavy line</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>Line segment</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>Rubber band</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Do you want to restore it?</translation>
         <source>Change</source>
         <translation>Change</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Do you want to restore it?</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Do you want to restore it?</translation>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>Text recognition cannot start.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>New page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Black pen</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Green pen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Red pen</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blue pen</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>Yellow highlighter</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>Red highlighter</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handwriting</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Choose another file or folder.</translation>
     <message>
         <source>New Folder</source>
         <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>Keep the resource bank open</translation>
     </message>
 </context>
 <context>

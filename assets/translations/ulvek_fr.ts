@@ -1611,6 +1611,54 @@ Veuillez patienter...</translation>
         <source>Exhibition Stand</source>
         <translation>Visualiseur</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>Aucun programme n’a encore été ajouté. Ajoutez-en un avec &quot;Liste des applications externes&quot; dans le menu système.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>Ligne continue</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>Ligne en tirets</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>Ligne pointillée</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Tiret-point</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Tiret-point-point</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Flèche</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>Lignes parallèles</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>Ligne ondulée</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Arc</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>Segment</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>Élastique</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Voulez-vous le restaurer ?</translation>
         <source>Change</source>
         <translation>Modifier</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Voulez-vous le restaurer ?</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Voulez-vous le restaurer ?</translation>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>La reconnaissance de texte ne peut pas démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Stylo noir</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Stylo vert</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Stylo rouge</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Stylo bleu</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>Surligneur jaune</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>Surligneur rouge</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Écriture manuscrite</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Choisissez un autre fichier ou dossier.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>Garder la banque de ressources ouverte</translation>
     </message>
 </context>
 <context>

@@ -1611,6 +1611,54 @@ Even geduld...</translation>
         <source>Exhibition Stand</source>
         <translation>Documentcamera</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>Er is nog geen programma toegevoegd. Voeg er een toe met &quot;Lijst externe apps&quot; in het systeemmenu.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>Doorgetrokken lijn</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>Gestreepte lijn</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>Gestippelde lijn</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Streep-punt-lijn</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Streep-punt-punt-lijn</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pijl</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>Evenwijdige lijnen</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>Golflijn</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Boog</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>Lijnstuk</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>Elastiek</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Wilt u het herstellen?</translation>
         <source>Change</source>
         <translation>Wijzigen</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Toepassen</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Wilt u het herstellen?</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Wilt u het herstellen?</translation>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>Tekstherkenning kan niet starten.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Selecteren</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nieuwe pagina</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorige pagina</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Volgende pagina</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Driehoek</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Lijn</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Rechthoek</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Zwarte pen</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Groene pen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Rode pen</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blauwe pen</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>Gele markeerstift</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>Rode markeerstift</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gum</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Handschrift</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Kies een ander bestand of een andere map.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>Bronnenbank open houden</translation>
     </message>
 </context>
 <context>

@@ -1611,6 +1611,54 @@ Proszę czekać...</translation>
         <source>Exhibition Stand</source>
         <translation>Wizualizer</translation>
     </message>
+    <message>
+        <source>No program has been added yet. Add one with &quot;External Apps List&quot; in the system menu.</source>
+        <translation>Nie dodano jeszcze żadnego programu. Dodaj go poleceniem &quot;Lista aplikacji zewnętrznych&quot; w menu systemowym.</translation>
+    </message>
+    <message>
+        <source>Solid line</source>
+        <translation>Linia ciągła</translation>
+    </message>
+    <message>
+        <source>Dashed line</source>
+        <translation>Linia kreskowana</translation>
+    </message>
+    <message>
+        <source>Dotted line</source>
+        <translation>Linia kropkowana</translation>
+    </message>
+    <message>
+        <source>Dash-dot line</source>
+        <translation>Kreska-kropka</translation>
+    </message>
+    <message>
+        <source>Dash-dot-dot line</source>
+        <translation>Kreska-kropka-kropka</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Strzałka</translation>
+    </message>
+    <message>
+        <source>Parallel lines</source>
+        <translation>Linie równoległe</translation>
+    </message>
+    <message>
+        <source>Wavy line</source>
+        <translation>Linia falista</translation>
+    </message>
+    <message>
+        <source>Arc</source>
+        <translation>Łuk</translation>
+    </message>
+    <message>
+        <source>Line segment</source>
+        <translation>Odcinek</translation>
+    </message>
+    <message>
+        <source>Rubber band</source>
+        <translation>Linia elastyczna</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -3994,6 +4042,10 @@ Czy chcesz go przywrócić?</translation>
         <source>Change</source>
         <translation>Zmień</translation>
     </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
 </context>
 <context>
     <name>ModernDialogEraser</name>
@@ -4067,6 +4119,10 @@ Czy chcesz go przywrócić?</translation>
     <message>
         <source>PDF</source>
         <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -4469,6 +4525,77 @@ Czy chcesz go przywrócić?</translation>
     <message>
         <source>Text recognition cannot start.</source>
         <translation>Nie można uruchomić rozpoznawania tekstu.</translation>
+    </message>
+</context>
+<context>
+    <name>OneTouchTool</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Zaznacz</translation>
+    </message>
+    <message>
+        <source>New page</source>
+        <translation>Nowa strona</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Poprzednia strona</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Następna strona</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>Prostokąt</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Czarne pióro</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zielone pióro</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Czerwone pióro</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Niebieskie pióro</translation>
+    </message>
+    <message>
+        <source>Yellow highlighter</source>
+        <translation>Żółty zakreślacz</translation>
+    </message>
+    <message>
+        <source>Red highlighter</source>
+        <translation>Czerwony zakreślacz</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gumka</translation>
+    </message>
+    <message>
+        <source>Handwriting</source>
+        <translation>Pismo odręczne</translation>
     </message>
 </context>
 <context>
@@ -5052,6 +5179,10 @@ Wybierz inny plik lub folder.</translation>
     <message>
         <source>New Folder</source>
         <translation>Nowy folder</translation>
+    </message>
+    <message>
+        <source>Keep the resource bank open</source>
+        <translation>Nie zamykaj banku zasobów</translation>
     </message>
 </context>
 <context>

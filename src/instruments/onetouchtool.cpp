@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QEasingCurve>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QParallelAnimationGroup>
@@ -31,7 +32,8 @@ constexpr int kHideMsecs = 200;
 constexpr int kCentreGap = 10;
 constexpr int kCloseGap = 15;
 constexpr int kEraserWidth = 40;
-const QColor kPaletteColor(255, 255, 255, 80);
+// Light and nearly opaque: its dark pictures read over a dark page or a blackboard too.
+const QColor kPaletteColor(245, 246, 248, 215);
 // The middle, behind the page and close buttons, is solid: their pictures read over any page.
 const QColor kMiddleColor(245, 246, 248);
 const QColor kCheckedColor(26, 26, 26, 80);
@@ -62,9 +64,7 @@ OneTouchTool::OneTouchTool(QWidget *parent)
     : CustomWidget(parent)
 {
     Settings *settings = Settings::instance();
-    m_itemSize = settings->oneTouchToolItemSize >= kSmallestStoredItemSize
-                         ? settings->oneTouchToolItemSize
-                         : int(settings->uiScale * kDefaultItemSize);
+    m_itemSize = preferredItemSize();
 
     applyWindowFlags();
     setStyleSheet(QStringLiteral("background:transparent;"));
@@ -74,11 +74,12 @@ OneTouchTool::OneTouchTool(QWidget *parent)
     setMovable(true, true, true, false);
 
     // Created first, so that the ring and then the tool buttons lie above them.
-    m_closeButton = addCentreButton(QStringLiteral("Close.png"));
-    m_selectButton = addCentreButton(QStringLiteral("select.png"));
-    m_newPageButton = addCentreButton(QStringLiteral("NewPage.png"));
-    m_previousPageButton = addCentreButton(QStringLiteral("BackPage.png"));
-    m_nextPageButton = addCentreButton(QStringLiteral("NextPage.png"));
+    m_closeButton = addCentreButton(QStringLiteral("Close.png"), QT_TR_NOOP("Close"));
+    m_selectButton = addCentreButton(QStringLiteral("select.png"), QT_TR_NOOP("Select"));
+    m_newPageButton = addCentreButton(QStringLiteral("NewPage.png"), QT_TR_NOOP("New page"));
+    m_previousPageButton
+            = addCentreButton(QStringLiteral("BackPage.png"), QT_TR_NOOP("Previous page"));
+    m_nextPageButton = addCentreButton(QStringLiteral("NextPage.png"), QT_TR_NOOP("Next page"));
     connect(m_closeButton, &CustomWidget::clicked, this, &OneTouchTool::hideWidget);
     for (CustomWidget *button :
          {m_selectButton, m_newPageButton, m_previousPageButton, m_nextPageButton})
@@ -94,22 +95,32 @@ OneTouchTool::OneTouchTool(QWidget *parent)
 
     const int pen = penTableWidth(ToolSelection::T_PEN_PEN);
     const int highlighter = penTableWidth(ToolSelection::T_PEN_HIGHTLIGHTER);
-    addToolItem(QStringLiteral("Triangle.png"), ToolSelection::T_SHAPE_TRIANGLE, Qt::black, pen);
-    addToolItem(QStringLiteral("Circle.png"), ToolSelection::T_SHAPE_CIRCLE, Qt::black, pen);
-    addToolItem(QStringLiteral("Line.png"), ToolSelection::T_LINE_LINE, Qt::black, pen);
-    addToolItem(QStringLiteral("Square.png"), ToolSelection::T_SHAPE_RECTANGLE, Qt::black, pen);
-    addToolItem(QStringLiteral("BlackPen.png"), ToolSelection::T_PEN_PEN, Qt::black, pen);
-    addToolItem(QStringLiteral("GreenPen.png"), ToolSelection::T_PEN_PEN, QColor(153, 204, 0), pen);
-    addToolItem(QStringLiteral("RedPen.png"), ToolSelection::T_PEN_PEN, QColor(255, 10, 10), pen);
-    addToolItem(QStringLiteral("BluePen.png"), ToolSelection::T_PEN_PEN, QColor(0, 51, 153), pen);
-    addToolItem(QStringLiteral("YellowHighlighter.png"), ToolSelection::T_PEN_HIGHTLIGHTER,
-                QColor(255, 204, 0, 150), highlighter);
-    addToolItem(QStringLiteral("RedHighlighter.png"), ToolSelection::T_PEN_HIGHTLIGHTER,
-                QColor(255, 10, 10, 150), highlighter);
-    addToolItem(QStringLiteral("Eraser.png"), ToolSelection::T_ERASER_LINE, Qt::black,
-                kEraserWidth);
-    addToolItem(QStringLiteral("Handwriting.png"), ToolSelection::T_TEXT_WORD, Qt::black, pen);
+    addToolItem(QStringLiteral("Triangle.png"), QT_TR_NOOP("Triangle"),
+                ToolSelection::T_SHAPE_TRIANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("Circle.png"), QT_TR_NOOP("Circle"), ToolSelection::T_SHAPE_CIRCLE,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("Line.png"), QT_TR_NOOP("Line"), ToolSelection::T_LINE_LINE,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("Square.png"), QT_TR_NOOP("Rectangle"),
+                ToolSelection::T_SHAPE_RECTANGLE, Qt::black, pen);
+    addToolItem(QStringLiteral("BlackPen.png"), QT_TR_NOOP("Black pen"), ToolSelection::T_PEN_PEN,
+                Qt::black, pen);
+    addToolItem(QStringLiteral("GreenPen.png"), QT_TR_NOOP("Green pen"), ToolSelection::T_PEN_PEN,
+                QColor(153, 204, 0), pen);
+    addToolItem(QStringLiteral("RedPen.png"), QT_TR_NOOP("Red pen"), ToolSelection::T_PEN_PEN,
+                QColor(255, 10, 10), pen);
+    addToolItem(QStringLiteral("BluePen.png"), QT_TR_NOOP("Blue pen"), ToolSelection::T_PEN_PEN,
+                QColor(0, 51, 153), pen);
+    addToolItem(QStringLiteral("YellowHighlighter.png"), QT_TR_NOOP("Yellow highlighter"),
+                ToolSelection::T_PEN_HIGHTLIGHTER, QColor(255, 204, 0, 150), highlighter);
+    addToolItem(QStringLiteral("RedHighlighter.png"), QT_TR_NOOP("Red highlighter"),
+                ToolSelection::T_PEN_HIGHTLIGHTER, QColor(255, 10, 10, 150), highlighter);
+    addToolItem(QStringLiteral("Eraser.png"), QT_TR_NOOP("Eraser"), ToolSelection::T_ERASER_LINE,
+                Qt::black, kEraserWidth);
+    addToolItem(QStringLiteral("Handwriting.png"), QT_TR_NOOP("Handwriting"),
+                ToolSelection::T_TEXT_WORD, Qt::black, pen);
 
+    retranslate();
     updateSize(true, true);
     updateAnimations();
 
@@ -140,9 +151,10 @@ void OneTouchTool::reparent(QWidget *parent)
     applyWindowFlags();
 }
 
-CustomWidget *OneTouchTool::addCentreButton(const QString &picture)
+CustomWidget *OneTouchTool::addCentreButton(const QString &picture, const char *name)
 {
     auto *button = new CustomWidget(this);
+    m_names.insert(button, name);
     button->setObjectName(picture.section(QLatin1Char('.'), 0, 0));
     button->setBackgroundImagePath(kPictures + picture);
     button->setBackgroundColors(Qt::transparent, kCheckedColor);
@@ -151,10 +163,11 @@ CustomWidget *OneTouchTool::addCentreButton(const QString &picture)
     return button;
 }
 
-void OneTouchTool::addToolItem(const QString &icon, ToolSelection::Tools tool, const QColor &colour,
-                               int width)
+void OneTouchTool::addToolItem(const QString &icon, const char *name, ToolSelection::Tools tool,
+                               const QColor &colour, int width)
 {
     auto *item = new CustomWidget(this);
+    m_names.insert(item, name);
     item->setObjectName(icon.section(QLatin1Char('.'), 0, 0));
     item->setBackgroundEllipse(true);
     item->setBackgroundColors(Qt::transparent, kCheckedColor);
@@ -169,6 +182,22 @@ void OneTouchTool::addToolItem(const QString &icon, ToolSelection::Tools tool, c
     m_itemPositions.append(QPoint(0, 0));
 }
 
+int OneTouchTool::preferredItemSize() const
+{
+    const Settings *settings = Settings::instance();
+    return settings->oneTouchToolItemSize >= kSmallestStoredItemSize
+                   ? settings->oneTouchToolItemSize
+                   : int(settings->uiScale * kDefaultItemSize);
+}
+
+int OneTouchTool::outerSizeFor(int side) const
+{
+    const int n = qMax(1, m_items.size());
+    const double halfGap = (side * 0.3 + side) * 0.5;
+    const double radius = halfGap / qTan(qDegreesToRadians((360 / n) * 0.5));
+    return int((radius * 2 + side) * 1.1);
+}
+
 void OneTouchTool::updateSize(bool storeOuterSize, bool resizeWindow)
 {
     const int n = m_items.size();
@@ -178,7 +207,7 @@ void OneTouchTool::updateSize(bool storeOuterSize, bool resizeWindow)
     const int step = 360 / n;
     const double halfGap = (d * 0.3 + d) * 0.5;
     const double radius = halfGap / qTan(qDegreesToRadians(step * 0.5));
-    const int outer = int((radius * 2 + d) * 1.1);
+    const int outer = outerSizeFor(d);
     if (storeOuterSize)
         m_outerSize = outer;
     if (resizeWindow)
@@ -277,6 +306,33 @@ void OneTouchTool::showWidget(bool showLower)
     }
     setCentreButtonsVisible(false);
     CustomWidget::showWidget(showLower, true);
+}
+
+void OneTouchTool::showInside(const QRect &room)
+{
+    if (room.isValid() && isHidden()) {
+        // The teacher's own size where it fits; smaller, not cut or over the bar, where not.
+        const int least = qMin(room.width(), room.height());
+        int side = preferredItemSize();
+        while (side > kSmallestItem && outerSizeFor(side) > least)
+            --side;
+        if (side != m_itemSize) {
+            m_itemSize = side;
+            updateSize(true, true);
+            updateAnimations();
+        }
+        // Moved even where it stays, so that it is known to stand where it was put.
+        QPoint place = pos();
+        if (!room.contains(geometry())) {
+            const QSize own = size();
+            place = QPoint(qBound(room.left(), room.center().x() - own.width() / 2,
+                                  qMax(room.left(), room.right() + 1 - own.width())),
+                           qBound(room.top(), room.center().y() - own.height() / 2,
+                                  qMax(room.top(), room.bottom() + 1 - own.height())));
+        }
+        move(place);
+    }
+    showWidget(false);
 }
 
 void OneTouchTool::hideWidget()
@@ -461,6 +517,29 @@ void OneTouchTool::focusInEvent(QFocusEvent *event)
 {
     CustomWidget::focusInEvent(event);
     m_resizer->show();
+}
+
+void OneTouchTool::retranslate()
+{
+    for (auto it = m_names.cbegin(); it != m_names.cend(); ++it)
+        it.key()->setToolTip(tr(it.value()));
+}
+
+void OneTouchTool::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void OneTouchTool::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        hideWidget();
+        return;
+    }
+    CustomWidget::keyPressEvent(event);
 }
 
 void OneTouchTool::focusOutEvent(QFocusEvent *event)

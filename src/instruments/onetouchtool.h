@@ -59,9 +59,14 @@ public slots:
     void showWidget() { showWidget(false); }
     // The tool buttons fall back into the centre, then the palette hides.
     void hideWidget();
+    // Shows the palette inside room (global coordinates), smaller than its own size where the
+    // room is, and where it stood when that lay inside the room, else in the room's middle.
+    void showInside(const QRect &room);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -86,14 +91,21 @@ private:
     void paintMiddle();
     explicit OneTouchTool(QWidget *parent);
     void applyWindowFlags();
-    CustomWidget *addCentreButton(const QString &picture);
-    void addToolItem(const QString &icon, ToolSelection::Tools tool, const QColor &colour,
-                     int width);
+    CustomWidget *addCentreButton(const QString &picture, const char *name);
+    void addToolItem(const QString &icon, const char *name, ToolSelection::Tools tool,
+                     const QColor &colour, int width);
+    // The buttons show only pictures: their tool tips say what each does.
+    void retranslate();
     void updateSize(bool storeOuterSize, bool resizeWindow);
+    // The side of the palette whose tool buttons are side pixels wide.
+    int outerSizeFor(int side) const;
+    // The tool buttons' side the teacher chose (or the scale's), before any room bounds it.
+    int preferredItemSize() const;
     void updateAnimations();
     void setCentreButtonsVisible(bool visible);
 
     QMap<CustomWidget *, int> m_itemTools;
+    QMap<CustomWidget *, const char *> m_names;
     QMap<CustomWidget *, ToolSelection::ToolParams> m_itemParams;
     CustomWidget *m_checkedItem = nullptr;
     QList<CustomWidget *> m_items;

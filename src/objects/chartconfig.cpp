@@ -65,6 +65,44 @@ ChartConfig::ChartConfig(QWidget *parent)
     m_freshData = formData();
 }
 
+QStringList ChartConfig::chartTypeNames()
+{
+    return {tr("Pie"), tr("Bar"), tr("Lines"), tr("Bubbles"), tr("Area")};
+}
+
+void ChartConfig::retranslate()
+{
+    m_header->setTitle(tr("Chart"));
+    m_gbChartSettings->setTitle(tr("Chart settings"));
+    m_gbChartDataEntry->setTitle(tr("Chart data entry"));
+    m_gbChartData->setTitle(tr("Chart data"));
+    m_labelChartTitle->setText(tr("Title"));
+    m_labelChartType->setText(tr("Type"));
+    m_labelColor->setText(tr("Colour"));
+    m_labelTranspareny->setText(tr("Transparency"));
+    m_labelChartEntryTitle->setText(tr("Title"));
+    m_labelChartEntryValue->setText(tr("Value"));
+    m_chartData->setHorizontalHeaderLabels({tr("Title"), tr("Value")});
+    const QList<QPair<CustomWidget *, QString>> buttons = {{m_changeColor, tr("Change")},
+                                                           {m_addEntry, tr("Add")},
+                                                           {m_editEntry, tr("Edit")},
+                                                           {m_deleteEntry, tr("Delete")},
+                                                           {m_createChart, tr("Apply")}};
+    for (const auto &button : buttons)
+        button.first->setText(button.second, Qt::AlignCenter);
+    m_chartType->setItemTexts(chartTypeNames());
+    m_pieChartBorder->setText(tr("Pie chart border"));
+    m_flatPieChart->setText(tr("Flat pie chart"));
+}
+
+// Made once and kept, the editor takes its texts again when the language changes.
+void ChartConfig::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_header)
+        retranslate();
+}
+
 CustomWidget *ChartConfig::makeButton(const QString &name, const QString &text)
 {
     auto *button = new CustomWidget(this);
@@ -215,16 +253,14 @@ void ChartConfig::setupWidgets()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setMovable(true, true, true, false);
     setCloseOnCtrlW(true);
-    m_header->setTitle(tr("Chart"));
     m_header->setMoveRequestMode(true, this);
 
     m_transparency->setStyle(CustomSliderWidget::SS_TRANSPARENCY);
     m_transparency->setRange(1, 10);
     m_transparency->setValue(10);
 
-    const QStringList types{tr("Pie"), tr("Bar"), tr("Lines"), tr("Bubbles"), tr("Area")};
-    for (int i = 0; i < types.size(); ++i)
-        m_chartType->addItem(types.at(i), i);
+    for (int i = 0; i < chartTypeNames().size(); ++i)
+        m_chartType->addItem(chartTypeNames().at(i), i);
     m_chartType->setCurrentIndex(0);
     m_chartType->setTextFont(m_chartTitle->font());
 
@@ -234,8 +270,7 @@ void ChartConfig::setupWidgets()
         button->setTextPixelSize(kButtonPixelSize);
         button->setThemeObject(kButtonTheme);
     }
-    m_pieChartBorder->setText(tr("Pie chart border"));
-    m_flatPieChart->setText(tr("Flat pie chart"));
+    retranslate();
 
     m_chartEntryValue->setValidator(new QDoubleValidator(m_chartEntryValue));
     m_chartEntryValue->setInputMethodHints(Qt::ImhFormattedNumbersOnly);

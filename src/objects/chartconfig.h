@@ -64,6 +64,7 @@ public slots:
     void chooseColor();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
@@ -80,9 +81,11 @@ private:
     ChartData formData() const;
     void buildForm();
     void setupWidgets();
+    void retranslate();
     void connectSignals();
     void loadForm();
     CustomWidget *makeButton(const QString &name, const QString &text);
+    static QStringList chartTypeNames();
 
     int m_row = 0;
     QPointer<Chart> m_editedChart;

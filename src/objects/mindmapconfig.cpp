@@ -105,13 +105,15 @@ MindMapConfig::MindMapConfig(QWidget *parent)
     m_buttonChangeColor->setObjectName(QStringLiteral("buttonChangeColor"));
     m_buttonChangeColor->setFixedWidth(100);
     horizontalLayout->addWidget(m_buttonChangeColor);
-    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     formLayout->addRow(m_labelFontColor, horizontalLayout);
 
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     auto *horizontalLayout2 = new QHBoxLayout;
     horizontalLayout2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    horizontalLayout2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    horizontalLayout2->addItem(
+            new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     m_buttonOk = new CustomWidget(this);
     m_buttonOk->setObjectName(QStringLiteral("buttonOk"));
     m_buttonOk->setFixedSize(kButtonSide, kButtonSide);
@@ -128,7 +130,7 @@ MindMapConfig::MindMapConfig(QWidget *parent)
     m_comboFontSize->addItems(sizes);
     m_buttonOk->setIconPath(kAcceptIcon, kAcceptActiveIcon);
     m_buttonChangeColor->setThemeObject(QStringLiteral("ThemeWidgetButton"));
-    m_buttonChangeColor->setText(tr("Change"));
+    retranslate();
 
     connect(m_table, &QTableWidget::itemSelectionChanged, this, &MindMapConfig::onTableItemChanged);
     connect(m_editTitle, &QLineEdit::textChanged, this, &MindMapConfig::onTitleChanged);
@@ -144,6 +146,26 @@ MindMapConfig::MindMapConfig(QWidget *parent)
 }
 
 MindMapConfig::~MindMapConfig() = default;
+
+void MindMapConfig::retranslate()
+{
+    m_table->setHorizontalHeaderLabels({tr("ID"), tr("Title")});
+    m_labelTitle->setText(tr("Title:"));
+    m_labelFont->setText(tr("Font:"));
+    m_labelFontSize->setText(tr("Font size:"));
+    m_labelFontColor->setText(tr("Font colour:"));
+    m_buttonChangeColor->setText(tr("Change"));
+    // The button shows only a tick: the tool tip says what it does.
+    m_buttonOk->setToolTip(tr("Apply"));
+}
+
+// Made once and kept, the editor takes its texts again when the language changes.
+void MindMapConfig::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && m_buttonOk)
+        retranslate();
+}
 
 void MindMapConfig::setNodes(const QList<BMindMap *> &nodes)
 {

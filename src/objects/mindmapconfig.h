@@ -41,6 +41,9 @@ public:
 signals:
     void objectPropertyChanged(BObject *object);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void onTableItemChanged();
     void onTitleChanged(QString title);
@@ -53,6 +56,7 @@ private slots:
     void updateScale();
 
 private:
+    void retranslate();
     void fillTable(const QList<QSharedPointer<MindMapNodeData>> &records);
     // The edited node recomputes its size (when asked), repaints and is reported.
     void nodeChanged(bool resize);

@@ -6,6 +6,7 @@
 #include "widgets/controls/customspinbox.h"
 #include "widgets/dialogs/customdialogheader.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -54,11 +55,11 @@ TableConfig::TableConfig(QWidget *parent)
 
     QFont labelFont(kFontFamily);
     labelFont.setPointSize(kLabelPointSize);
-    m_labelRows = new QLabel(tr("Rows"), this);
+    m_labelRows = new QLabel(this);
     m_labelRows->setObjectName(QStringLiteral("labelRows"));
     m_labelRows->setFont(labelFont);
     grid->addWidget(m_labelRows, 0, 0);
-    m_labelColumns = new QLabel(tr("Columns"), this);
+    m_labelColumns = new QLabel(this);
     m_labelColumns->setObjectName(QStringLiteral("labelColumns"));
     m_labelColumns->setFont(labelFont);
     grid->addWidget(m_labelColumns, 1, 0);
@@ -86,11 +87,9 @@ TableConfig::TableConfig(QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     hide();
-    m_header->setTitle(tr("Table"));
     m_header->setMoveRequestMode(true, this);
     m_createTable->setIconPath(kOkIcon);
-    // The button shows only a tick: the tool tip says what it does.
-    m_createTable->setToolTip(tr("Create table"));
+    retranslate();
     for (CustomSpinBox *box : {m_rowsCount, m_columnsCount}) {
         box->setRange(kMinimumCount, kMaximumCount);
         box->setValue(kDefaultCount);
@@ -103,6 +102,23 @@ TableConfig::TableConfig(QWidget *parent)
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &TableConfig::updateScale);
     updateScale();
     adjustSize();
+}
+
+void TableConfig::retranslate()
+{
+    m_header->setTitle(tr("Table"));
+    m_labelRows->setText(tr("Rows"));
+    m_labelColumns->setText(tr("Columns"));
+    // The button shows only a tick: the tool tip says what it does.
+    m_createTable->setToolTip(tr("Create table"));
+}
+
+// Made once and kept, the window takes its texts again when the language changes.
+void TableConfig::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TableConfig::setTable()

@@ -31,11 +31,16 @@ public slots:
     // Stores the two numbers in the tool state, rows first.
     void setTable();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void addTable();
     void updateScale();
 
 private:
+    void retranslate();
+
     CustomDialogHeader *m_header = nullptr;
     QLabel *m_labelRows = nullptr;
     QLabel *m_labelColumns = nullptr;

@@ -427,6 +427,8 @@ void ResourceBankDialog::retranslate()
     ui->buttonAddToDocument->setToolTip(
             tr("Insert selected files to document (same as drag anddrop)"));
     ui->labelDialogText->setText(tr("TextLabel"));
+    // The pin shows only a picture: the tool tip says what it does.
+    ui->buttonPin->setToolTip(tr("Keep the resource bank open"));
 }
 
 void ResourceBankDialog::ensureFolderTrees()

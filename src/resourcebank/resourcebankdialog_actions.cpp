@@ -33,8 +33,8 @@ const QString kBankFolderPicker = QStringLiteral("bankFolders");
 constexpr int kMaxShownFavorites = 15;
 const QString kUserBank = QStringLiteral("UserBank");
 
-// The middle of the largest board view that shows the page, in page coordinates.
-QPointF shownCentre(BPage *page)
+// The largest board view that shows the page, or null.
+QGraphicsView *largestView(BPage *page)
 {
     QGraphicsView *largest = nullptr;
     const QList<QGraphicsView *> views = page->views();
@@ -46,9 +46,7 @@ QPointF shownCentre(BPage *page)
                            > largest->viewport()->width() * largest->viewport()->height()))
             largest = view;
     }
-    if (!largest)
-        return QPointF(0, 0);
-    return largest->mapToScene(largest->viewport()->rect().center());
+    return largest;
 }
 } // namespace
 
@@ -121,7 +119,9 @@ void ResourceBankDialog::putOnPage(const QList<CustomResourceFileWidget *> &chos
         qDebug() << "No page to put the resources on";
         return;
     }
-    const QPointF centre = shownCentre(page);
+    QGraphicsView *view = largestView(page);
+    const QPoint shownMiddle = view ? view->viewport()->rect().center() : QPoint();
+    const QPointF centre = view ? view->mapToScene(shownMiddle) : QPointF(0, 0);
     const bool remote = ui->buttonRemoteResources->isChecked();
     for (CustomResourceFileWidget *tile : chosen) {
         // The drop is posted, so the mime data must outlive this call: the page keeps it
@@ -142,6 +142,15 @@ void ResourceBankDialog::putOnPage(const QList<CustomResourceFileWidget *> &chos
         event->setDropAction(Qt::CopyAction);
         QCoreApplication::postEvent(page, event);
         mime->deleteLater();
+    }
+    // What was put on the page lands in the middle of the board: the classic bar's bank, wide
+    // over it, steps aside so that the teacher sees it, unless it is pinned open. The touch
+    // panel stays for the next item, as its handle keeps it.
+    if (Settings::instance()->classicMode && !chosen.isEmpty() && view && !keepOpen
+        && isVisible()) {
+        const QPoint middle = view->viewport()->mapToGlobal(shownMiddle);
+        if (QRect(mapToGlobal(QPoint(0, 0)), size()).contains(middle))
+            hideWidget();
     }
 }
 

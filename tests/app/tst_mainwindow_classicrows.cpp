@@ -41,6 +41,7 @@ private slots:
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
     void shapeRowSpellsParallelogram();
+    void externalAppsRowSaysHowToAddAProgram();
 
 private:
     void click(QWidget *widget);
@@ -301,6 +302,42 @@ void TestMainWindowClassicRows::shapeRowSpellsParallelogram()
     click(item);
     QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SHAPE_PARALLELOGRAM);
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+}
+
+// Without a program the row is no empty box: it says, whole, how one is added; the first
+// program takes its place.
+void TestMainWindowClassicRows::externalAppsRowSaysHowToAddAProgram()
+{
+    Settings *settings = Settings::instance();
+    settings->customToolsName.clear();
+    settings->customToolsDescription.clear();
+    settings->customToolsPixmap.clear();
+    emit settings->customToolsChanged();
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("External Apps"));
+    CustomWidget *row = bar->panel(ClassicMenu::ExternalAppsPanel);
+    QTRY_VERIFY(row->isVisible());
+    auto *hint = row->findChild<QLabel *>(QStringLiteral("emptyHint"));
+    QVERIFY(hint && hint->isVisible());
+    QVERIFY(hint->text().contains(QLatin1String("External Apps List")));
+    const QRect inRow(hint->mapTo(row, QPoint()), hint->size());
+    QVERIFY2(row->rect().contains(inRow),
+             qPrintable(QStringLiteral("%1 px of %2").arg(inRow.right()).arg(row->width())));
+    QVERIFY(hint->heightForWidth(hint->width()) <= hint->height());
+    QVERIFY(QRect(QPoint(), m_window->size()).contains(QRect(row->pos(), row->size())));
+    row->hideWidget();
+    QTRY_VERIFY(!row->isVisible());
+
+    settings->customToolsName << QStringLiteral("Editor");
+    settings->customToolsDescription << QStringLiteral("/usr/bin/true");
+    settings->customToolsPixmap << QPixmap();
+    emit settings->customToolsChanged();
+    QTRY_VERIFY(!row->findChild<QLabel *>(QStringLiteral("emptyHint")));
+    QVERIFY(row->findChild<CustomWidget *>(QStringLiteral("Editor")));
+    settings->customToolsName.clear();
+    settings->customToolsDescription.clear();
+    settings->customToolsPixmap.clear();
+    emit settings->customToolsChanged();
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowClassicRows)

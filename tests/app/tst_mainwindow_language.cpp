@@ -2,11 +2,16 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/viewcontroller.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
+#include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "objects/chartconfig.h"
+#include "objects/tableconfig.h"
 #include "settings_ui/applicationsettingswidget.h"
+#include "settings_ui/sessionitemtile.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
@@ -47,6 +52,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <climits>
+#include <functional>
 
 #include <memory>
 
@@ -247,6 +253,9 @@ private:
     // What the main window, its session tools panel, the Messages window, every page of the
     // settings window, the Open dialog and the question about unsaved work show.
     QStringList everyWindowsTexts();
+    // The texts of a tool window opened by its tile on the session tools panel's Presentation
+    // page, read once it shows; the window is closed again.
+    QStringList toolWindowTexts(const char *tileCaption, const std::function<QWidget *()> &find);
     ApplicationSettingsWidget *openSettings();
 
     std::unique_ptr<MainWindow> m_window;
@@ -960,6 +969,11 @@ QStringList TestMainWindowLanguage::everyWindowsTexts()
         texts << readableTexts(tools);
     }
     tools->hideWidget();
+    QTest::qWaitFor([tools] { return !tools->isVisible(); }, kConditionDeadlineMs);
+
+    // Tool windows made once and kept: they must take the new language too.
+    texts << toolWindowTexts("Table", [] { return ViewController::getInstance()->tableConfig(); });
+    texts << toolWindowTexts("Chart", [] { return ViewController::getInstance()->chartConfig(); });
 
     MessageHubForm *hub = MessageHubForm::instance();
     texts << comparable(hub->windowTitle())
@@ -1018,6 +1032,41 @@ QStringList TestMainWindowLanguage::everyWindowsTexts()
     for (const QString &text : saveQuestionTexts())
         texts << comparable(text);
     texts.removeDuplicates();
+    return texts;
+}
+
+QStringList TestMainWindowLanguage::toolWindowTexts(const char *tileCaption,
+                                                    const std::function<QWidget *()> &find)
+{
+    const QString failed = QStringLiteral("no %1 window").arg(QLatin1String(tileCaption));
+    PullOutWidget *toolsHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::SessionTools)
+            toolsHandle = handle;
+    }
+    SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
+    if (!toolsHandle)
+        return {failed};
+    MainWindowRig::clickThroughWindow(toolsHandle);
+    if (!QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
+                         kConditionDeadlineMs))
+        return {failed};
+    MainWindowRig::clickThroughWindow(tools->findChild<CustomWidget *>("menuPresentation"));
+    QTest::qWaitFor([tools] { return !tools->isAnimationRunning(); }, kConditionDeadlineMs);
+    const QString caption = QCoreApplication::translate("SessionPresentationTools", tileCaption);
+    SessionItemTile *tile = SessionToolsRig::tile(tools->currentPage(), caption);
+    if (!tile)
+        return {failed};
+    MainWindowRig::clickThroughWindow(tile);
+    QWidget *window = nullptr;
+    if (!QTest::qWaitFor([&] { return (window = find()) && window->isVisible(); },
+                         kConditionDeadlineMs))
+        return {failed};
+    const QStringList texts = readableTexts(window);
+    window->hide();
+    if (tools->isVisible())
+        tools->hideWidget();
+    QTest::qWaitFor([tools] { return !tools->isVisible(); }, kConditionDeadlineMs);
     return texts;
 }
 

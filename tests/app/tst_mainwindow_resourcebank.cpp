@@ -216,6 +216,26 @@ void TestMainWindowResourceBank::handleOpensThePanelWithItsListing()
     QCOMPARE(form.labelTotalItems->text(), QStringLiteral("Items found: 0"));
 }
 
+namespace {
+// Two taps in quick succession on a widget brought on the screen.
+void doubleTap(QWidget *target)
+{
+    QWidget *top = target->window();
+    const QPoint at = target->rect().center();
+    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
+    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
+    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
+                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
+    QCursor::setPos(target->mapToGlobal(at));
+    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
+}
+
+QPointF shownCentre(GraphicsView *view)
+{
+    return view->mapToScene(view->viewport()->rect().center());
+}
+} // namespace
+
 void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
 {
     prepareSettings(true);
@@ -248,12 +268,23 @@ void TestMainWindowResourceBank::classicBarOpensTheSamePanel()
     checkReadable(bank);
     BPage *page = window->documents()->document()->currentPage();
     const int objects = page->objects().size();
+    // Pinned open, the bank stays for the next item, placed by a double tap.
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(bank->isKeptOpen());
+    doubleTap(bank->tiles().at(1)->iconWidget());
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QVERIFY(bank->isVisible());
+    ResourceBankRig::tap(form.buttonPin);
+    QTRY_VERIFY(!bank->isKeptOpen());
+
     CustomResourceFileWidget *tile = bank->tiles().first();
     ResourceBankRig::tap(tile->iconWidget());
     QTRY_VERIFY(tile->isChecked());
     ResourceBankRig::tap(form.buttonAddToDocument);
-    QTRY_COMPARE(page->objects().size(), objects + 1);
+    QTRY_COMPARE(page->objects().size(), objects + 2);
     QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    // The bank stood over the middle of the board, where the picture went: it steps aside.
+    QTRY_VERIFY(!bank->isVisible());
 }
 
 void TestMainWindowResourceBank::sideMenuShowsThePanelOverTheDesktop()
@@ -447,26 +478,6 @@ ResourceBankDialog *TestMainWindowResourceBank::openByHandle()
         return nullptr;
     return bank;
 }
-
-namespace {
-// Two taps in quick succession on a widget brought on the screen.
-void doubleTap(QWidget *target)
-{
-    QWidget *top = target->window();
-    const QPoint at = target->rect().center();
-    const int middle = QGuiApplication::primaryScreen()->geometry().center().y();
-    top->move(top->x(), top->y() + middle - target->mapToGlobal(at).y());
-    QTRY_VERIFY(target->isAncestorOf(QApplication::widgetAt(target->mapToGlobal(at)))
-                || QApplication::widgetAt(target->mapToGlobal(at)) == target);
-    QCursor::setPos(target->mapToGlobal(at));
-    QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-}
-
-QPointF shownCentre(GraphicsView *view)
-{
-    return view->mapToScene(view->viewport()->rect().center());
-}
-} // namespace
 
 void TestMainWindowResourceBank::picturesGoOnThePageByTouch()
 {

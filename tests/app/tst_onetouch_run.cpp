@@ -2,6 +2,8 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "common/classicbarrig.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
@@ -12,6 +14,7 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -46,14 +49,20 @@ private slots:
     void cleanupTestCase();
     void redPenDrawsAndNewPageAdds();
     void paletteShowsThePanelOpenedUnderIt();
+    void classicFloatingMenuReadsOverTheBoard();
 
 private:
     // Opens the palette with the bar's button; its window's place on the screen once it has
     // opened lands in *at; false when it did not open.
     bool openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at);
+    // The same, opened by the presses given in turn; the window's geometry as the X server
+    // reports it lands in *geometry.
+    bool openPaletteBy(const VirtualScreen &screen, qint64 pid, const QList<QPoint> &presses,
+                       QPoint *at, QString *geometry);
 
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
+    void measureClassic();
 
     VirtualScreen m_screen;
     std::unique_ptr<QProcess> m_compositor;
@@ -64,6 +73,11 @@ private:
     QSize m_paletteSize;
     QPoint m_sessionTools;
     QList<QPoint> m_saveClicks;
+    // The classic bar's Floating Menu item, and the More item before it where it stands there.
+    QList<QPoint> m_classicFloatingMenu;
+    QList<QPoint> m_classicItems;
+    QSize m_classicPaletteSize;
+    int m_classicItemSize = 0;
 };
 
 void TestOneTouchRun::initTestCase()
@@ -130,6 +144,45 @@ void TestOneTouchRun::measure()
     QVERIFY(!m_sessionTools.isNull());
 
     QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
+    measureClassic();
+}
+
+void TestOneTouchRun::measureClassic()
+{
+    Settings::instance()->classicMode = true;
+    MainWindow window;
+    window.showNormal();
+    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
+    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    ClassicMenu *bar = window.classicBar();
+    QTRY_VERIFY(bar && bar->isVisible());
+    const auto centre = [&window](QWidget *widget) {
+        return widget->mapTo(&window, widget->rect().center());
+    };
+    CustomWidget *item = bar->item(QStringLiteral("Floating Menu"));
+    QVERIFY(item);
+    if (!item->isVisible()) {
+        CustomWidget *more = bar->item(QStringLiteral("More..."));
+        m_classicFloatingMenu << centre(more);
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+        QTRY_VERIFY(item->isVisible());
+        ClassicBarRig::revealInMoreRow(bar, item);
+    }
+    m_classicFloatingMenu << centre(item);
+    QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+    OneTouchTool *palette = OneTouchTool::instance();
+    QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
+    m_classicPaletteSize = palette->size();
+    m_classicItemSize = palette->itemSize();
+    // The tools drawn in black ink, whose dark pictures need a light ground; the coloured pens
+    // read by their colours.
+    for (CustomWidget *tool : palette->items()) {
+        if (palette->itemParams(tool).strokeColor == QColor(Qt::black))
+            m_classicItems << tool->geometry().center();
+    }
+    palette->hide();
+    Settings::instance()->classicMode = false;
 }
 
 void TestOneTouchRun::redPenDrawsAndNewPageAdds()
@@ -182,8 +235,21 @@ void TestOneTouchRun::redPenDrawsAndNewPageAdds()
 
 bool TestOneTouchRun::openPalette(const VirtualScreen &screen, qint64 pid, QPoint *at)
 {
+    QString geometry;
+    return openPaletteBy(screen, pid, {m_oneTouch}, at, &geometry);
+}
+
+bool TestOneTouchRun::openPaletteBy(const VirtualScreen &screen, qint64 pid,
+                                    const QList<QPoint> &presses, QPoint *at, QString *geometry)
+{
     const QStringList beforePalette = screen.windows(pid);
-    screen.click(m_oneTouch);
+    for (int i = 0; i < presses.size(); ++i) {
+        // Each press but the last opens a row the next one is in.
+        if (i + 1 < presses.size())
+            screen.clickAndSettle(presses.at(i));
+        else
+            screen.click(presses.at(i));
+    }
     // Where the palette window stands is what the X server says.
     QString paletteWindow;
     const bool shown = QTest::qWaitFor(
@@ -199,10 +265,9 @@ bool TestOneTouchRun::openPalette(const VirtualScreen &screen, qint64 pid, QPoin
         return false;
     // The palette's buttons come out in an animation; they take taps once it has ended.
     screen.settle(QImage());
-    QString geometry;
-    screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, &geometry);
+    screen.xdotool({QStringLiteral("getwindowgeometry"), paletteWindow}, geometry);
     const QRegularExpressionMatch place
-            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(geometry);
+            = QRegularExpression(QStringLiteral("Position: (-?\\d+),(-?\\d+)")).match(*geometry);
     if (!place.hasMatch())
         return false;
     *at = QPoint(place.captured(1).toInt(), place.captured(2).toInt());
@@ -246,6 +311,58 @@ void TestOneTouchRun::paletteShowsThePanelOpenedUnderIt()
                                     .arg(corner.x())
                                     .arg(corner.y())
                                     .arg(shown.name(), beneath.name())));
+    }
+}
+
+// The classic bar's Floating Menu opens the same palette on a screen without a compositor: its
+// corners show the board beneath, not black, and its dark pictures stand on a light ground.
+void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
+{
+    VirtualScreen bare;
+    QVERIFY(bare.start(kScreenWidth, kScreenHeight));
+    ProgramRun run;
+    QVERIFY(bare.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=true\n"));
+    const qint64 pid = run.process().processId();
+    bare.settle(QImage());
+    const QImage board = bare.grab();
+    QPoint at;
+    QString geometry;
+    QVERIFY(openPaletteBy(bare, pid, m_classicFloatingMenu, &at, &geometry));
+    // Laid out as it was measured here, so that its tools stand where they were measured.
+    QVERIFY2(geometry.contains(QStringLiteral("Geometry: %1x%2")
+                                       .arg(m_classicPaletteSize.width())
+                                       .arg(m_classicPaletteSize.height())),
+             qPrintable(geometry));
+    const QImage shown = bare.grab();
+    shown.save(QStringLiteral("onetouch-run-classic.png"));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+
+    const QRect square(at, m_classicPaletteSize);
+    for (const QPoint &corner :
+         {square.topLeft() + QPoint(4, 4), square.topRight() + QPoint(-4, 4),
+          square.bottomLeft() + QPoint(4, -4), square.bottomRight() + QPoint(-4, -4)}) {
+        const QColor over(shown.pixel(corner));
+        const QColor beneath(board.pixel(corner));
+        QVERIFY2(qAbs(over.red() - beneath.red()) + qAbs(over.green() - beneath.green())
+                                 + qAbs(over.blue() - beneath.blue())
+                         <= 12,
+                 qPrintable(QStringLiteral("at %1,%2 the palette shows %3 over %4; screen saved "
+                                           "as onetouch-run-classic.png")
+                                    .arg(corner.x())
+                                    .arg(corner.y())
+                                    .arg(over.name(), beneath.name())));
+    }
+    // Each tool's picture against the ground around it.
+    for (const QPoint &middle : qAsConst(m_classicItems)) {
+        const QRect area(at + middle - QPoint(m_classicItemSize / 2, m_classicItemSize / 2),
+                         QSize(m_classicItemSize, m_classicItemSize));
+        const double contrast = Contrast::ofArea(shown, area);
+        QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3; screen saved as "
+                                                            "onetouch-run-classic.png")
+                                                     .arg(contrast)
+                                                     .arg(area.x())
+                                                     .arg(area.y())));
     }
 }
 

@@ -94,7 +94,9 @@ void TestOneTouchTool::oneFloatingPaletteForTheWholeProgram()
     QVERIFY(flags.testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(m_palette->windowType(), Qt::Tool);
     QVERIFY(m_palette->testAttribute(Qt::WA_TranslucentBackground));
-    QCOMPARE(m_palette->backgroundColor(), QColor(255, 255, 255, 80));
+    // Its ground light and nearly opaque: the dark pictures read over a dark page too.
+    QVERIFY(m_palette->backgroundColor().alpha() >= 200);
+    QVERIFY(m_palette->backgroundColor().lightness() >= 230);
     QVERIFY(m_palette->isMovable());
     // Room for a ring of twelve 60-px tool buttons at scale 1.
     QCOMPARE(m_palette->size(), QSize(386, 386));

@@ -228,13 +228,15 @@ QString ClassicBarCommon::commonToolItem(int group)
     return byGroup.value(group);
 }
 
-void ClassicBarCommon::toggleFloatingMenu()
+void ClassicBarCommon::toggleFloatingMenu(const QRect &room)
 {
     OneTouchTool *palette = OneTouchTool::instance();
+    // The palette's own showing: without a compositing manager it lays the screen beneath
+    // its disc itself, where a plain show left the corners black and the disc dark.
     if (palette->isVisible())
         palette->hideWidget();
     else
-        palette->showWidgetOnScreen();
+        palette->showInside(room);
 }
 
 void ClassicBarCommon::chooseTool(CustomWidget **checked, CustomWidget *item, int tool,

@@ -101,7 +101,9 @@ public:
     // The item both bars check for a tool group: "Eraser", "Line", "Fill", "Select", "Text"
     // or "Roam"; empty for any other group.
     static QString commonToolItem(int group);
-    static void toggleFloatingMenu();
+    // Shows the one-touch palette inside room (anywhere on the screen when room is empty), or
+    // hides it when it shows.
+    static void toggleFloatingMenu(const QRect &room = QRect());
     // An item that only chooses a tool (Select, Roam, Text): it takes the check mark from
     // *checked, the tool changes and the More row closes.
     static void chooseTool(CustomWidget **checked, CustomWidget *item, int tool,

@@ -8,6 +8,7 @@
 #include "storage/documents/savefiledialog.h"
 #include "widgets/base/barfit.h"
 #include "widgets/base/boardarea.h"
+#include "widgets/base/windowplacement.h"
 
 #include <QCursor>
 #include <QDebug>
@@ -21,6 +22,10 @@
 
 namespace {
 constexpr int kLayoutSpacing = 2;
+// A row opens this far from the item that opened it.
+constexpr int kRowGap = 5;
+// The More row is this much taller than the bar's items.
+constexpr int kMoreRowFrame = 2;
 
 struct BarEntry
 {
@@ -296,6 +301,10 @@ void ClassicMenu::changeEvent(QEvent *event)
         return;
     if (m_propertyPanel)
         captionPropertyPanel();
+    captionLinePanel();
+    // The External Apps row's note on how to add a program.
+    if (Settings::instance()->customToolsName.isEmpty())
+        updateCustomDialog();
     // Items standing in the More row are the bar's too.
     QList<CustomWidget *> named = ClassicBarCommon::renameItems(this);
     if (m_moreContent)
@@ -338,6 +347,23 @@ CustomWidget *ClassicMenu::panel(Panel which) const
 int ClassicMenu::heightAtTop() const
 {
     return y() == 0 ? height() : 0;
+}
+
+QRect ClassicMenu::paletteRoom() const
+{
+    const WindowPlacement *placement = WindowPlacement::instance();
+    QRect room = placement ? placement->freeArea() : QRect();
+    if (!room.isValid())
+        return room;
+    // The More row and a row opened from it stand one over the other beside the bar, each a
+    // gap off what opened it.
+    const int rows = 2 * (itemHeight() + kRowGap) + kMoreRowFrame;
+    const QRect bar(mapToGlobal(QPoint(0, 0)), size());
+    if (y() == 0)
+        room.setTop(qMax(room.top(), bar.bottom() + 1 + rows));
+    else
+        room.setBottom(qMin(room.bottom(), bar.top() - 1 - rows));
+    return room;
 }
 
 void ClassicMenu::setResourceBankDialog(ResourceBankDialog *dialog)
@@ -518,7 +544,8 @@ void ClassicMenu::clickedHandler()
         reapply(m_currentShape3DItem);
         break;
     case 31:
-        ClassicBarCommon::toggleFloatingMenu();
+        ClassicBarCommon::toggleFloatingMenu(paletteRoom());
+        hideMore();
         break;
     case 32:
         showPagesDialog();
@@ -599,9 +626,9 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) con
         x = 0;
     int y;
     if (this->y() == 0) {
-        y = toHost(QPoint(sender->width() - 1, sender->height() - 1)).y() + 5;
+        y = toHost(QPoint(sender->width() - 1, sender->height() - 1)).y() + kRowGap;
     } else {
-        y = toHost(QPoint(sender->width() - 1, 0)).y() - dialog->height() - 5;
+        y = toHost(QPoint(sender->width() - 1, 0)).y() - dialog->height() - kRowGap;
     }
     return QPoint(x, y);
 }

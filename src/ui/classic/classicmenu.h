@@ -71,6 +71,9 @@ public:
     CustomWidget *contextMenuItem() const;
     // Height the board must keep clear at its top: the bar's while it stands there, else 0.
     int heightAtTop() const;
+    // Where a palette opened from the bar stands on the free board (global coordinates): off
+    // the bar and off the More row and the row opened from it, which stand beside the bar.
+    QRect paletteRoom() const;
 
     // Bar items by name: the thirty entries, "More...", "Quellmark" and "Switch".
     CustomWidget *item(const QString &name) const;
@@ -179,6 +182,8 @@ private:
     void initToolParamMaps();
     void initPropertyPanel();
     // The property panel's captions in the language of the moment.
+    // The line row's pictures name their kinds in tool tips.
+    void captionLinePanel();
     void captionPropertyPanel();
     void initPensPanel();
     void initLinePanel();

@@ -6,7 +6,9 @@
 #include "settings_ui/externalapplication.h"
 #include "widgets/dialogs/filepicker.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPixmap>
 
 namespace {
@@ -219,7 +221,28 @@ void ClassicMenu::updateCustomDialog()
     const QList<CustomWidget *> items = m_externalAppsPanel->findChildren<CustomWidget *>(
             QString(), Qt::FindDirectChildrenOnly);
     const int spacing = m_externalAppsPanel->layout()->spacing();
-    const int width = items.isEmpty() ? itemWidth() : int(rowWidth(items, spacing));
+    int width = items.isEmpty() ? itemWidth() : int(rowWidth(items, spacing));
+    if (names.isEmpty()) {
+        // An empty row says how a program comes into it rather than show an empty box.
+        auto *hint = new QLabel(tr("No program has been added yet. Add one with \"External "
+                                   "Apps List\" in the system menu."),
+                                m_externalAppsPanel);
+        hint->setObjectName(QStringLiteral("emptyHint"));
+        QFont font = hint->font();
+        font.setPixelSize(captionPixelSize());
+        hint->setFont(font);
+        hint->setAlignment(Qt::AlignCenter);
+        hint->setWordWrap(true);
+        // On one line where the window has room for it, else on as many as the row holds.
+        const QMargins margins = m_externalAppsPanel->layout()->contentsMargins();
+        const int room = qMax(itemWidth(), hostWindow() ? hostWindow()->width() : width)
+                         - margins.left() - margins.right();
+        const int oneLine = QFontMetrics(font).horizontalAdvance(hint->text()) + 2 * spacing;
+        const int textWidth = qMin(oneLine, room);
+        hint->setFixedSize(textWidth, itemHeight() - margins.top() - margins.bottom());
+        m_externalAppsPanel->layout()->addWidget(hint);
+        width = textWidth + margins.left() + margins.right();
+    }
     m_externalAppsPanel->setGeometry(0, 0, width, itemHeight());
 }
 

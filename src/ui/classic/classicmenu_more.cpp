@@ -74,7 +74,8 @@ void ClassicMenu::showMoreActions(QRect rect)
         x = 0;
     if (w > barWidth)
         w = barWidth;
-    const int y = this->y() == 0 ? rect.bottom() + 5 : rect.top() - 70;
+    // A gap off the bar on either edge, whatever the scale makes of the row's height.
+    const int y = this->y() == 0 ? rect.bottom() + 5 : rect.top() - h - 5;
     m_moreDialog->setGeometry(x, y, w, h + 2);
     m_moreDialog->showWidget(false, true);
     m_moreDialog->update();

@@ -28,28 +28,35 @@ struct LineEntry
     const char *icon;
     int tool;
     Qt::PenStyle style;
+    // Shown in its tool tip: the row shows only pictures.
+    const char *name;
 };
 
 const LineEntry kLines[] = {
-        {":/icons/icons/classicMenu/Line/line-line.png", ToolSelection::T_LINE_LINE, Qt::SolidLine},
-        {":/icons/icons/classicMenu/Line/style-dash.png", ToolSelection::T_LINE_DOT, Qt::DashLine},
-        {":/icons/icons/classicMenu/Line/Style-dot.png", ToolSelection::T_LINE_DOT, Qt::DotLine},
+        {":/icons/icons/classicMenu/Line/line-line.png", ToolSelection::T_LINE_LINE, Qt::SolidLine,
+         QT_TRANSLATE_NOOP("ClassicMenu", "Solid line")},
+        {":/icons/icons/classicMenu/Line/style-dash.png", ToolSelection::T_LINE_DOT, Qt::DashLine,
+         QT_TRANSLATE_NOOP("ClassicMenu", "Dashed line")},
+        {":/icons/icons/classicMenu/Line/Style-dot.png", ToolSelection::T_LINE_DOT, Qt::DotLine,
+         QT_TRANSLATE_NOOP("ClassicMenu", "Dotted line")},
         {":/icons/icons/classicMenu/Line/style-dash-dot.png", ToolSelection::T_LINE_DOT,
-         Qt::DashDotLine},
+         Qt::DashDotLine, QT_TRANSLATE_NOOP("ClassicMenu", "Dash-dot line")},
         {":/icons/icons/classicMenu/Line/style-dash-dot-dot.png", ToolSelection::T_LINE_DOT,
-         Qt::DashDotDotLine},
+         Qt::DashDotDotLine, QT_TRANSLATE_NOOP("ClassicMenu", "Dash-dot-dot line")},
         {":/icons/icons/modernMenu/Tools/LineTools/Arrow.png", ToolSelection::T_LINE_ARROW,
-         Qt::SolidLine},
+         Qt::SolidLine, QT_TRANSLATE_NOOP("ClassicMenu", "Arrow")},
         {":/icons/icons/modernMenu/Tools/LineTools/ParallelLine.png",
-         ToolSelection::T_LINE_PARALLEL, Qt::SolidLine},
+         ToolSelection::T_LINE_PARALLEL, Qt::SolidLine,
+         QT_TRANSLATE_NOOP("ClassicMenu", "Parallel lines")},
         {":/icons/icons/modernMenu/Tools/LineTools/WaveLine.png", ToolSelection::T_LINE_WAVE,
-         Qt::SolidLine},
+         Qt::SolidLine, QT_TRANSLATE_NOOP("ClassicMenu", "Wavy line")},
         {":/icons/icons/modernMenu/Tools/LineTools/Arc.png", ToolSelection::T_LINE_ARC,
-         Qt::SolidLine},
+         Qt::SolidLine, QT_TRANSLATE_NOOP("ClassicMenu", "Arc")},
         {":/icons/icons/modernMenu/Tools/LineTools/LineSegment.png", ToolSelection::T_LINE_SEGMENT,
-         Qt::SolidLine},
+         Qt::SolidLine, QT_TRANSLATE_NOOP("ClassicMenu", "Line segment")},
         {":/icons/icons/modernMenu/Tools/LineTools/RubberBand.png",
-         ToolSelection::T_LINE_RUBBER_BAND, Qt::SolidLine},
+         ToolSelection::T_LINE_RUBBER_BAND, Qt::SolidLine,
+         QT_TRANSLATE_NOOP("ClassicMenu", "Rubber band")},
 };
 
 const QMap<QString, int> &shapeTools()
@@ -163,6 +170,7 @@ void ClassicMenu::initLinePanel()
         auto *widget = new CustomWidget(this);
         widget->setFixedSize(w, h);
         widget->setProperty(kTypeProperty, type++);
+        widget->setToolTip(tr(line.name));
         widget->setIconPath(QString::fromLatin1(line.icon), QString(), Qt::IgnoreAspectRatio);
         widget->setBackgroundColors(QColor(), ClassicBarCommon::kCheckedColour);
         connect(widget, &CustomWidget::clicked, this, &ClassicMenu::clickedLineItem);
@@ -171,6 +179,18 @@ void ClassicMenu::initLinePanel()
     m_currentLineItem = firstItem(m_linePanel);
     m_linePanel->setGeometry(0, 0, w, type * (layout->spacing() + h));
     m_linePanel->hide();
+}
+
+void ClassicMenu::captionLinePanel()
+{
+    if (!m_linePanel)
+        return;
+    for (CustomWidget *widget :
+         m_linePanel->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int type = widget->property(kTypeProperty).toInt();
+        if (type >= 0 && type < int(sizeof(kLines) / sizeof(kLines[0])))
+            widget->setToolTip(tr(kLines[type].name));
+    }
 }
 
 void ClassicMenu::initShapePanel()

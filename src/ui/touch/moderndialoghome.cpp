@@ -103,6 +103,7 @@ void ModernDialogHome::retranslateItems()
     const QList<CustomWidget *> all = items();
     for (int i = 0; i < all.size(); ++i)
         all[i]->setText(texts[i], Qt::AlignLeft | Qt::AlignVCenter);
+    ui->buttonCloseMini->setToolTip(tr("Close"));
     // Longer words take a wider block.
     adjustDialogSize();
 }
