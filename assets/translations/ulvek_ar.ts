@@ -1864,6 +1864,10 @@ Please wait...</source>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>نقاط الخطوط بعد %L1 في خط واحد أو %L2 في الصفحة</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>خلايا الجداول بعد %L1 في مربع نص واحد أو %L2 في الصفحة</translation>
     </message>

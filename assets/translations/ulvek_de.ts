@@ -1864,6 +1864,10 @@ Bitte warten...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>Strichpunkte über %L1 in einem Strich oder %L2 auf einer Seite hinaus</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>Tabellenzellen über %L1 in einem Textfeld oder %L2 auf einer Seite hinaus</translation>
     </message>

@@ -1864,6 +1864,10 @@ Please wait...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>stroke points past %L1 in one stroke or %L2 on a page</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>table cells past %L1 in one text box or %L2 on a page</translation>
     </message>

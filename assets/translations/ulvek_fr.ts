@@ -1864,6 +1864,10 @@ Veuillez patienter...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>les points de trait au-delà de %L1 dans un trait ou de %L2 sur une page</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>les cellules de tableau au-delà de %L1 dans une zone de texte ou de %L2 sur une page</translation>
     </message>

@@ -1864,6 +1864,10 @@ Even geduld...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>streekpunten voorbij %L1 in één streek of %L2 op een pagina</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>tabelcellen voorbij %L1 in één tekstvak of %L2 op een pagina</translation>
     </message>

@@ -1864,6 +1864,10 @@ Proszę czekać...</translation>
 <context>
     <name>DocumentBudget</name>
     <message>
+        <source>stroke points past %L1 in one stroke or %L2 on a page</source>
+        <translation>punkty pociągnięć ponad %L1 w jednym pociągnięciu lub %L2 na stronie</translation>
+    </message>
+    <message>
         <source>table cells past %L1 in one text box or %L2 on a page</source>
         <translation>komórki tabel ponad %L1 w jednym polu tekstowym lub %L2 na stronie</translation>
     </message>

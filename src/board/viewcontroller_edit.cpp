@@ -161,9 +161,10 @@ void ViewController::placePasted(const BObjectList &pasted, bool fromOtherProgra
         if (QGraphicsItem *item = object->graphicsItem())
             bounds |= item->sceneBoundingRect();
     }
-    const QRectF area = placementArea();
-    // A copy of the board's own objects stays a step beside its original while that is in view.
-    if (bounds.isEmpty() || area.isEmpty() || (!fromOtherProgram && area.contains(bounds)))
+    // A copy of the board's own objects stays a step beside its original while that is in
+    // view, also where the classic bar lies over it, as the original does.
+    const QRectF shown = shownPageArea();
+    if (bounds.isEmpty() || shown.isEmpty() || (!fromOtherProgram && shown.contains(bounds)))
         return;
     const QPointF shift
             = placementTopLeft(viewportCentre(), bounds.size(), pasted) - bounds.topLeft();

@@ -168,7 +168,12 @@ void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, Expected expe
     }
     QVERIFY2(screen.contains(placed), qPrintable(text(placed)));
 
-    const QRect covered = globalRect(bar());
+    // The classic bar's More row, when open, is part of the bar's strip.
+    QRect covered = globalRect(bar());
+    if (ClassicMenu *classic = m_window->classicBar();
+        classic && classic->isVisible() && classic->moreDialog()
+        && classic->moreDialog()->isVisible())
+        covered |= globalRect(classic->moreDialog());
     QRect free = screen;
     if (covered.center().y() > screen.center().y())
         free.setBottom(covered.top() - 1);

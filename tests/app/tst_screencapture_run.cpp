@@ -151,7 +151,7 @@ void TestScreenCaptureRun::wholeScreenCaptureLandsOnThePage()
     }
     QCOMPARE(pictures.size(), 1);
     // A picture of the whole screen, as large as the screen.
-    QCOMPARE(pictures.first()->pixmap().size(), QSize(kScreenWidth, kScreenHeight));
+    QCOMPARE(pictures.first()->toImage().size(), QSize(kScreenWidth, kScreenHeight));
 }
 
 TAVRIN_TEST_MAIN(TestScreenCaptureRun)

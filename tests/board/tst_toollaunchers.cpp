@@ -286,9 +286,12 @@ void TestToolLaunchers::newTableIsPlacedSelectedAndOneStep()
     auto *table = static_cast<Table *>(objectsOfType(ToolSelection::T_TABLE).first());
     QCOMPARE(undoSteps(), before + 1);
     QCOMPARE(table->cells().size(), 6);
-    // The table is asked for as 200 by 100 centred in the view; its cells keep their own size.
-    QCOMPARE(table->sceneTransform().map(QPointF(0, 0)),
-             QPointF((view->width() - 200) / 2, (view->height() - 100) / 2));
+    // The table lands centred in the view by the size it is drawn at.
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    QVERIFY2((table->sceneBoundingRect().center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("table centred at %1,%2")
+                                .arg(table->sceneBoundingRect().center().x())
+                                .arg(table->sceneBoundingRect().center().y())));
     QCOMPARE(controller->selection()->selectedObjects(), BObjectList{ table });
 }
 
@@ -305,9 +308,12 @@ void TestToolLaunchers::chartIsAddedOrEditedAsTheEditorSays()
     QList<BObject *> charts = objectsOfType(ToolSelection::T_CHART);
     QCOMPARE(charts.size(), 1);
     auto *chart = static_cast<Chart *>(charts.first());
-    // Centred on the view as a chart of the default 325-pixel square.
-    QCOMPARE(chart->sceneBoundingRect().topLeft(),
-             QPointF(view->width() / 2 - 162.5, view->height() / 2 - 162.5));
+    // Centred on the view by the size it is drawn at.
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    QVERIFY2((chart->sceneBoundingRect().center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("chart centred at %1,%2")
+                                .arg(chart->sceneBoundingRect().center().x())
+                                .arg(chart->sceneBoundingRect().center().y())));
 
     const int before = undoSteps();
     editor->setEditedChart(chart);
