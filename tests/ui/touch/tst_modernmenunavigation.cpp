@@ -172,6 +172,18 @@ void TestModernMenuNavigation::homeOpensBesideItsButton()
         // The entries stand beside it, not under it.
         auto *entries = rig.home()->findChild<QWidget *>(QStringLiteral("widgetButtons"));
         QVERIFY(!entries->geometry().intersects(sideways->geometry()));
+        // Its tip, the narrow end of the picture, faces the bar.
+        const QImage picture = qobject_cast<CustomWidget *>(sideways)->icon().toImage();
+        const auto opaqueIn = [&picture](int column) {
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                count += qAlpha(picture.pixel(column, y)) > 128 ? 1 : 0;
+            return count;
+        };
+        const int nearBar = opaqueIn(position == MP_LEFT ? 1 : picture.width() - 2);
+        const int farFromBar = opaqueIn(position == MP_LEFT ? picture.width() - 2 : 1);
+        QVERIFY2(2 * nearBar < farFromBar,
+                 qPrintable(QStringLiteral("%1 against %2").arg(nearBar).arg(farFromBar)));
     }
 }
 
