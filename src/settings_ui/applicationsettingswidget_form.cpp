@@ -78,6 +78,15 @@ CustomComboBox *newList(QWidget *parent, const char *name, int width)
     return list;
 }
 
+// The row of a part that moves as one between a row's end and a line of its own.
+QHBoxLayout *newPartRow(QWidget *part, int spacing)
+{
+    auto *layout = new QHBoxLayout(part);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
 QSpacerItem *horizontalSpacer()
 {
     return new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -251,9 +260,7 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     labelDefaultFont = newLabel(frameDefaultFont, "labelDefaultFont");
     cbDefaultFont = newList(frameDefaultFont, "cbDefaultFont", 0);
     auto *fontSizeAndColour = named(new QWidget(frameDefaultFont), "fontSizeAndColour");
-    auto *sizeAndColourLayout = new QHBoxLayout(fontSizeAndColour);
-    sizeAndColourLayout->setSpacing(5);
-    sizeAndColourLayout->setContentsMargins(0, 0, 0, 0);
+    auto *sizeAndColourLayout = newPartRow(fontSizeAndColour, 5);
     labelSize = newLabel(fontSizeAndColour, "labelSize");
     cbFontSize = newList(fontSizeAndColour, "cbFontSize", 60);
     labelFontColor = newLabel(fontSizeAndColour, "labelFontColor");
@@ -280,9 +287,7 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     widgetPipette1 = named(new CustomWidget(frameFill), "widgetPipette1");
     widgetPipette1->setFixedSize(kColorWellSize);
     auto *fillTransparency = named(new QWidget(frameFill), "fillTransparency");
-    auto *transparencyLayout = new QHBoxLayout(fillTransparency);
-    transparencyLayout->setSpacing(5);
-    transparencyLayout->setContentsMargins(0, 0, 0, 0);
+    auto *transparencyLayout = newPartRow(fillTransparency, 5);
     sliderFillTransparency = named(
             new CustomSliderWidget(fillTransparency, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
             "sliderFillTransparency");
@@ -339,9 +344,7 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     scaleLayout->addWidget(labelUiScale);
     // The zoom goes below the scale in a narrow window.
     auto *zoomRow = named(new QWidget(widget32), "zoomRow");
-    auto *zoomLayout = new QHBoxLayout(zoomRow);
-    zoomLayout->setContentsMargins(0, 0, 0, 0);
-    zoomLayout->setSpacing(5);
+    auto *zoomLayout = newPartRow(zoomRow, 5);
     labelSceneZoomFactor = newLabel(zoomRow, "labelSceneZoomFactor");
     sbSceneZoomFactor = named(new QDoubleSpinBox(zoomRow), "sbSceneZoomFactor");
     sbSceneZoomFactor->setDecimals(1);
@@ -458,9 +461,7 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     widgetPipette2->setFixedSize(kColorWellSize);
     // The width goes below the colour in a narrow window.
     auto *lineWidth = named(new QWidget(framePenSet), "lineWidth");
-    auto *lineWidthLayout = new QHBoxLayout(lineWidth);
-    lineWidthLayout->setContentsMargins(0, 0, 0, 0);
-    lineWidthLayout->setSpacing(2);
+    auto *lineWidthLayout = newPartRow(lineWidth, 2);
     sliderDefaultLineThickness
             = named(new CustomSliderWidget(lineWidth, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
                     "sliderDefaultLineThickness");

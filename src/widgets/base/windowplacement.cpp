@@ -471,12 +471,12 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
 
 void WindowPlacement::moveFrameTo(QWidget *window, const QPoint &to)
 {
-    // Once a window is made, the toolkit moves its inside by the frame it knows, which may
-    // not be the window manager's yet; the window manager is told where the frame goes
-    // instead.
-    QWindow *handle
-            = window->testAttribute(Qt::WA_WState_Created) ? window->windowHandle() : nullptr;
-    if (!handle || expectedFrame(window).isNull()) {
+    // Once a window is made but not yet framed, the toolkit would move its inside to the
+    // corner; the window manager is told where the frame goes instead.
+    QWindow *handle = window->isWindow() && window->testAttribute(Qt::WA_WState_Created)
+                              ? window->windowHandle()
+                              : nullptr;
+    if (!handle || !marginsOf(window).isNull() || expectedFrame(window).isNull()) {
         window->move(to);
         return;
     }
