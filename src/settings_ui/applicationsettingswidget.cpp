@@ -43,8 +43,6 @@ namespace {
 const QString kFolderPicker = QStringLiteral("folders");
 constexpr int kDesignWidth = 720;
 constexpr int kPageButtonWidth = 100;
-// What an option box can give up of the room it leaves beside its caption.
-constexpr int kCaptionSlack = 20;
 constexpr int kDesignHeight = 770;
 constexpr int kLabelPixels = 18;
 constexpr int kSmallPixels = 16;
@@ -553,11 +551,8 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int rows = (boxes.size() + columns - 1) / columns;
     for (int n = 0; n < boxes.size(); ++n) {
         CustomCheckBox *box = boxes.at(n);
-        // Whole captions where one column holds them (a box's measure leaves room beside its
-        // caption that it can give up); a caption wider still is the one thing the page may be
-        // scrolled sideways to, rather than shortened.
-        const int whole = box->wholeTextWidth();
-        box->setMinimumWidth(whole <= available + kCaptionSlack ? qMin(whole, available) : whole);
+        // Whole captions where one column holds them; else they shorten with an ellipsis.
+        box->setMinimumWidth(qMin(box->wholeTextWidth(), available));
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         if (columns == optionColumns)
             continue;
