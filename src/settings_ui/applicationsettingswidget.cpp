@@ -597,7 +597,7 @@ void ApplicationSettingsWidget::fitPenRow(int available)
     const QMargins frame = pens.constFirst()->parentWidget()->layout()->contentsMargins();
     int widest = 0;
     for (CustomWidget *pen : pens)
-        widest = qMax(widest, qMax(pen->minimumWidth(), pen->width()));
+        widest = qMax(widest, qMax(pen->minimumWidth(), pen->minimumSizeHint().width()));
     int rows = 1;
     int perRow = pens.size();
     for (; rows < int(penRows.size()); ++rows) {
