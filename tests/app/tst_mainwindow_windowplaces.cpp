@@ -103,7 +103,7 @@ private slots:
 private:
     void openWindow(bool classic, double scale);
     QWidget *bar() const;
-    enum Expected { Centred, AlongTheTop, Anywhere };
+    enum Expected { Centred, AlongTheTop, BelowTheRows, Anywhere };
     void verifyPlace(const QWidget *shown, Expected expected = Centred) const;
     QWidget *openAndFind(const QString &name);
     void tapTile(int page, const QString &caption, const QString &tile);
@@ -208,6 +208,12 @@ void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, Expected expe
         QVERIFY2(qAbs(placed.top() - free.top()) <= 4
                          && qAbs(placed.center().x() - window.center().x()) <= handleWidth / 2 + 4,
                  qPrintable(text(placed) + QStringLiteral(" not along the top of ") + text(free)));
+    }
+    if (expected == BelowTheRows) {
+        QVERIFY2(qAbs(placed.center().x() - window.center().x()) <= handleWidth / 2 + 4
+                         && free.contains(placed),
+                 qPrintable(text(placed) + QStringLiteral(" not across the middle of ")
+                            + text(free)));
     }
     if (expected == Centred && placed.width() <= free.width() && placed.height() <= free.height()) {
         // The bar and the handles take their strips off the middle.
@@ -402,7 +408,11 @@ void TestMainWindowWindowPlaces::windowsOpenOverTheFreeBoard()
     // Animated windows are measured where they come to rest.
     if (auto *custom = qobject_cast<CustomWidget *>(shown))
         QTRY_VERIFY(!custom->isAnimationRunning());
-    verifyPlace(shown, window == QLatin1String("inkform palette") ? AlongTheTop : Centred);
+    // The classic floating palette keeps the rows the bar opens below it free as well; its
+    // own test checks those rows.
+    verifyPlace(shown, window == QLatin1String("inkform palette")  ? AlongTheTop
+                       : window == QLatin1String("floating menu") ? BelowTheRows
+                                                                  : Centred);
 }
 
 // "From" after "To" in the PDF import: the message about it stands clear of the range, its

@@ -101,6 +101,10 @@ void TestEditCommands::initTestCase()
     auto *view = new GraphicsView(window.get(), ToolSelection::instance());
     view->resize(640, 480);
     controller->setView(view);
+    // Shown, as the board is: a paste keeps a copy beside its original only while that is in view.
+    window->resize(640, 480);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
 void TestEditCommands::init()
