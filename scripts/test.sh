@@ -32,10 +32,9 @@ tavrin_test_environment
 trap tavrin_test_environment_stop EXIT
 cd "$TAVRIN_BUILD"
 # A test that hangs is ended after 15 minutes; a busy machine can make an honest one take
-# several. Two tests a core: the runs of the real program spend most of their time waiting
-# for it, which left the cores of a two-core machine idle most of the time at one a core;
-# scripts/stress-tests.sh holds the suite to the same on a loaded machine.
-ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 900
+# several. One test a core: at two a core the layout checks of the settings window and the
+# timed picture loads measured the machine rather than the program.
+ctest --output-on-failure --parallel "$(nproc)" --timeout 900
 tavrin_phase tests
 
 # Every fuzz target a fixed number of runs from a fixed seed over its seeds, in a clang tree
