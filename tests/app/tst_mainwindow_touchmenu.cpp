@@ -4,11 +4,14 @@
 #include "app/mainwindow.h"
 #include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
-#include "model/bpath.h"
-#include "records/toolselection.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
+#include "model/bpath.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagenavigator.h"
+#include "pages/pagesdialog.h"
+#include "records/toolselection.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
@@ -22,9 +25,6 @@
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
-#include "pages/custompagewidget.h"
-#include "pages/pagenavigator.h"
-#include "pages/pagesdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +47,8 @@ private slots:
     void barStandsAlongTheBottomAndTheHandlesMakeRoom();
     void penBandOpensAboveTheBarAndClosesOnASecondClick();
     void pageButtonShowsThePagesAndLocateShowsTheNavigator();
+    void tapWhileItFadesOutBringsItBack_data();
+    void tapWhileItFadesOutBringsItBack();
     void sessionToolsHandleOpensTheSessionToolsPanel();
     void undoAndRedoFollowTheDocumentAcrossModes();
     void toolButtonsStayWholeInTheirStrip_data();
@@ -168,6 +170,41 @@ void TestMainWindowTouchMenu::pageButtonShowsThePagesAndLocateShowsTheNavigator(
     PageNavigator *navigator = menu->pagePanel()->navigator();
     QTRY_VERIFY(navigator->isVisible());
     QCOMPARE(navigator->page(), document->currentPage());
+}
+
+void TestMainWindowTouchMenu::tapWhileItFadesOutBringsItBack_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("Home") << QStringLiteral("Home");
+    QTest::newRow("Locate") << QStringLiteral("Locate");
+}
+
+// A teacher who closes a menu and taps its button again at once gets it back: the tap is not
+// lost because the menu was still fading out.
+void TestMainWindowTouchMenu::tapWhileItFadesOutBringsItBack()
+{
+    QFETCH(QString, opener);
+    ModernMenu *menu = m_window->touchMenu();
+    const bool home = opener == QLatin1String("Home");
+    CustomWidget *button
+            = home ? menu->navigationPanel()->homeButton() : menu->pagePanel()->locateButton();
+    CustomWidget *popup = home ? static_cast<CustomWidget *>(menu->navigationPanel()->homeDialog())
+                               : menu->pagePanel()->navigator();
+    click(button);
+    QTRY_VERIFY(popup->isVisible() && !popup->isAnimationRunning());
+    QVERIFY(button->isChecked());
+
+    // A long fade, so that the second tap surely lands while it runs.
+    popup->setAnimationDuration(600000);
+    if (home)
+        click(popup->findChild<CustomWidget *>(QStringLiteral("buttonCloseMini")));
+    else
+        click(button);
+    QVERIFY(popup->isFadingOut());
+    click(button);
+    QVERIFY(!popup->isFadingOut());
+    QVERIFY(popup->isVisible());
+    QVERIFY(button->isChecked());
 }
 
 void TestMainWindowTouchMenu::sessionToolsHandleOpensTheSessionToolsPanel()
@@ -304,8 +341,7 @@ void TestMainWindowTouchMenu::bandCaptionsStandUnderTheirIcons()
             for (int x = 0; x < shown.width(); ++x)
                 QVERIFY2(shown.pixel(x, y) == bare.pixel(x, y),
                          qPrintable(item->text() + QStringLiteral(": icon under its caption at ")
-                                    + QString::number(x) + QLatin1Char(',')
-                                    + QString::number(y)));
+                                    + QString::number(x) + QLatin1Char(',') + QString::number(y)));
         }
         ++checked;
     }

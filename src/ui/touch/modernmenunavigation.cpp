@@ -213,7 +213,7 @@ void ModernMenuNavigation::mainItemClicked()
     } else if (button == m_saveButton) {
         emit Settings::instance()->quickSave();
     } else if (button == m_oneTouchButton) {
-        if (m_oneTouchButton->isChecked())
+        if (m_oneTouchButton->isChecked() && !m_oneTouchTool->isFadingOut())
             m_oneTouchTool->hideWidget();
         else
             m_oneTouchTool->showWidget(false);
@@ -231,8 +231,9 @@ void ModernMenuNavigation::onWidgetVisibleChanged(bool visible)
 
 void ModernMenuNavigation::showHomeDialog()
 {
-    // Checked while the dialog is open: a second touch neither closes nor moves it.
-    if (m_homeButton->isChecked())
+    // Checked while the dialog is open: a second touch neither closes nor moves it. A touch
+    // while it fades out brings it back, or the touch would be lost.
+    if (m_homeButton->isChecked() && !homeDialog()->isFadingOut())
         return;
     placeHomeDialog();
     homeDialog()->showWidget(false, true);

@@ -219,7 +219,7 @@ void ModernMenuPage::mainItemClicked()
         if (m_pagesDialog)
             m_pagesDialog->nextPage();
     } else if (button == m_locateButton) {
-        if (m_locateButton->isChecked())
+        if (m_locateButton->isChecked() && !m_navigator->isFadingOut())
             m_navigator->hideWidget();
         else
             showNavigator();

@@ -213,6 +213,8 @@ public:
     void setAnimationDuration(int msecs);
     void setAnimationGeometries(const QRect &hidden, const QRect &shown);
     bool isAnimationRunning() const;
+    // Still shown but fading out: a control that opens it again turns the fade round.
+    bool isFadingOut() const { return m_hideAnimationRunning; }
     // True when a widget of this window outside this one, standing under the pointer (a tool
     // opened from here over it), holds the keyboard: it took it on purpose and keeps it.
     bool keyboardTakenInWindow() const;
