@@ -7,8 +7,8 @@
 #
 # It builds as scripts/test.sh does, keeps every core busy with stress-ng as a busy CI machine's
 # other work does, starts one copy of the program under an X server of its own, runs ctest RUNS
-# times at twice the number of cores, prints each run's failures and a summary, and stops
-# everything it started.
+# times as scripts/test.sh does (one test a core), prints each run's failures and a summary,
+# and stops everything it started.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -67,10 +67,10 @@ for run in $(seq "$runs"); do
     if ! kill -0 "$teacher_copy" 2>/dev/null; then
         echo "The teacher's copy of Tavrin is no longer running; see $work/tavrin.log" >&2
     fi
-    echo "== run $run of $runs: ctest --parallel $(( cores * 2 )) beside $load_workers busy cores"
+    echo "== run $run of $runs: ctest --parallel $cores beside $load_workers busy cores"
     log="$work/run$run.log"
     status=0
-    ctest --parallel "$(( cores * 2 ))" --timeout 900 --output-on-failure >"$log" 2>&1 || status=$?
+    ctest --parallel "$cores" --timeout 900 --output-on-failure >"$log" 2>&1 || status=$?
     grep -E '^[0-9]+% tests passed' "$log" || true
     failures=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
     if [ "$status" -ne 0 ]; then
