@@ -42,7 +42,6 @@
 
 #include <QBuffer>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTextDocument>
@@ -672,8 +671,6 @@ void TestMainWindowHostileLessons::lessonPicturesAreShownSmall()
     QVERIFY(DocumentFixture::writeBytes(path, bytes));
 
     const double before = residentMegabytes();
-    QElapsedTimer timer;
-    timer.start();
     QString error;
     QVERIFY2(openFromHome(path, &error), qPrintable(error));
     QList<BImage *> pictures = picturesOf(document());
@@ -685,8 +682,7 @@ void TestMainWindowHostileLessons::lessonPicturesAreShownSmall()
                                            })
                                      == decoded,
                              60000);
-    // Generous bounds for a machine at load 20; a quiet one takes a fifth of them.
-    QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+    // How long this takes is the benchmark's to measure; what the pictures hold is checked here.
     QVERIFY2(residentMegabytes() - before < 600,
              qPrintable(QString::number(residentMegabytes() - before)));
     // No picture holds more than the largest screen shows of it.
