@@ -168,9 +168,11 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// Where the format builds its pages only when shown, allPages builds every page afterwards, as
-// paging through the lesson or the board's building in the background would: "built_ms" and
-// "built_peak_mb" are that step's time and the growth of the process until then.
+// Once the lesson is open, the board's idle time builds pages ahead of need until its
+// allowance: "idle_ms" and "idle_peak_mb" are that step's time and the growth of the process
+// until then. Where the format builds its pages only when shown, allPages builds every page
+// afterwards, as paging through the whole lesson would: "built_ms" and "built_peak_mb" are that
+// step's time and the growth of the process until then.
 void openFile(benchmark::State &state, IOPages &handler, const QString &name,
               const QByteArray &bytes, bool allPages = false)
 {
@@ -181,6 +183,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     double peak = 0;
     double builtMs = 0;
     double builtPeak = 0;
+    double idleMs = 0;
+    double idlePeak = 0;
     for (auto _ : state) {
         // What making the lesson left behind (objects deleted later, pictures drawn on worker
         // threads) is done before the open is timed.
@@ -201,6 +205,15 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         QCoreApplication::processEvents();
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        // What the board's idle time builds ahead of need once the lesson is open.
+        state.PauseTiming();
+        QElapsedTimer idle;
+        idle.start();
+        while (document.isBuildingPendingPages())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        idleMs = idle.elapsed();
+        idlePeak = qMax(idlePeak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        state.ResumeTiming();
         if (allPages) {
             state.PauseTiming();
             QElapsedTimer timer;
@@ -223,6 +236,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     state.counters["peak_mb"] = peak;
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
+    state.counters["idle_ms"] = idleMs;
+    state.counters["idle_peak_mb"] = idlePeak;
     if (allPages) {
         state.counters["built_ms"] = builtMs;
         state.counters["built_peak_mb"] = builtPeak;
