@@ -225,9 +225,12 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
             builtPeak = qMax(builtPeak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
             state.ResumeTiming();
         }
+        // Counting the objects builds every page still waiting: no part of the open.
+        state.PauseTiming();
         objects = 0;
         for (BPage *page : document.pages())
             objects += page->objectList(false, false).size();
+        state.ResumeTiming();
         handler.setDocument(nullptr);
         benchmark::DoNotOptimize(pages);
     }
@@ -668,16 +671,20 @@ void largestLesson(benchmark::State &state)
     const QByteArray bytes = largestRealLesson();
     openNative(state, bytes);
     state.counters["before_ms"] = kLargestLessonBeforeMs;
-    // Every page built, as they are when shown: the budget must cut nothing of it.
+    // Every page built, as they are when shown: the budget must cut nothing of it. The open
+    // with every page built ("whole_ms") is what the figure from before the budget measured.
     BDocument document(BDocument::BoardDocument);
     TavrinFile handler;
     handler.setDocument(&document);
     QTemporaryDir folder;
     const QString path = writeFile(folder, QStringLiteral("largest.tavrin"), bytes);
+    QElapsedTimer whole;
+    whole.start();
     handler.load(path, QString(), true);
     int objects = 0;
     for (BPage *page : document.pages())
         objects += page->objectList(false, false).size();
+    state.counters["whole_ms"] = whole.elapsed();
     state.counters["objects"] = objects;
     const QDir media(DocumentMediaFolder::folderOf(&document));
     state.counters["video_mb"] = double(QFileInfo(media.filePath(kVideoEntry)).size() >> 20);
