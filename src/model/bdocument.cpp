@@ -26,7 +26,7 @@ const QString kCurrentPage = QStringLiteral("currentPage");
 const QString kUndoAction = QStringLiteral("undoAction");
 // How long one idle turn may spend building waiting pages, so input stays fluent.
 constexpr qint64 kPendingBuildSliceMs = 8;
-// The objects idle time builds ahead of need, some 55 MB of them: past it, a waiting page is
+// The objects idle time builds ahead of need, some 40 MB of them: past it, a waiting page is
 // built when something first needs it, so a lesson of many full pages holds only what the
 // teacher looks at, not every page it has.
 constexpr int kIdleBuildObjects = 10000;
