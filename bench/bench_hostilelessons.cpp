@@ -168,9 +168,11 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// Where the format builds its pages only when shown, allPages builds every page afterwards, as
-// paging through the lesson or the board's building in the background would: "built_ms" and
-// "built_peak_mb" are that step's time and the growth of the process until then.
+// Once the lesson is open, the board's idle time builds pages ahead of need until its
+// allowance: "idle_ms" and "idle_peak_mb" are that step's time and the growth of the process
+// until then. Where the format builds its pages only when shown, allPages builds every page
+// afterwards, as paging through the whole lesson would: "built_ms" and "built_peak_mb" are that
+// step's time and the growth of the process until then.
 void openFile(benchmark::State &state, IOPages &handler, const QString &name,
               const QByteArray &bytes, bool allPages = false)
 {
@@ -181,6 +183,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     double peak = 0;
     double builtMs = 0;
     double builtPeak = 0;
+    double idleMs = 0;
+    double idlePeak = 0;
     for (auto _ : state) {
         // What making the lesson left behind (objects deleted later, pictures drawn on worker
         // threads) is done before the open is timed.
@@ -201,6 +205,15 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         QCoreApplication::processEvents();
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        // What the board's idle time builds ahead of need once the lesson is open.
+        state.PauseTiming();
+        QElapsedTimer idle;
+        idle.start();
+        while (document.isBuildingPendingPages())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        idleMs = idle.elapsed();
+        idlePeak = qMax(idlePeak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        state.ResumeTiming();
         if (allPages) {
             state.PauseTiming();
             QElapsedTimer timer;
@@ -212,9 +225,12 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
             builtPeak = qMax(builtPeak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
             state.ResumeTiming();
         }
+        // Counting the objects builds every page still waiting: no part of the open.
+        state.PauseTiming();
         objects = 0;
         for (BPage *page : document.pages())
             objects += page->objectList(false, false).size();
+        state.ResumeTiming();
         handler.setDocument(nullptr);
         benchmark::DoNotOptimize(pages);
     }
@@ -223,6 +239,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     state.counters["peak_mb"] = peak;
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
+    state.counters["idle_ms"] = idleMs;
+    state.counters["idle_peak_mb"] = idlePeak;
     if (allPages) {
         state.counters["built_ms"] = builtMs;
         state.counters["built_peak_mb"] = builtPeak;
@@ -653,16 +671,20 @@ void largestLesson(benchmark::State &state)
     const QByteArray bytes = largestRealLesson();
     openNative(state, bytes);
     state.counters["before_ms"] = kLargestLessonBeforeMs;
-    // Every page built, as they are when shown: the budget must cut nothing of it.
+    // Every page built, as they are when shown: the budget must cut nothing of it. The open
+    // with every page built ("whole_ms") is what the figure from before the budget measured.
     BDocument document(BDocument::BoardDocument);
     TavrinFile handler;
     handler.setDocument(&document);
     QTemporaryDir folder;
     const QString path = writeFile(folder, QStringLiteral("largest.tavrin"), bytes);
+    QElapsedTimer whole;
+    whole.start();
     handler.load(path, QString(), true);
     int objects = 0;
     for (BPage *page : document.pages())
         objects += page->objectList(false, false).size();
+    state.counters["whole_ms"] = whole.elapsed();
     state.counters["objects"] = objects;
     const QDir media(DocumentMediaFolder::folderOf(&document));
     state.counters["video_mb"] = double(QFileInfo(media.filePath(kVideoEntry)).size() >> 20);

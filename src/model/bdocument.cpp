@@ -26,6 +26,10 @@ const QString kCurrentPage = QStringLiteral("currentPage");
 const QString kUndoAction = QStringLiteral("undoAction");
 // How long one idle turn may spend building waiting pages, so input stays fluent.
 constexpr qint64 kPendingBuildSliceMs = 8;
+// The objects idle time builds ahead of need, some 40 MB of them: past it, a waiting page is
+// built when something first needs it, so a lesson of many full pages holds only what the
+// teacher looks at, not every page it has.
+constexpr int kIdleBuildObjects = 10000;
 const QString kRedoAction = QStringLiteral("redoAction");
 } // namespace
 
@@ -510,6 +514,7 @@ void BDocument::clear()
         page->deleteLater();
     }
     m_currentIndex = -1;
+    m_idleBuiltObjects = 0;
 }
 
 void BDocument::releaseDecodedPictures()
@@ -543,11 +548,14 @@ void BDocument::buildSomePendingPages()
     const QList<BPage *> pages = m_pages;
     for (BPage *page : pages) {
         if (page->hasPendingContent()) {
+            if (m_idleBuiltObjects >= kIdleBuildObjects)
+                continue;
             if (clock.elapsed() >= kPendingBuildSliceMs) {
                 buildPendingPagesLater();
                 return;
             }
             page->buildPendingContent();
+            m_idleBuiltObjects += page->objectList(false, true).size();
         }
         // Built here or on an earlier need: its preview is drawn now that it has objects.
         // Thousands of blank pages share one preview, drawn once, instead of a picture each.

@@ -102,8 +102,11 @@ public:
     // Asks the views to refresh the previews of these pages.
     void requestPreviewsUpdate(const QStringList &pageIds);
     // Builds the pages that still wait for their content a few at a time while the program
-    // has nothing else to do; a page needed earlier is built when it is needed.
+    // has nothing else to do, until it has built some ten thousand objects so; a page needed
+    // earlier, or past that, is built when it is needed.
     void buildPendingPagesLater();
+    // Whether idle time is still to build waiting pages.
+    bool isBuildingPendingPages() const { return m_pendingBuildQueued; }
     // Lets go of the decoded pixels of every picture its file can give again: another
     // lesson is about to be read, and this one stays, decoded again when shown, should that fail.
     void releaseDecodedPictures();
@@ -151,6 +154,8 @@ private:
     int m_kind;
     bool m_undoRecording = true;
     bool m_pendingBuildQueued = false;
+    // The objects of the pages idle time has built.
+    int m_idleBuiltObjects = 0;
     BoardViewAccess *m_board;
     QString m_mediaFolder;
 };

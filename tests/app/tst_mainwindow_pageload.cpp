@@ -1,9 +1,12 @@
 #include "app/mainwindow.h"
+#include "common/hostilefiles.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "platform/terminationsignalwatcher.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/documentfixture.h"
+#include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
 #include "widgets/dialogs/fileloadprogress.h"
 
@@ -26,10 +29,12 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void longDocumentOpens();
+    void fullPagesWaitUntilShown();
     void terminationStopsTheLoad();
 
 private:
     QString writeBlankPages(int count);
+    QString writeFile(const QString &name, const QByteArray &bytes);
 
     std::unique_ptr<MainWindow> m_window;
 };
@@ -51,8 +56,12 @@ QString TestMainWindowPageLoad::writeBlankPages(int count)
     writer.addFile(QStringLiteral("pages.xml"), pages);
     writer.close();
 
-    const QString path = QDir(TestEnvironment::current()->tempBase())
-                                 .filePath(QStringLiteral("pages-%1.tavrin").arg(count));
+    return writeFile(QStringLiteral("pages-%1.tavrin").arg(count), bytes);
+}
+
+QString TestMainWindowPageLoad::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(TestEnvironment::current()->tempBase()).filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
@@ -107,6 +116,56 @@ void TestMainWindowPageLoad::longDocumentOpens()
     QCOMPARE(waiting, 998);
     QVERIFY(!document->currentPage()->hasPendingContent());
     QTRY_VERIFY(!document->page(998)->hasPendingContent());
+}
+
+// Every page and object of the lesson in the file, read whole.
+static QList<BPropertiesList> lessonSnapshot(const QString &path)
+{
+    BDocument document(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&document);
+    if (!reader.load(path, QString(), true))
+        return {};
+    return DocumentFixture::snapshot(&document);
+}
+
+// A lesson of many full pages holds the objects of the pages the teacher looks at, not of every
+// page: idle time builds some ten thousand objects ahead, the rest when shown, and a save
+// writes every page as it came.
+void TestMainWindowPageLoad::fullPagesWaitUntilShown()
+{
+    const QString file = writeFile(QStringLiteral("full-pages.tavrin"),
+                                   HostileFiles::nativePages(14, QString(), 1000));
+    QVERIFY(!file.isEmpty());
+    BDocumentManager *manager = m_window->documents();
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    m_window->openFile(file);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    BDocument *document = manager->document();
+    QCOMPARE(document->pageCount(), 14);
+    // The board shows the first page; the last one, read last, is built as well.
+    QCOMPARE(document->currentPageIndex(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!document->isBuildingPendingPages(), kConditionDeadlineMs);
+    for (int index = 0; index < 14; ++index)
+        QCOMPARE(document->page(index)->hasPendingContent(), index == 11 || index == 12);
+
+    for (int turn = 1; turn <= 11; ++turn) {
+        m_window->nextPage();
+        QTRY_COMPARE(document->currentPageIndex(), turn);
+    }
+    QVERIFY(!document->page(11)->hasPendingContent());
+    QCOMPARE(document->page(11)->objectList().size(), 1000);
+    QVERIFY(document->page(12)->hasPendingContent());
+
+    const QString saved = QDir(TestEnvironment::current()->tempBase())
+                                  .filePath(QStringLiteral("full-pages-saved.tavrin"));
+    QSignalSpy written(m_window.get(), &MainWindow::documentSaved);
+    m_window->saveFile(saved);
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, kConditionDeadlineMs);
+    const QList<BPropertiesList> before = lessonSnapshot(file);
+    QCOMPARE(before.size(), 14);
+    QCOMPARE(before.last().size(), 1001);
+    QCOMPARE(lessonSnapshot(saved), before);
 }
 
 void TestMainWindowPageLoad::terminationStopsTheLoad()

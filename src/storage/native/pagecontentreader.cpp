@@ -25,6 +25,10 @@ const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kIsInternal = QStringLiteral("isInternal");
 const QString kIsLocal = QStringLiteral("isLocal");
 const QString kFileLink = QStringLiteral("file://");
+// Values longer than this (texts, outlines) are seldom repeated and are kept as they come.
+constexpr int kLongestSharedValue = 512;
+// Past this many distinct strings on a page, further ones are kept as they come.
+constexpr int kMostSharedStrings = 65536;
 // Link texts that the board follows by themselves; any other text names an attachment.
 const QStringList kLinkForms{QStringLiteral("txt://"),    QStringLiteral("pidx://"),
                              QStringLiteral("file://"),   QStringLiteral("http://"),
@@ -86,9 +90,36 @@ BProperties PageContentReader::recordOf(const QXmlStreamAttributes &attributes)
     return record;
 }
 
+// Every object keeps its record as the one last reported, some thirty keys with their values:
+// a page of like objects would otherwise hold each key and value once per object.
+BProperties PageContentReader::sharedRecordOf(const QXmlStreamAttributes &attributes)
+{
+    BProperties record;
+    record.reserve(attributes.size());
+    for (const QXmlStreamAttribute &attribute : attributes)
+        record.insert(shared(attribute.qualifiedName()), shared(attribute.value()));
+    return record;
+}
+
+QString PageContentReader::shared(const QStringRef &text)
+{
+    if (text.size() > kLongestSharedValue)
+        return text.toString();
+    const uint hash = qHash(text);
+    for (auto it = m_strings.constFind(hash); it != m_strings.constEnd() && it.key() == hash;
+         ++it) {
+        if (*it == text)
+            return *it;
+    }
+    QString copy = text.toString();
+    if (m_strings.size() < kMostSharedStrings)
+        m_strings.insert(hash, copy);
+    return copy;
+}
+
 void PageContentReader::readObject(const QXmlStreamReader &reader, BPage *page)
 {
-    BProperties record = readAttributes(reader);
+    BProperties record = sharedRecordOf(reader.attributes());
     resolveReferences(record);
     if (BObject *object = page->applyProperties(record)) {
         loadPictures(object);
@@ -123,6 +154,7 @@ void PageContentReader::readPage(const QString &pageDocument, BPage *page)
     }
     if (reader.hasError())
         qDebug() << "Page content ends early:" << reader.errorString();
+    m_strings.clear();
     page->restoreParents();
 }
 

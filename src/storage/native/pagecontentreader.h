@@ -3,6 +3,7 @@
 
 #include "records/bproperties.h"
 
+#include <QMultiHash>
 #include <QPointer>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     void readPage(const QString &pageDocument, BPage *page);
 
 private:
+    // The record with its keys and short values shared with the records read before it.
+    BProperties sharedRecordOf(const QXmlStreamAttributes &attributes);
+    QString shared(const QStringRef &text);
     void resolveReferences(BProperties &record);
     QString resolveSource(const QString &source);
     QString resolveHyperlink(const QString &link);
@@ -50,6 +54,8 @@ private:
     bool m_externalReferencesAllowed = false;
     bool m_internalStorage = true;
     bool m_markReported = false;
+    // The strings the records of the page being read share, by hash.
+    QMultiHash<uint, QString> m_strings;
 };
 
 #endif // PAGECONTENTREADER_H

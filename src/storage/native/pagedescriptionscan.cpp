@@ -2,6 +2,7 @@
 
 #include "model/bdocument.h"
 
+#include <QBuffer>
 #include <QMap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -298,7 +299,12 @@ QString PageDescriptionScan::scan(const QByteArray &content, const QString &name
 {
     clear();
     m_split = split && !declaresOtherEncoding(content);
-    QXmlStreamReader reader(content);
+    // Read through a device, the text is decoded a block at a time; given the bytes, the
+    // reader would decode all of them at once, twice their size again.
+    QByteArray source = content;
+    QBuffer device(&source);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     ByteOffsets bytes(content);
     const char *text = content.constData();
 
