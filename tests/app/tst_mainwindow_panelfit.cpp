@@ -107,6 +107,9 @@ private slots:
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
+    // The columns of a set-up row, and its window opened at the row's screen, scale and bar.
+    static void addSetUpColumns();
+    void openRowSetUp();
     QWidget *bar() const;
     // Inside the screen, off the bar, and every control it shows whole.
     void checkFits(QWidget *shown, const QString &name);
@@ -169,6 +172,24 @@ void TestMainWindowPanelFit::openWindow(const QSize &screen, double scale, int p
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_COMPARE(m_window->size(), screen);
     QTRY_VERIFY(bar() && bar()->isVisible());
+}
+
+void TestMainWindowPanelFit::addSetUpColumns()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("classic");
+}
+
+void TestMainWindowPanelFit::openRowSetUp()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    QFETCH(bool, classic);
+    m_tag = QString::fromLatin1(QTest::currentDataTag());
+    openWindow(screen, scale, position, classic);
 }
 
 QWidget *TestMainWindowPanelFit::bar() const
@@ -464,10 +485,7 @@ void TestMainWindowPanelFit::checkClassicBank()
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("classic");
+    addSetUpColumns();
     for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
         for (double scale : {1.0, 1.5, 2.0}) {
             for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
@@ -488,16 +506,11 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
 {
-    QFETCH(QSize, screen);
-    QFETCH(double, scale);
-    QFETCH(int, position);
-    QFETCH(bool, classic);
-    m_tag = QString::fromLatin1(QTest::currentDataTag());
-    openWindow(screen, scale, position, classic);
+    openRowSetUp();
     if (QTest::currentTestFailed())
         return;
 
-    if (classic) {
+    if (Settings::instance()->classicMode) {
         checkFloatingMenu();
         if (QTest::currentTestFailed())
             return;
@@ -553,10 +566,7 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("classic");
+    addSetUpColumns();
     QTest::addRow("classic-1920x1080-scale1") << QSize(1920, 1080) << 1.0 << int(MP_BOTTOM) << true;
     QTest::addRow("classic-1280x800-scale2") << QSize(1280, 800) << 2.0 << int(MP_BOTTOM) << true;
     QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
@@ -567,12 +577,7 @@ void TestMainWindowPanelFit::boardCornerShowsThePage_data()
 // the blank page and no mark of the board's own.
 void TestMainWindowPanelFit::boardCornerShowsThePage()
 {
-    QFETCH(QSize, screen);
-    QFETCH(double, scale);
-    QFETCH(int, position);
-    QFETCH(bool, classic);
-    m_tag = QString::fromLatin1(QTest::currentDataTag());
-    openWindow(screen, scale, position, classic);
+    openRowSetUp();
     if (QTest::currentTestFailed())
         return;
     const QRect board = BoardArea::of(m_window.get());
