@@ -220,6 +220,9 @@ void ViewControllerBase::setPage(BPage *page)
         cross.lineTo(0, -10);
         _crossMarker = new QGraphicsPathItem(cross);
         _crossMarker->setZValue(std::numeric_limits<double>::max());
+        // It stays on the shown page's scene without being drawn: shown, its quarter inside
+        // the page read as a corner mark at the board's top-left under a bar along the top.
+        _crossMarker->setVisible(false);
     }
     pageLeaving();
     if (_currentPage) {

@@ -102,9 +102,14 @@ private slots:
     void cleanup();
     void everyPanelFitsTheFreeBoard_data();
     void everyPanelFitsTheFreeBoard();
+    void boardCornerShowsThePage_data();
+    void boardCornerShowsThePage();
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
+    // The columns of a set-up row, and its window opened at the row's screen, scale and bar.
+    static void addSetUpColumns();
+    void openRowSetUp();
     QWidget *bar() const;
     // Inside the screen, off the bar, and every control it shows whole.
     void checkFits(QWidget *shown, const QString &name);
@@ -167,6 +172,24 @@ void TestMainWindowPanelFit::openWindow(const QSize &screen, double scale, int p
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     QTRY_COMPARE(m_window->size(), screen);
     QTRY_VERIFY(bar() && bar()->isVisible());
+}
+
+void TestMainWindowPanelFit::addSetUpColumns()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("classic");
+}
+
+void TestMainWindowPanelFit::openRowSetUp()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    QFETCH(bool, classic);
+    m_tag = QString::fromLatin1(QTest::currentDataTag());
+    openWindow(screen, scale, position, classic);
 }
 
 QWidget *TestMainWindowPanelFit::bar() const
@@ -462,10 +485,7 @@ void TestMainWindowPanelFit::checkClassicBank()
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<double>("scale");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<bool>("classic");
+    addSetUpColumns();
     for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
         for (double scale : {1.0, 1.5, 2.0}) {
             for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
@@ -486,16 +506,11 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
 {
-    QFETCH(QSize, screen);
-    QFETCH(double, scale);
-    QFETCH(int, position);
-    QFETCH(bool, classic);
-    m_tag = QString::fromLatin1(QTest::currentDataTag());
-    openWindow(screen, scale, position, classic);
+    openRowSetUp();
     if (QTest::currentTestFailed())
         return;
 
-    if (classic) {
+    if (Settings::instance()->classicMode) {
         checkFloatingMenu();
         if (QTest::currentTestFailed())
             return;
@@ -547,6 +562,49 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
     if (QTest::currentTestFailed())
         return;
     checkSettings();
+}
+
+void TestMainWindowPanelFit::boardCornerShowsThePage_data()
+{
+    addSetUpColumns();
+    QTest::addRow("classic-1920x1080-scale1") << QSize(1920, 1080) << 1.0 << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1280x800-scale2") << QSize(1280, 800) << 2.0 << int(MP_BOTTOM) << true;
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale1.5-left") << QSize(1920, 1080) << 1.5 << int(MP_LEFT) << false;
+}
+
+// The free board's top-left corner, under a bar along the top or at the screen's corner, shows
+// the blank page and no mark of the board's own.
+void TestMainWindowPanelFit::boardCornerShowsThePage()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    const QRect board = BoardArea::of(m_window.get());
+    const auto cornerMatchesPage = [&](QString *found) {
+        const QImage shot = m_window->grab().toImage();
+        const QRgb page = shot.pixel(board.center());
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QRgb pixel = shot.pixel(board.topLeft() + QPoint(x, y));
+                if (pixel != page) {
+                    *found = QStringLiteral("%1 at %2,%3 on a page of %4")
+                                     .arg(QColor(pixel).name())
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(QColor(page).name());
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    // The board is painted once the window has settled.
+    QString found;
+    const bool blank
+            = QTest::qWaitFor([&] { return cornerMatchesPage(&found); }, kConditionDeadlineMs);
+    shoot(m_window.get(), QStringLiteral("board-corner"));
+    QVERIFY2(blank, qPrintable(found));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowPanelFit)

@@ -6,6 +6,7 @@
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"
+#include "ui/classic/classicmenu.h"
 #include "ui/touch/customtoolsizewidget.h"
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialoghome.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 // A window of the program on a busy machine may take this long to come up and be placed.
@@ -60,6 +62,9 @@ private slots:
     void boardBarPenBandSettingsAndSaveAsFit();
     void laptopBarPenBandSettingsAndSaveAsFit_data();
     void laptopBarPenBandSettingsAndSaveAsFit();
+    // On the laptop at scale 2 the classic bar holds the Shape item in its More row: a tap on
+    // it there opens its row of shapes.
+    void classicMoreRowOpensTheShapeRow();
 
 private:
     void addRows(const QSize &screen);
@@ -303,6 +308,81 @@ void TestScreensFitRun::checkFit()
     save(virtualScreen.grab(), tag + QStringLiteral("-saveas"));
     second.terminate();
     QVERIFY(second.waitForFinished());
+}
+
+void TestScreensFitRun::classicMoreRowOpensTheShapeRow()
+{
+    const QSize screen(1280, 800);
+    const QByteArray settingsText = QByteArrayLiteral(
+            "[General]\nstartWindowed=false\nclassicMode=true\nautoUpdate=false\nuiScale=2\n");
+    // Where More, the Shape item in its row and the Shape row stand, from the same window laid
+    // out here.
+    QPoint more;
+    QPoint shape;
+    QRect row;
+    {
+        Settings *settings = Settings::instance();
+        settings->classicMode = true;
+        settings->modernMenuPos = MP_BOTTOM;
+        settings->uiScale = 2.0;
+        settings->scaleChangeFactor = 2.0;
+        const auto restore = qScopeGuard([settings] {
+            settings->classicMode = false;
+            settings->uiScale = 1.0;
+            settings->scaleChangeFactor = 1.0;
+        });
+        MainWindow window;
+        window.showNormal();
+        window.setGeometry(QRect(QPoint(), screen));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
+        QTRY_COMPARE(window.size(), screen);
+        ClassicMenu *bar = window.classicBar();
+        QTRY_VERIFY(bar->isVisible());
+        CustomWidget *moreItem = bar->item(QStringLiteral("More..."));
+        CustomWidget *shapeItem = bar->item(QStringLiteral("Shape"));
+        QVERIFY(moreItem && shapeItem && moreItem->isVisible());
+        QVERIFY2(!shapeItem->isVisible(), "the Shape item stands on the bar at this scale");
+        more = centreOf(moreItem);
+        // The test platform's screen is smaller than the window: the items are pressed by
+        // their signals here, and by the pointer in the real run.
+        emit moreItem->clicked();
+        QTRY_VERIFY(shapeItem->isVisible());
+        shape = centreOf(shapeItem);
+        emit shapeItem->clicked();
+        CustomWidget *shapes = bar->panel(ClassicMenu::ShapePanel);
+        QTRY_VERIFY(shapes->isVisible() && !shapes->isAnimationRunning());
+        row = inWindow(shapes) & QRect(QPoint(), screen);
+    }
+    QVERIFY(!row.isEmpty());
+
+    VirtualScreen virtualScreen;
+    QVERIFY(virtualScreen.start(screen.width(), screen.height()));
+    ProgramRun run;
+    QVERIFY(virtualScreen.startProgram(run, settingsText));
+    QVERIFY(virtualScreen.clickAndSettle(more));
+    const QImage before = virtualScreen.grab();
+    save(before, QStringLiteral("classic-1280x800-scale2-more"));
+    QVERIFY(virtualScreen.clickAndSettle(shape));
+    const QImage after = virtualScreen.grab();
+    save(after, QStringLiteral("classic-1280x800-scale2-shape-row"));
+    // The row's place over the board changes as the row comes.
+    int changed = 0;
+    for (int y = row.top(); y <= row.bottom(); ++y) {
+        for (int x = row.left(); x <= row.right(); ++x)
+            changed += before.pixel(x, y) != after.pixel(x, y) ? 1 : 0;
+    }
+    const int area = row.width() * row.height();
+    QVERIFY2(changed * 4 > area,
+             qPrintable(QStringLiteral("%1 of %2 pixels changed where the Shape row opens at "
+                                       "%3,%4 %5x%6")
+                                .arg(changed)
+                                .arg(area)
+                                .arg(row.x())
+                                .arg(row.y())
+                                .arg(row.width())
+                                .arg(row.height())));
+    run.terminate();
+    QVERIFY(run.waitForFinished());
 }
 
 TAVRIN_TEST_MAIN(TestScreensFitRun)
