@@ -131,6 +131,9 @@ private:
     QWidget *openToolsPage(int page);
     void checkSettings();
     void checkFloatingMenu();
+    // Home → Save As: the four targets stand in one column, one under the other, inside the
+    // panel.
+    void checkSaveAsTargets();
     // The resource bank from the classic bar's item: it fits, and Escape and a press beside it
     // close it.
     void checkClassicBank();
@@ -483,6 +486,39 @@ void TestMainWindowPanelFit::checkClassicBank()
         QTRY_VERIFY2(!bank->isVisible(), "the bank stays after a press beside it");
 }
 
+void TestMainWindowPanelFit::checkSaveAsTargets()
+{
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    MainWindowRig::clickThroughWindow(navigation->homeButton());
+    ModernDialogHome *home = nullptr;
+    QTRY_VERIFY((home = navigation->homeDialog()) && settled(home));
+    MainWindowRig::clickThroughWindow(
+            home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+    CustomWidget *panel = nullptr;
+    QTRY_VERIFY((panel = home->saveAsPanel()) && settled(panel));
+    checkFits(panel, QStringLiteral("save-as"));
+    if (QTest::currentTestFailed())
+        return;
+    QRect column;
+    int below = -1;
+    for (const char *name :
+         {"buttonSaveAsPicture", "buttonSaveAsUlvek", "buttonSaveAsPdf", "buttonSaveAsPptx"}) {
+        auto *target = panel->findChild<CustomWidget *>(QLatin1String(name));
+        QVERIFY2(target && target->isVisible(), name);
+        const QRect placed = onScreen(target);
+        if (column.isNull())
+            column = placed;
+        const QString found = QLatin1String(name) + QStringLiteral(" at ") + text(placed)
+                              + QStringLiteral(", the column at ") + text(column);
+        QVERIFY2(placed.left() == column.left() && placed.width() == column.width(),
+                 qPrintable(found));
+        QVERIFY2(placed.top() > below, qPrintable(found));
+        below = placed.bottom();
+    }
+    MainWindowRig::clickThroughWindow(navigation->homeButton());
+    QTRY_VERIFY(!home->isVisible() && !panel->isVisible());
+}
+
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 {
     addSetUpColumns();
@@ -521,6 +557,9 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
         return;
     }
 
+    checkSaveAsTargets();
+    if (QTest::currentTestFailed())
+        return;
     PullOutWidget *bankHandle = nullptr;
     PullOutWidget *toolsHandle = nullptr;
     for (PullOutWidget *handle : m_window->handles()) {

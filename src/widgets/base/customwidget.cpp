@@ -370,6 +370,7 @@ int CustomWidget::minMaxWidth() const
 
 void CustomWidget::setMinMaxWidth(int width)
 {
+    m_savedWidths.clear();
     setMinimumWidth(width);
     setMaximumWidth(width);
 }
@@ -381,6 +382,8 @@ QSize CustomWidget::minMaxSize() const
 
 void CustomWidget::setMinMaxSize(const QSize &size)
 {
+    // The owner's new width replaces the one kept from before a caption widened the widget.
+    m_savedWidths.clear();
     setMinimumSize(size);
     setMaximumSize(size);
 }
