@@ -555,3 +555,5 @@ void BDocument::buildSomePendingPages()
             requestPreviewsUpdate({page->id()});
     }
 }
+
+#include "moc_bdocument.cpp"

@@ -491,3 +491,5 @@ void CustomWidget::resizeEvent(QResizeEvent *event)
     rescaleTextIcon();
     layoutText();
 }
+
+#include "moc_customwidget.cpp"
