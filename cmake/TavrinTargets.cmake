@@ -61,6 +61,35 @@ function(tavrin_unity_batches)
     endforeach()
 endfunction()
 
+# CMake's automatic moc runs moc through cmake/moc.sh.in, which leaves out the compiler's own
+# include folders: moc read the C++ library behind every Qt header, half of all its time.
+find_package(Qt5 5.15 REQUIRED COMPONENTS Core)
+get_target_property(TAVRIN_MOC Qt5::moc IMPORTED_LOCATION)
+set(TAVRIN_MOC_SKIPPED "|")
+foreach(folder IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+    string(APPEND TAVRIN_MOC_SKIPPED "${folder}|")
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/moc.sh.in ${PROJECT_BINARY_DIR}/CMakeFiles/moc.in/moc @ONLY)
+file(COPY ${PROJECT_BINARY_DIR}/CMakeFiles/moc.in/moc DESTINATION ${PROJECT_BINARY_DIR}/CMakeFiles
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                     WORLD_EXECUTE)
+
+# Gives every target of the folder and the folders below it that uses the automatic moc the
+# moc above; called once all targets exist.
+function(tavrin_use_moc_wrapper folder)
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(automoc ${target} AUTOMOC)
+        if(automoc)
+            set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${PROJECT_BINARY_DIR}/CMakeFiles/moc)
+        endif()
+    endforeach()
+    get_property(folders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(sub IN LISTS folders)
+        tavrin_use_moc_wrapper(${sub})
+    endforeach()
+endfunction()
+
 include(GNUInstallDirs)
 # Installed, the program lies in bin/; its private libraries, plugins and helper programs lie
 # together in lib/tavrin/ (never in the shared lib/), and its data in share/tavrin/.
@@ -219,9 +248,10 @@ function(tavrin_add_tests)
         # A test declares its classes in its own file and includes their meta-object code
         # ("tst_name.moc"), so moc reads that file alone: CMake's automatic moc would first
         # scan every header the test includes, which cost more than compiling some tests.
+        # The folder is made here, which spares every test a second process at build time.
         set(moc_folder ${CMAKE_CURRENT_BINARY_DIR}/${name}_moc)
+        file(MAKE_DIRECTORY ${moc_folder})
         add_custom_command(OUTPUT ${moc_folder}/${name}.moc
-            COMMAND ${CMAKE_COMMAND} -E make_directory ${moc_folder}
             COMMAND Qt5::moc ${source} -o ${moc_folder}/${name}.moc
             DEPENDS ${source} Qt5::moc
             VERBATIM)
@@ -250,22 +280,46 @@ function(tavrin_add_tests)
             set_source_files_properties(${source} PROPERTIES
                 UNITY_GROUP ${program}_${batch_of_${name}})
         endif()
-        add_test(NAME ${name} COMMAND ${program})
-        # A test function may take long on a busy machine; Qt's own limit of five minutes
-        # would end it while it still works, so it gets CTest's limit on the whole test.
-        set_tests_properties(${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=900000;TAVRIN_TEST=${name}")
-        if(name IN_LIST TAVRIN_THREADED_TESTS)
-            set_tests_properties(${name} PROPERTIES LABELS threads)
-            set_property(GLOBAL APPEND PROPERTY TAVRIN_THREADED_FOUND ${name})
-        endif()
-        if(name IN_LIST TAVRIN_SERIAL_TESTS)
-            set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
-        endif()
+        # A test named in TAVRIN_SPLIT_TESTS ("<name>=<parts>") runs as that many CTest
+        # entries, <name>_1 to <name>_<parts>, each holding every so many of its data rows
+        # (TestPart::runsRow), so that CTest spreads one long test over several cores.
+        set(parts 1)
+        foreach(entry IN LISTS TAVRIN_SPLIT_TESTS)
+            if(entry MATCHES "^${name}=([0-9]+)$")
+                set(parts ${CMAKE_MATCH_1})
+                set_property(GLOBAL APPEND PROPERTY TAVRIN_SPLIT_FOUND ${name})
+            endif()
+        endforeach()
+        set(cost "")
         foreach(entry IN LISTS TAVRIN_TEST_COSTS)
             if(entry MATCHES "^${name}=([0-9]+)$")
-                set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+                math(EXPR cost "${CMAKE_MATCH_1} / ${parts}")
                 set_property(GLOBAL APPEND PROPERTY TAVRIN_COSTED_FOUND ${name})
+            endif()
+        endforeach()
+        if(name IN_LIST TAVRIN_THREADED_TESTS)
+            set_property(GLOBAL APPEND PROPERTY TAVRIN_THREADED_FOUND ${name})
+        endif()
+        foreach(part RANGE 1 ${parts})
+            set(entry_name ${name})
+            set(part_environment "")
+            if(parts GREATER 1)
+                set(entry_name ${name}_${part})
+                set(part_environment ";TAVRIN_TEST_PART=${part}/${parts}")
+            endif()
+            add_test(NAME ${entry_name} COMMAND ${program})
+            # A test function may take long on a busy machine; Qt's own limit of five minutes
+            # would end it while it still works, so it gets CTest's limit on the whole test.
+            set_tests_properties(${entry_name} PROPERTIES
+                ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TAVRIN_BINARY=$<TARGET_FILE:tavrin>;QTEST_FUNCTION_TIMEOUT=900000;TAVRIN_TEST=${name}${part_environment}")
+            if(name IN_LIST TAVRIN_THREADED_TESTS)
+                set_tests_properties(${entry_name} PROPERTIES LABELS threads)
+            endif()
+            if(name IN_LIST TAVRIN_SERIAL_TESTS)
+                set_tests_properties(${entry_name} PROPERTIES RUN_SERIAL TRUE)
+            endif()
+            if(cost)
+                set_tests_properties(${entry_name} PROPERTIES COST ${cost})
             endif()
         endforeach()
     endforeach()

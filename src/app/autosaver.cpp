@@ -332,3 +332,5 @@ bool AutoSaver::isWaitWindowVisible() const
 {
     return waitWindow->isVisible();
 }
+
+#include "moc_autosaver.cpp"

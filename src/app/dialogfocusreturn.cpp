@@ -77,3 +77,5 @@ bool DialogFocusReturn::passToBoard(QObject *watched, QEvent *event)
     QApplication::sendEvent(board, &copy);
     return copy.isAccepted();
 }
+
+#include "moc_dialogfocusreturn.cpp"

@@ -198,3 +198,5 @@ void MainWindow::buildBoard()
     ui->viewLayout->addWidget(view);
     setClassicMode(Settings::instance()->classicMode);
 }
+
+#include "moc_mainwindow.cpp"

@@ -41,3 +41,5 @@ void FirstExposeWatcher::fire()
     if (onExposed)
         onExposed();
 }
+
+#include "moc_firstexposewatcher.cpp"

@@ -11,3 +11,5 @@ void ClassicWidgetMenu::mouseReleaseEvent(QMouseEvent *event)
 {
     event->ignore();
 }
+
+#include "moc_classicwidgetmenu.cpp"

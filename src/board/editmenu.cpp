@@ -325,3 +325,5 @@ void EditMenu::fitToContent()
     _layout->activate();
     adjustSize();
 }
+
+#include "moc_editmenu.cpp"

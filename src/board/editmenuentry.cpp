@@ -73,3 +73,5 @@ void EditMenuEntry::resizeEvent(QResizeEvent *event)
     CustomWidget::resizeEvent(event);
     _icon->setMinMaxDimensions(height(), height());
 }
+
+#include "moc_editmenuentry.cpp"

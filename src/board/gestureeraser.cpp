@@ -42,3 +42,5 @@ void GestureEraser::finish()
     previousTool = 0;
     savedParams = ToolSelection::ToolParams();
 }
+
+#include "moc_gestureeraser.cpp"

@@ -104,3 +104,5 @@ void GestureHandler::onGestureFinishedTimerExpired()
 {
     gestureFinishing = false;
 }
+
+#include "moc_gesturehandler.cpp"

@@ -9,3 +9,5 @@ void Gestures::setTouchPointCount(int count)
 {
     m_touchPointCount = count;
 }
+
+#include "moc_gestures.cpp"

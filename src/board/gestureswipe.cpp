@@ -87,3 +87,5 @@ void GestureSwipe::processTouchEvent(QTouchEvent *event)
     else
         emit prevPage();
 }
+
+#include "moc_gestureswipe.cpp"

@@ -344,3 +344,5 @@ void GraphicsView::drawTiles(QPainter *painter, const QRectF &rect)
         x += tileWidth;
     }
 }
+
+#include "moc_graphicsview.cpp"

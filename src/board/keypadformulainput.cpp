@@ -22,3 +22,5 @@ void KeypadFormulaInput::show()
 {
     m_recognition->showFormula();
 }
+
+#include "moc_keypadformulainput.cpp"

@@ -538,3 +538,5 @@ void MultiClick::focusOutEvent(QFocusEvent *event)
     emit finishMultiClickAdd();
     QGraphicsItem::focusOutEvent(event);
 }
+
+#include "moc_multiclick.cpp"

@@ -298,3 +298,5 @@ void PropertyBrowser::onAboutToQuit()
 {
     setFocus(Qt::OtherFocusReason);
 }
+
+#include "moc_propertybrowser.cpp"

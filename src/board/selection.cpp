@@ -356,3 +356,5 @@ void Selection::updateHyperlink(const QPointF &scenePoint)
     layoutHandles();
     update();
 }
+
+#include "moc_selection.cpp"

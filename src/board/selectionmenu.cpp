@@ -620,3 +620,5 @@ void SelectionMenu::updateScale()
     _form->verticalLayout->activate();
     adjustSize();
 }
+
+#include "moc_selectionmenu.cpp"

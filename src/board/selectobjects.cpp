@@ -48,3 +48,5 @@ void SelectObjects::apply(BPage *page)
     // so peers and undo learn of it.
     ViewController::getInstance()->removeObjectsFromPage(page, select.toDelete);
 }
+
+#include "moc_selectobjects.cpp"

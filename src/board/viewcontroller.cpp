@@ -336,3 +336,5 @@ void ViewController::hideEraserFrame()
     if (_eraserFrame)
         _eraserFrame->hide();
 }
+
+#include "moc_viewcontroller.cpp"

@@ -474,3 +474,5 @@ void ViewControllerBase::removeEmptiedText(BPage *page, BObject *text)
     for (const BProperties &record : qAsConst(before))
         removal->addUndoProperties(record);
 }
+
+#include "moc_viewcontrollerbase.cpp"

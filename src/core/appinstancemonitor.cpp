@@ -143,3 +143,5 @@ void AppInstanceMonitor::readHandedFiles(QLocalSocket *socket)
     handedFiles += files;
     emit filesHandedOver();
 }
+
+#include "moc_appinstancemonitor.cpp"

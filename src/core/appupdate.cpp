@@ -551,3 +551,5 @@ void AppUpdate::installUpdate()
     qInfo().noquote() << "Update: installer started:" << installer;
     QCoreApplication::exit(0);
 }
+
+#include "moc_appupdate.cpp"

@@ -4,3 +4,5 @@ ArchiveUnpacker::ArchiveUnpacker(QObject *parent)
     : QObject(parent)
 {
 }
+
+#include "moc_archiveunpacker.cpp"

@@ -237,3 +237,5 @@ void CommandLine::processActions(QStringList arguments)
     if (!group.isEmpty())
         CommandLineActions::instance()->parseAction(group);
 }
+
+#include "moc_commandline.cpp"

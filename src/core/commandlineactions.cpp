@@ -211,3 +211,5 @@ bool CommandLineActions::parseAction(const QStringList &words)
     queue.append(action);
     return true;
 }
+
+#include "moc_commandlineactions.cpp"

@@ -261,3 +261,5 @@ void CrashHandler::formatTime(qint64 localSeconds, char *out)
     out[16] = ':';
     putDigits(out + 17, secondOfDay % 60, 2);
 }
+
+#include "moc_crashhandler.cpp"

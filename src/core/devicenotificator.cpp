@@ -84,3 +84,5 @@ void DeviceNotificator::checkMountTable()
     qDebug() << "Media changed";
     emit onMediaChanged();
 }
+
+#include "moc_devicenotificator.cpp"

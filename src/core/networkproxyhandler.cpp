@@ -78,3 +78,5 @@ Settings *NetworkProxyHandler::settings() const
 {
     return m_settings ? m_settings : Settings::instance();
 }
+
+#include "moc_networkproxyhandler.cpp"

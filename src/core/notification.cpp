@@ -187,3 +187,5 @@ void Notification::setHold(bool hold)
     m_column = 1;
     relayout(0);
 }
+
+#include "moc_notification.cpp"

@@ -207,3 +207,5 @@ void NotificationWidget::timerEvent(QTimerEvent *event)
     m_timerId = -1;
     close();
 }
+
+#include "moc_notificationwidget.cpp"

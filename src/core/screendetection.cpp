@@ -187,3 +187,5 @@ void ScreenDetection::onScreenRemoved(QScreen *removed)
             moveToPrimaryScreen(guarded);
     });
 }
+
+#include "moc_screendetection.cpp"

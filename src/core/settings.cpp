@@ -253,3 +253,5 @@ QString Settings::buildTime()
     return QTime::fromString(QString::fromLatin1(__TIME__), QStringLiteral("hh:mm:ss"))
             .toString(QStringLiteral("hh:mm"));
 }
+
+#include "moc_settings.cpp"

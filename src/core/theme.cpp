@@ -236,3 +236,5 @@ void Theme::checkThemeValidation()
 
     loadThemeFile();
 }
+
+#include "moc_theme.cpp"

@@ -112,3 +112,5 @@ void TextEditSyntaxHighlighter::highlightBlock(const QString &text)
         startIndex = start.indexIn(text, startIndex + commentLength);
     }
 }
+
+#include "moc_texteditsyntaxhighlighter.cpp"

@@ -582,3 +582,5 @@ BText *TextEditUi::textItem() const
 {
     return m_textItem;
 }
+
+#include "moc_texteditui.cpp"

@@ -613,3 +613,5 @@ void EditHyperLink::applyScale(double factor)
     for (QWidget *widget : qAsConst(scaled))
         scaleWidgetTree(widget, factor);
 }
+
+#include "moc_edithyperlink.cpp"

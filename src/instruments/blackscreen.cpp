@@ -97,3 +97,5 @@ void BlackScreen::updateScale()
     scaleWidgetTree(ui->b_Cancel, factor);
     scaleWidgetTree(ui->b_Ok, factor);
 }
+
+#include "moc_blackscreen.cpp"

@@ -56,3 +56,5 @@ void BScreen::mousePressEvent(QMouseEvent *event)
     Q_UNUSED(event)
     close();
 }
+
+#include "moc_bscreen.cpp"

@@ -401,3 +401,5 @@ CALCULATOR_KEY(mPlusClicked, memoryAdd)
 CALCULATOR_KEY(mMinusClicked, memorySubtract)
 
 #undef CALCULATOR_KEY
+
+#include "moc_calculator.cpp"

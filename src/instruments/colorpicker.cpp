@@ -169,3 +169,5 @@ void ColorPicker::updateScale()
     for (CustomWidget *swatch : qAsConst(m_sizeSwatches))
         swatch->setFixedSize(int(kSizeWidth * s), int(kSizeHeight * s));
 }
+
+#include "moc_colorpicker.cpp"

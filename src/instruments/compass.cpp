@@ -377,3 +377,5 @@ void Compass::paintEvent(QPaintEvent *event)
                   Qt::AlignLeft, text);
     }
 }
+
+#include "moc_compass.cpp"

@@ -122,3 +122,5 @@ void CoordinateSettingsWidget::updateScale()
                  ui->lE_ZAxis, ui->tB_Apply, ui->tB_Close})
         scaleWidgetTree(widget, factor);
 }
+
+#include "moc_coordinatesettingswidget.cpp"

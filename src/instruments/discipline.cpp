@@ -228,3 +228,5 @@ double Discipline::shownAngle() const
         shown = 360 - shown;
     return shown;
 }
+
+#include "moc_discipline.cpp"

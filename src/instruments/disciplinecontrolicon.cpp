@@ -58,3 +58,5 @@ void DisciplineControlIcon::paintEvent(QPaintEvent *)
     painter.setWorldTransform(m_imageTransform);
     painter.drawPixmap(0, 0, m_picture);
 }
+
+#include "moc_disciplinecontrolicon.cpp"

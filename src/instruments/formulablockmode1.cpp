@@ -221,3 +221,5 @@ void FormulaBlockMode1::formulaWritten(const QString &text)
     }
     add(keypadText);
 }
+
+#include "moc_formulablockmode1.cpp"

@@ -144,3 +144,5 @@ void FormulaBlockMode2::addArccot()
 {
     add(QStringLiteral("arccot(x)"));
 }
+
+#include "moc_formulablockmode2.cpp"

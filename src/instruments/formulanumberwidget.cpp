@@ -133,3 +133,5 @@ void FormulaNumberWidget::cancel()
 {
     hide();
 }
+
+#include "moc_formulanumberwidget.cpp"

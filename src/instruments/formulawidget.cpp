@@ -307,3 +307,5 @@ void FormulaWidget::updateScale()
     m_block1->applyScale(s);
     m_block2->applyScale(s);
 }
+
+#include "moc_formulawidget.cpp"

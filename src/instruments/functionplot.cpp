@@ -435,3 +435,5 @@ void FunctionPlot::mousePressEvent(QMouseEvent *event)
     hideColorPicker();
     QWidget::mousePressEvent(event);
 }
+
+#include "moc_functionplot.cpp"

@@ -358,3 +358,5 @@ QVector<QPainterPath> FunctionPlotGraphicsView::cutPath(const QPainterPath &path
         *cut = touched;
     return pieces;
 }
+
+#include "moc_functionplotgraphicsview.cpp"

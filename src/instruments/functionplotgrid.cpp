@@ -136,3 +136,5 @@ void FunctionPlotGrid::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setBrush(Qt::red);
     painter->drawEllipse(QRectF(-oX - 5.0, -oY - 5.0, 10.0, 10.0));
 }
+
+#include "moc_functionplotgrid.cpp"

@@ -149,3 +149,5 @@ void FunctionPlotPath::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     } else
         painter->drawPath(joined(segments));
 }
+
+#include "moc_functionplotpath.cpp"

@@ -82,3 +82,5 @@ void GeoProtractor::mouseMoveEvent(QMouseEvent *event)
     if (m_draggingHandle)
         dragHandle(event->pos(), false);
 }
+
+#include "moc_geoprotractor.cpp"

@@ -18,3 +18,5 @@ HandwrittenFormulaInput *HandwrittenFormulaInput::create(QObject *parent)
     const Maker &maker = registeredMaker();
     return maker ? maker(parent) : nullptr;
 }
+
+#include "moc_handwrittenformulainput.cpp"

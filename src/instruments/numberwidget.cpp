@@ -113,3 +113,5 @@ void NumberWidget::resizeEvent(QResizeEvent *event)
     m_upButton->setGeometry(arrowLeft, 0, arrowWidth, arrowHeight);
     m_downButton->setGeometry(arrowLeft, h - arrowHeight, arrowWidth, arrowHeight);
 }
+
+#include "moc_numberwidget.cpp"

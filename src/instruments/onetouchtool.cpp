@@ -655,3 +655,5 @@ void OneTouchTool::moveEvent(QMoveEvent *event)
     if (!m_backdrop.isNull())
         update();
 }
+
+#include "moc_onetouchtool.cpp"

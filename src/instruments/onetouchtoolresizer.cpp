@@ -39,3 +39,5 @@ void OneTouchToolResizer::mouseMoveEvent(QMouseEvent *event)
                          || (at.x() > centre.x() && at.y() > centre.y());
     setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
 }
+
+#include "moc_onetouchtoolresizer.cpp"

@@ -375,3 +375,5 @@ void Protractor::mouseReleaseEvent(QMouseEvent *)
     m_draggedHandle = NoHandle;
     m_lastPos = QPoint(0, 0);
 }
+
+#include "moc_protractor.cpp"

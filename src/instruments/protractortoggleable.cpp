@@ -71,3 +71,5 @@ void ProtractorToggleable::paintEvent(QPaintEvent *event)
     painter.setWorldTransform(m_transform);
     painter.drawPixmap(m_toggleRect, m_fullCircle ? m_toggleOnPicture : m_toggleOffPicture);
 }
+
+#include "moc_protractortoggleable.cpp"

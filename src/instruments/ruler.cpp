@@ -243,3 +243,5 @@ void Ruler::rotateRuler(QPointF)
 {
     rotateWithIcon(m_rotateIcon, {m_closeIcon, m_resizeIcon, m_rotateIcon});
 }
+
+#include "moc_ruler.cpp"

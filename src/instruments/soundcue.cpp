@@ -34,3 +34,5 @@ void SoundCue::play()
         m_effect->play();
     emit played();
 }
+
+#include "moc_soundcue.cpp"

@@ -244,3 +244,5 @@ void TeachingClock::resizeEvent(QResizeEvent *event)
     m_digitalToggle->setMinMaxDimensions(toggle, toggle);
     m_digitalToggle->move(width - toggle - kToggleMargin, top);
 }
+
+#include "moc_teachingclock.cpp"

@@ -174,3 +174,5 @@ void TeachingClockAnalog::resizeEvent(QResizeEvent *event)
     updateCentre();
     loadHands();
 }
+
+#include "moc_teachingclockanalog.cpp"

@@ -121,3 +121,5 @@ void TeachingClockDigital::resizeEvent(QResizeEvent *event)
     CustomWidget::resizeEvent(event);
     arrange();
 }
+
+#include "moc_teachingclockdigital.cpp"

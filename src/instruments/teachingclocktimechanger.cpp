@@ -84,3 +84,5 @@ void TeachingClockTimeChanger::resizeEvent(QResizeEvent *event)
     m_prevButton->setMinMaxDimensions(button, button);
     m_nextButton->setMinMaxDimensions(button, button);
 }
+
+#include "moc_teachingclocktimechanger.cpp"

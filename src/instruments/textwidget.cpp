@@ -58,3 +58,5 @@ void TextWidget::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(QPointF(-box.width() / 2, -box.height() / 2), box), Qt::AlignCenter,
                      m_text);
 }
+
+#include "moc_textwidget.cpp"

@@ -345,3 +345,5 @@ void Timer::stopTicking()
     QObject::disconnect(m_tickConnection);
     m_tickTimer->stop();
 }
+
+#include "moc_timer.cpp"

@@ -286,3 +286,5 @@ void Triangle::rotateTriangle(QPointF)
 {
     rotateWithIcon(m_rotateIcon, {m_closeIcon, m_resizeIcon, m_rotateIcon});
 }
+
+#include "moc_triangle.cpp"

@@ -1208,3 +1208,5 @@ void BMultimedia::setProperties(const BProperties &properties)
     setMute(mute);
     setVolume(volume);
 }
+
+#include "moc_bmultimedia.cpp"

@@ -8,3 +8,5 @@ void EncoderProcess::setupChildProcess()
     // SIGINT makes the encoder close its file properly, as "q" does.
     ::prctl(PR_SET_PDEATHSIG, SIGINT);
 }
+
+#include "moc_encoderprocess.cpp"

@@ -370,3 +370,5 @@ void MediaControls::onSpeedMultiplier()
     updateSpeedIcon();
     m_media->setPlaybackRate(kSpeeds[m_speedIndex].rate);
 }
+
+#include "moc_mediacontrols.cpp"

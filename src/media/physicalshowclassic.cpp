@@ -795,3 +795,5 @@ void PhysicalShowClassic::closeEvent(QCloseEvent *event)
     closeCamera();
     CustomWidget::closeEvent(event);
 }
+
+#include "moc_physicalshowclassic.cpp"

@@ -95,3 +95,5 @@ void ScreenAreaSelector::keyPressEvent(QKeyEvent *event)
     }
     QWidget::keyPressEvent(event);
 }
+
+#include "moc_screenareaselector.cpp"

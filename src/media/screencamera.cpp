@@ -739,3 +739,5 @@ bool ScreenCamera::isResolutionValid()
         return true;
     return m_outWidth->value() <= limit.width() && m_outHeight->value() <= limit.height();
 }
+
+#include "moc_screencamera.cpp"

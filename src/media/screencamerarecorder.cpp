@@ -364,3 +364,5 @@ QStringList ScreenCameraRecorder::getAudioDevices()
 {
     return m_audioDevices.keys();
 }
+
+#include "moc_screencamerarecorder.cpp"

@@ -563,3 +563,5 @@ void BDocument::buildSomePendingPages()
             requestPreviewsUpdate({page->id()});
     }
 }
+
+#include "moc_bdocument.cpp"

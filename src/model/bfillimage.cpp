@@ -212,3 +212,5 @@ void BFillImage::placeAtViewPoint(QGraphicsView *view, const QPoint &viewPoint)
     setTransform(QTransform::fromScale(inverse.m11(), inverse.m22())
                  * QTransform::fromTranslate(scenePoint.x(), scenePoint.y()));
 }
+
+#include "moc_bfillimage.cpp"

@@ -940,3 +940,5 @@ void BImage::updateMovie()
     _pixmap = _movie->currentPixmap();
     update();
 }
+
+#include "moc_bimage.cpp"

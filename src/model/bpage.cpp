@@ -536,3 +536,5 @@ BObject *BPage::addMultimedia(const QRectF &rect, const QString &fileName, const
     // The media player takes file URLs as they are.
     return buildForFile(ToolSelection::T_MULTIMEDIA, rect, fileName, objectId, false, false);
 }
+
+#include "moc_bpage.cpp"

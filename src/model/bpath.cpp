@@ -750,3 +750,5 @@ void BPath::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (isPenGroup())
         setSelected(false);
 }
+
+#include "moc_bpath.cpp"

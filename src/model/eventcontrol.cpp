@@ -88,3 +88,5 @@ void EventControl::write(QXmlStreamWriter *writer) const
     }
     writer->writeEndElement();
 }
+
+#include "moc_eventcontrol.cpp"

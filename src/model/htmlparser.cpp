@@ -66,3 +66,5 @@ QString HtmlParser::scaleDeclarations(const QString &text, double factor)
     }
     return result;
 }
+
+#include "moc_htmlparser.cpp"

@@ -12,3 +12,5 @@ void ImageLoaderThread::run()
     const QImage image(_path);
     emit imageLoaded(image, _key.isEmpty() ? _path : _key);
 }
+
+#include "moc_imageloaderthread.cpp"

@@ -139,3 +139,5 @@ QImage ImageReader::decode()
         result = result.scaled(_requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return result;
 }
+
+#include "moc_imagereader.cpp"

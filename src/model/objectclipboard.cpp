@@ -258,3 +258,5 @@ void ObjectClipboard::osClipboardChanged()
         importForeignObject(text);
     }
 }
+
+#include "moc_objectclipboard.cpp"

@@ -17,3 +17,5 @@ PageShade *PageShade::create(QWidget *parent)
 {
     return factory() ? factory()(parent) : nullptr;
 }
+
+#include "moc_pageshade.cpp"

@@ -459,3 +459,5 @@ bool BoardInBoard::saveImageTo(const QString &fileName)
     }
     return true;
 }
+
+#include "moc_boardinboard.cpp"

@@ -136,3 +136,5 @@ void BoardInBoardEdge::mouseReleaseEvent(QMouseEvent *event)
 {
     event->ignore();
 }
+
+#include "moc_boardinboardedge.cpp"

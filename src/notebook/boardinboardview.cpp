@@ -350,3 +350,5 @@ void BoardInBoardView::eraseAt(const QPointF &viewPoint)
     }
     m_objects.append(pieces);
 }
+
+#include "moc_boardinboardview.cpp"

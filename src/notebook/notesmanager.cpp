@@ -133,3 +133,5 @@ void NotesManager::loadNotesFile(const QString &path)
     if (ViewController *controller = ViewController::existingInstance())
         QMetaObject::invokeMethod(controller, "showBoardInBoard");
 }
+
+#include "moc_notesmanager.cpp"

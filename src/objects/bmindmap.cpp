@@ -341,3 +341,5 @@ void BMindMap::fromXml(const QString &xml)
         }
     }
 }
+
+#include "moc_bmindmap.cpp"

@@ -523,3 +523,5 @@ BPropertiesList BObjectAnimation::animationProperties() const
     }
     return records;
 }
+
+#include "moc_bobjectanimation.cpp"

@@ -387,3 +387,5 @@ void BPropertyAnimation::onBaseValueChanged(const QVariant &value)
 {
     emit valueChanged(value, m_propertyName, m_objectId);
 }
+
+#include "moc_bpropertyanimation.cpp"

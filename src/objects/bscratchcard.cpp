@@ -220,3 +220,5 @@ bool BScratchCard::takeScratched()
     m_scratched = false;
     return scratched;
 }
+
+#include "moc_bscratchcard.cpp"

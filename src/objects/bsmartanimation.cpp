@@ -643,3 +643,5 @@ QString BSmartAnimation::triggerToString(Trigger trigger)
 {
     return triggerMap().value(trigger);
 }
+
+#include "moc_bsmartanimation.cpp"

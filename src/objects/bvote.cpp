@@ -109,3 +109,5 @@ void BVote::setPosition(const QPoint &position)
     prepareGeometryChange();
     m_position = position;
 }
+
+#include "moc_bvote.cpp"

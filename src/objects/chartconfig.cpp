@@ -561,3 +561,5 @@ void ChartConfig::updateScale()
     m_gbChartDataEntryLayout->setContentsMargins(scaled(10), scaled(10), scaled(10), scaled(10));
     m_gbChartSettingsLayout->setContentsMargins(scaled(10), scaled(5), scaled(10), scaled(5));
 }
+
+#include "moc_chartconfig.cpp"

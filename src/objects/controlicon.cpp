@@ -89,3 +89,5 @@ void ControlIcon::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
     emit released(m_id);
 }
+
+#include "moc_controlicon.cpp"

@@ -521,3 +521,5 @@ BProperties MindMap::identityProperties() const
 {
     return {{kObjectId, m_mindMapId}, {kObjectType, kMindMapType}, {kPageId, m_pageId}};
 }
+
+#include "moc_mindmap.cpp"

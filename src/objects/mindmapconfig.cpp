@@ -324,3 +324,5 @@ void MindMapConfig::updateScale()
     const int side = static_cast<int>(kButtonSide * scale);
     m_buttonOk->setMinMaxDimensions(side, side);
 }
+
+#include "moc_mindmapconfig.cpp"

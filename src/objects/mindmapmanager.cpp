@@ -72,3 +72,5 @@ void MindMapManager::clear()
         }
     }
 }
+
+#include "moc_mindmapmanager.cpp"

@@ -176,3 +176,5 @@ void ReplayWidget::closeClicked()
     emit aboutToClose();
     close();
 }
+
+#include "moc_replaywidget.cpp"

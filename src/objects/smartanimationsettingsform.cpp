@@ -330,3 +330,5 @@ void SmartAnimationSettingsForm::updateScale()
     }
     scaleWidgetTree(m_apply, factor);
 }
+
+#include "moc_smartanimationsettingsform.cpp"

@@ -845,3 +845,5 @@ void Table::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
         forward(cell, event);
     event->accept();
 }
+
+#include "moc_table.cpp"

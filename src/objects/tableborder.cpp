@@ -214,3 +214,5 @@ void TableBorder::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update();
     event->accept();
 }
+
+#include "moc_tableborder.cpp"

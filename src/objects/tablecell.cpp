@@ -578,3 +578,5 @@ void TableCell::setProperties(const BProperties &properties)
     object->setProperties(record);
     setTextObject(object, true);
 }
+
+#include "moc_tablecell.cpp"

@@ -24,3 +24,5 @@ void TableCellBackground::paint(QPainter *painter, const QStyleOptionGraphicsIte
     else if (m_cell)
         painter->fillRect(m_rect, m_cell->brush());
 }
+
+#include "moc_tablecellbackground.cpp"

@@ -25,3 +25,5 @@ void TableCellContextMenu::paint(QPainter *painter, const QStyleOptionGraphicsIt
     }
     painter->drawPixmap(m_rect.toRect(), m_pixmap);
 }
+
+#include "moc_tablecellcontextmenu.cpp"

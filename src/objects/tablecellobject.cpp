@@ -18,3 +18,5 @@ void TableCellObject::setRect(const QRectF &rect)
     prepareGeometryChange();
     m_rect = rect;
 }
+
+#include "moc_tablecellobject.cpp"

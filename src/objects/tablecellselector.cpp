@@ -147,3 +147,5 @@ void TableCellSelector::iconMoved(int id, QPoint delta)
     m_acceptIcon->setVisible(m_mergeable);
     update();
 }
+
+#include "moc_tablecellselector.cpp"

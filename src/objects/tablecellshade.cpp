@@ -28,3 +28,5 @@ void TableCellShade::paint(QPainter *painter, const QStyleOptionGraphicsItem *, 
     painter->setBrush(Qt::NoBrush);
     painter->drawEllipse(ringRect());
 }
+
+#include "moc_tablecellshade.cpp"

@@ -144,3 +144,5 @@ void TableConfig::updateScale()
     m_labelColumns->setFont(font);
     scaleWidgetTree(this, sender() == settings ? settings->scaleChangeFactor : settings->uiScale);
 }
+
+#include "moc_tableconfig.cpp"

@@ -178,3 +178,5 @@ qint64 AudioInfo::writeData(const char *data, qint64 size)
     emit update(m_level);
     return size;
 }
+
+#include "moc_audioinfo.cpp"

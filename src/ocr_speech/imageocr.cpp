@@ -158,3 +158,5 @@ void ImageOCR::runLayoutJob()
     emit textBoxes(m_engine->layoutBoxes(OcrEngine::Unit(level)));
     emit recognitionDone();
 }
+
+#include "moc_imageocr.cpp"

@@ -822,3 +822,5 @@ void ImageOcrWidget::updateScale()
         scaleWidgetTree(tree, factor);
     m_appliedScale = scale;
 }
+
+#include "moc_imageocrwidget.cpp"

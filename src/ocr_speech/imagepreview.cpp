@@ -415,3 +415,5 @@ void ImagePreview::paintEvent(QPaintEvent *event)
     if (m_highlight.right() >= m_highlight.left() && m_highlight.bottom() >= m_highlight.top())
         painter.fillRect(m_highlight, m_highlightColor);
 }
+
+#include "moc_imagepreview.cpp"

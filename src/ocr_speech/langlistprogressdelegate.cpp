@@ -30,3 +30,5 @@ void LangListProgressDelegate::paint(QPainter *painter, const QStyleOptionViewIt
     QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ProgressBar, &bar, painter, option.widget);
 }
+
+#include "moc_langlistprogressdelegate.cpp"

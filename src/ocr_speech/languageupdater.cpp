@@ -637,3 +637,5 @@ void LanguageUpdater::fillLanguageFiles()
               QStringLiteral("spa.cube.word-freq"), QStringLiteral("spa.traineddata")}},
     };
 }
+
+#include "moc_languageupdater.cpp"

@@ -225,3 +225,5 @@ void STT::releaseEngine()
     m_configuration = nullptr;
     m_ready = false;
 }
+
+#include "moc_stt.cpp"

@@ -176,3 +176,5 @@ void STTAudioInput::onNewData(QByteArray data)
     if (m_ready)
         m_stt->addData(data);
 }
+
+#include "moc_sttaudioinput.cpp"

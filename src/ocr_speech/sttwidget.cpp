@@ -295,3 +295,5 @@ void STTWidget::textFound(QString text)
 {
     emit textRecognized(text);
 }
+
+#include "moc_sttwidget.cpp"

@@ -32,3 +32,5 @@ void TextBrowser::leaveEvent(QEvent *event)
         emit textCoords(QString());
     QTextBrowser::leaveEvent(event);
 }
+
+#include "moc_textbrowser.cpp"

@@ -61,3 +61,5 @@ TextToSpeechDesktop *TextToSpeech::backend()
         _backend = new TextToSpeechDesktop(this);
     return _backend;
 }
+
+#include "moc_texttospeech.cpp"

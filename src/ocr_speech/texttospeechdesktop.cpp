@@ -66,3 +66,5 @@ void TextToSpeechDesktop::talkFinished()
         return;
     _renew = false;
 }
+
+#include "moc_texttospeechdesktop.cpp"

@@ -20,3 +20,5 @@ void TextToSpeechEmbeded::setVoice(const QString &name)
 {
     Q_UNUSED(name)
 }
+
+#include "moc_texttospeechembeded.cpp"

@@ -66,3 +66,5 @@ void ClassFlowImitationRemoteResourceManager::resultsReady()
     setSearchResultsCount(_resultsCache.size());
     finalizePagedRequest();
 }
+
+#include "moc_classflowimitationremoteresourcemanager.cpp"

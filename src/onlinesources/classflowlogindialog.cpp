@@ -10,3 +10,5 @@ ClassFlowLoginDialog::ClassFlowLoginDialog(QWidget *parent)
 }
 
 ClassFlowLoginDialog::~ClassFlowLoginDialog() = default;
+
+#include "moc_classflowlogindialog.cpp"

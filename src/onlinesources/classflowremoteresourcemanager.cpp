@@ -366,3 +366,5 @@ void ClassFlowRemoteResourceManager::resultsRetrieved(const QVariant &result)
     if (!_resultsCache.isEmpty())
         downloadIcons();
 }
+
+#include "moc_classflowremoteresourcemanager.cpp"

@@ -442,3 +442,5 @@ void DropBoxRemoteResourceManager::cancelDownload(const QString &url)
     // Thumbnails are downloads of the base.
     RemoteResourceManager::cancelDownload(url);
 }
+
+#include "moc_dropboxremoteresourcemanager.cpp"

@@ -768,3 +768,5 @@ void GoogleDrive::signInFailed()
 void GoogleDrive::tokenExpired() { }
 
 } // namespace PellamGoogleDrive
+
+#include "moc_googledrive.cpp"

@@ -65,3 +65,5 @@ void GoogleDriveAuthWidget::on_buttonOK_clicked()
 }
 
 void GoogleDriveAuthWidget::updateScale() { }
+
+#include "moc_googledriveauthwidget.cpp"

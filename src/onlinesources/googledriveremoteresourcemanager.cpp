@@ -183,3 +183,5 @@ void GoogleDriveRemoteResourceManager::startNextDownload()
     _downloading = _downloadQueue.takeFirst();
     _drive->downloadFileByID(_downloading);
 }
+
+#include "moc_googledriveremoteresourcemanager.cpp"

@@ -254,3 +254,5 @@ void OAuth2Google::networkReplyFinished()
         break;
     }
 }
+
+#include "moc_oauth2google.cpp"

@@ -305,3 +305,5 @@ void QDropbox::readTokenAnswer(Request kind, const QByteArray &body)
     else
         emit accessTokenFinished(token, secret);
 }
+
+#include "moc_qdropbox.cpp"

@@ -353,3 +353,5 @@ void QDropboxFileAsync::abort()
         emit operationAborted();
     }
 }
+
+#include "moc_qdropboxfileasync.cpp"

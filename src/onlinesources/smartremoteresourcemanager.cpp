@@ -239,3 +239,5 @@ void SMARTRemoteResourceManager::releasePage()
     _view = nullptr;
     _webView = nullptr;
 }
+
+#include "moc_smartremoteresourcemanager.cpp"

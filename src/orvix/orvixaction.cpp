@@ -144,3 +144,5 @@ void OrvixAction::timerEvent(QTimerEvent *event)
     if (event->timerId() == timerId)
         emit switchPage();
 }
+
+#include "moc_orvixaction.cpp"

@@ -35,3 +35,5 @@ OrvixAdmissionPrompt::OrvixAdmissionPrompt(const QString &address, QWidget *pare
     if (parent)
         move((parent->width() - width()) / 2, parent->height() / 8);
 }
+
+#include "moc_orvixadmissionprompt.cpp"

@@ -295,3 +295,5 @@ void OrvixController::onSwitchPage()
     const int next = board->currentPage() + 1;
     board->setCurrentPage(next < count ? next : 0);
 }
+
+#include "moc_orvixcontroller.cpp"

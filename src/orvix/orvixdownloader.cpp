@@ -339,3 +339,5 @@ void OrvixDownloader::discard()
     m_writer = nullptr;
     qDebug() << "Removed file" << m_fileName << "on reply error.";
 }
+
+#include "moc_orvixdownloader.cpp"

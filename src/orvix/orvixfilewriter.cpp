@@ -156,3 +156,5 @@ void OrvixFileWriter::discard()
     Worker *worker = m_worker;
     worker->post([worker] { worker->file.reset(); });
 }
+
+#include "moc_orvixfilewriter.cpp"

@@ -81,3 +81,5 @@ QByteArray OrvixMessageParser::reply()
     qDebug() << "Reply JSON:" << text;
     return text;
 }
+
+#include "moc_orvixmessageparser.cpp"

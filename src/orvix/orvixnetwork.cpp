@@ -740,3 +740,5 @@ void OrvixNetwork::forget(QObject *connection)
     m_webSocketConnections.remove(connection);
     m_peers.remove(connection);
 }
+
+#include "moc_orvixnetwork.cpp"

@@ -34,3 +34,5 @@ void OrvixViewer::start()
         m_network = new OrvixNetwork(this);
     m_network->start();
 }
+
+#include "moc_orvixviewer.cpp"

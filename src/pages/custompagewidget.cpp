@@ -200,3 +200,5 @@ void CustomPageWidget::placeSelectBox()
     m_selectBox->move((width() - m_selectBox->width()) / 2,
                       m_preview->geometry().bottom() - scaled(kSelectBoxRaise, m_scale));
 }
+
+#include "moc_custompagewidget.cpp"

@@ -351,3 +351,5 @@ void PageContainer::resizeEvent(QResizeEvent *event)
     updateItems();
     event->accept();
 }
+
+#include "moc_pagecontainer.cpp"

@@ -140,3 +140,5 @@ void PageNavigator::mousePressEvent(QMouseEvent *event)
     const QPointF scenePoint = m_view->mapToScene(m_view->viewport()->mapFromGlobal(global));
     m_page->centerViewsOn(scenePoint);
 }
+
+#include "moc_pagenavigator.cpp"

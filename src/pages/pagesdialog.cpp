@@ -748,3 +748,5 @@ void PagesDialog::changeEvent(QEvent *event)
     m_ui->retranslateUi(this);
     retranslate();
 }
+
+#include "moc_pagesdialog.cpp"

@@ -175,3 +175,5 @@ ProcessSandbox::Command ProcessSandbox::command(const QString &bwrap, const QStr
     options << QStringLiteral("--chdir") << home << QStringLiteral("--") << executable << arguments;
     return {bwrap, options};
 }
+
+#include "moc_processsandbox.cpp"

@@ -57,3 +57,5 @@ void TerminationSignalWatcher::readSignal()
     if (::read(g_pipe[0], &byte, 1) == 1)
         emit terminationRequested(byte);
 }
+
+#include "moc_terminationsignalwatcher.cpp"

@@ -260,3 +260,5 @@ void Calendar::updateScale()
     m_monthsPicker->setScale(s);
     m_yearsPicker->setScale(s);
 }
+
+#include "moc_calendar.cpp"

@@ -76,3 +76,5 @@ void CalendarDay::setScale(double scale)
     setBoldPixelSize(m_day, int(scale * kDayPixels));
     setBoldPixelSize(m_monthYear, int(scale * kMonthYearPixels));
 }
+
+#include "moc_calendarday.cpp"

@@ -76,3 +76,5 @@ void CalendarList::setScale(double scale)
     for (DayWidget *cell : qAsConst(m_cells))
         cell->setFixedSize(int(scale * kCellWidth), int(scale * kCellHeight));
 }
+
+#include "moc_calendarlist.cpp"

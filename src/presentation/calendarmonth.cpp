@@ -107,3 +107,5 @@ void CalendarMonth::setScale(double scale)
         cell->setTextScale(scale * kTextShare);
     }
 }
+
+#include "moc_calendarmonth.cpp"

@@ -69,3 +69,5 @@ void Clock::updateScale()
     m_closeButton->setGeometry(int(kCloseButtonX * s), int(kButtonY * s), side, side);
     m_face->setScale(s);
 }
+
+#include "moc_clock.cpp"

@@ -113,3 +113,5 @@ void ClockWidget::drawHand(QPainter &painter, const QPixmap &hand, int offset, d
     }
     painter.restore();
 }
+
+#include "moc_clockwidget.cpp"

@@ -168,3 +168,5 @@ void DayWidget::paintEvent(QPaintEvent *event)
     painter.end();
     QWidget::paintEvent(event);
 }
+
+#include "moc_daywidget.cpp"

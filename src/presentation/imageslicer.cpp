@@ -327,3 +327,5 @@ void ImageSlicer::acceptSlices()
     }
     emit imageSlices(slices, m_moveButton.selected);
 }
+
+#include "moc_imageslicer.cpp"

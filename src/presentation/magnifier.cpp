@@ -185,3 +185,5 @@ void Magnifier::closeEvent(QCloseEvent *event)
         parentWidget()->removeEventFilter(this);
     CustomWidget::closeEvent(event);
 }
+
+#include "moc_magnifier.cpp"

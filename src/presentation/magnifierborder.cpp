@@ -105,3 +105,5 @@ void MagnifierBorder::paintEvent(QPaintEvent *)
     painter.setPen(kRingColor);
     painter.drawEllipse(rect());
 }
+
+#include "moc_magnifierborder.cpp"

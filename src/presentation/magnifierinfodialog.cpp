@@ -53,3 +53,5 @@ void MagnifierInfoDialog::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(10 * s, 20 * s, width() - 20 * s, height() - 40 * s), Qt::AlignCenter,
                      noticeText());
 }
+
+#include "moc_magnifierinfodialog.cpp"

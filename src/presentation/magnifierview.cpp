@@ -98,3 +98,5 @@ void MagnifierView::drawTiles(QPainter *painter, const QPixmap &picture)
                                 QRectF(picture.rect()));
     }
 }
+
+#include "moc_magnifierview.cpp"

@@ -49,3 +49,5 @@ void MagnifierWidget::updateView()
             m_boardView->mapToScene(m_boardView->viewport()->rect()).boundingRect().toRect());
     m_view->resetCachedContent();
 }
+
+#include "moc_magnifierwidget.cpp"

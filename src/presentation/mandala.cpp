@@ -460,3 +460,5 @@ void Mandala::onScaleChanged()
     clear();
     emit finished();
 }
+
+#include "moc_mandala.cpp"

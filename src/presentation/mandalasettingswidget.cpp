@@ -241,3 +241,5 @@ void MandalaSettingsWidget::onCheckBoxToggled(bool checked)
         m_mandala->setColorGroups(checked);
     }
 }
+
+#include "moc_mandalasettingswidget.cpp"

@@ -74,3 +74,5 @@ void ModeColorWidget::paintEvent(QPaintEvent *event)
     painter.setBrush(m_color);
     painter.drawRect(swatch.adjusted(inset, inset, -inset, -inset));
 }
+
+#include "moc_modecolorwidget.cpp"

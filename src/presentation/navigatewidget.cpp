@@ -68,3 +68,5 @@ void NavigateWidget::setScale(double scale)
     // The title shares its grid column with the white line below it, so both keep one width.
     m_title->setText(m_text, Qt::AlignCenter);
 }
+
+#include "moc_navigatewidget.cpp"

@@ -156,3 +156,5 @@ void Screenshot::mouseReleaseEvent(QMouseEvent *)
     if (m_moveButton->isChecked())
         m_moveButton->setChecked(false);
 }
+
+#include "moc_screenshot.cpp"

@@ -361,3 +361,5 @@ void ScreenWidget::paintEvent(QPaintEvent *)
         painter.drawPolyline(m_outline.constData(), m_outline.size());
     }
 }
+
+#include "moc_screenwidget.cpp"

@@ -238,3 +238,5 @@ void ScreenWrap::paintEvent(QPaintEvent *)
     if (m_maskDirty)
         updateMask();
 }
+
+#include "moc_screenwrap.cpp"

@@ -203,3 +203,5 @@ void Shade::mouseMoveEvent(QMouseEvent *event)
     updateButtonsPos();
     emit shadeResized();
 }
+
+#include "moc_shade.cpp"

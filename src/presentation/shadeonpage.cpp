@@ -56,3 +56,5 @@ void ShadeOnPage::stackUnder(QWidget *widget)
     if (m_shade && widget && widget->parentWidget() == m_shade->parentWidget())
         m_shade->stackUnder(widget);
 }
+
+#include "moc_shadeonpage.cpp"

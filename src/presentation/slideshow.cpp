@@ -157,3 +157,5 @@ void SlideShow::pointerReleased(const QPointF &screenPosition, Qt::MouseButton b
     else if (button == Qt::LeftButton)
         progressSlideShow();
 }
+
+#include "moc_slideshow.cpp"

@@ -182,3 +182,5 @@ void SlideShowWidget::updateScale()
 {
     m_header->setFixedHeight(int(kHeaderHeight * Settings::instance()->uiScale));
 }
+
+#include "moc_slideshowwidget.cpp"

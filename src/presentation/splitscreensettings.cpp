@@ -65,3 +65,5 @@ void SplitScreenSettings::updateSettings()
     Settings::instance()->splitScreenViewMode = ui->cB_Mode->currentData().toUInt();
     close();
 }
+
+#include "moc_splitscreensettings.cpp"

@@ -275,3 +275,5 @@ void Spotlight::paintEvent(QPaintEvent *event)
     }
     CustomWidget::paintEvent(event);
 }
+
+#include "moc_spotlight.cpp"

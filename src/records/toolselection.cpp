@@ -284,3 +284,5 @@ ToolSelection::ToolParams ToolSelection::physicalForceParams()
     params.strokeColor = QColor(Qt::black);
     return params;
 }
+
+#include "moc_toolselection.cpp"

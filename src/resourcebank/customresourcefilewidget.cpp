@@ -205,3 +205,5 @@ void CustomResourceFileWidget::setCaption(const QString &text)
     const int room = qMax(0, minimumWidth() - kCaptionPadding);
     nameLabel->setText(nameLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
 }
+
+#include "moc_customresourcefilewidget.cpp"

@@ -80,3 +80,5 @@ void DirEntries::deliver(const QString &path, const QStringList &files, bool com
         emit filesFound(path, files);
     emit finished(complete);
 }
+
+#include "moc_direntries.cpp"

@@ -338,3 +338,5 @@ void FavoritesWidget::updateScale()
     font.setPixelSize(qMax(1, int(kTreePixels * Settings::instance()->uiScale)));
     view->setFont(font);
 }
+
+#include "moc_favoriteswidget.cpp"

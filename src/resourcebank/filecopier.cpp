@@ -31,3 +31,5 @@ void FileCopier::run()
         emit progressUp();
     }
 }
+
+#include "moc_filecopier.cpp"

@@ -514,3 +514,5 @@ void LibraryUpdate::finishIdle()
     forced = false;
     emit statusChanged(IDLE);
 }
+
+#include "moc_libraryupdate.cpp"

@@ -280,3 +280,5 @@ void LibraryWidget::updateScale()
     font.setPixelSize(int(kDescriptionPixelSize * settings->uiScale));
     description->setFont(font);
 }
+
+#include "moc_librarywidget.cpp"

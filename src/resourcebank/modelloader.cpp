@@ -84,3 +84,5 @@ bool ModelLoader::readFolder(QStandardItem *parent, const QString &folder, QStri
     branch.removeLast();
     return true;
 }
+
+#include "moc_modelloader.cpp"

@@ -1104,3 +1104,5 @@ void ResourceBankDialog::resizeEvent(QResizeEvent *event)
     ui->splitter->setMaximumSize(width(), qMax(0, left));
     splitterPosChanged();
 }
+
+#include "moc_resourcebankdialog.cpp"

@@ -26,3 +26,5 @@ QSize TreeItemDelegate::sizeHint(const QStyleOptionViewItem &option, const QMode
     copy.rect.setSize(copy.rect.size() * sizeFactor);
     return QStyledItemDelegate::sizeHint(copy, index);
 }
+
+#include "moc_treeitemdelegate.cpp"

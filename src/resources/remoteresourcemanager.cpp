@@ -505,3 +505,5 @@ void RemoteResourceManager::signOut()
 {
     qDebug() << "Sign out stub. This message should not appear for most resources!";
 }
+
+#include "moc_remoteresourcemanager.cpp"

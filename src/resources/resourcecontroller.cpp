@@ -108,3 +108,5 @@ RemoteResourceManager *ResourceController::remoteManagerById(const QString &id)
     }
     return nullptr;
 }
+
+#include "moc_resourcecontroller.cpp"

@@ -761,3 +761,5 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
         languageRefit = false;
     });
 }
+
+#include "moc_applicationsettingswidget.cpp"

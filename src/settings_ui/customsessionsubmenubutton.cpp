@@ -77,3 +77,5 @@ void CustomSessionSubmenuButton::resizeEvent(QResizeEvent *event)
     m_arrow->move(w - 2 * side, int(h * kArrowTopPerHeight));
     m_arrow->setChecked(m_arrow->isChecked());
 }
+
+#include "moc_customsessionsubmenubutton.cpp"

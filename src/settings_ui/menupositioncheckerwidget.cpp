@@ -58,3 +58,5 @@ void MenuPositionCheckerWidget::updateScale()
     const int side = int(kSide * Settings::instance()->uiScale);
     setFixedSize(side, side);
 }
+
+#include "moc_menupositioncheckerwidget.cpp"

@@ -238,3 +238,5 @@ void RestoreUiScaleDialog::rejectChanges()
     emit changesRejected();
     hideWidget();
 }
+
+#include "moc_restoreuiscaledialog.cpp"

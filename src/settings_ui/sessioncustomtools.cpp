@@ -510,3 +510,5 @@ void SessionCustomTools::updateScale()
     setFormFonts();
     loadShortcutItems();
 }
+
+#include "moc_sessioncustomtools.cpp"

@@ -89,3 +89,5 @@ void SessionItemTile::addToGrid(QGridLayout *grid, QWidget *widget, int perRow)
     const int n = grid->count();
     grid->addWidget(widget, n / perRow, n % perRow);
 }
+
+#include "moc_sessionitemtile.cpp"

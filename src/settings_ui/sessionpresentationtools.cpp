@@ -190,3 +190,5 @@ void SessionPresentationTools::updateScale()
     for (SessionItemTile *tile : qAsConst(m_tiles))
         tile->refitCaption();
 }
+
+#include "moc_sessionpresentationtools.cpp"

@@ -225,3 +225,5 @@ void SessionSubjects::updateScale()
     for (SessionItemTile *tile : qAsConst(m_tiles))
         tile->refitCaption();
 }
+
+#include "moc_sessionsubjects.cpp"

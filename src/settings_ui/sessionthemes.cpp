@@ -291,3 +291,5 @@ void SessionThemes::updateScale()
         scaleWidgetTree(section.header, factor);
     }
 }
+
+#include "moc_sessionthemes.cpp"

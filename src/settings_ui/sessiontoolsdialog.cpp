@@ -206,3 +206,5 @@ void SessionToolsDialog::updateScale()
     for (CustomWidget *button : menuButtons())
         setMenuButtonText(button, button->text());
 }
+
+#include "moc_sessiontoolsdialog.cpp"

@@ -244,3 +244,5 @@ void UpdateWidget::updateScale()
         text->setFont(font);
     }
 }
+
+#include "moc_updatewidget.cpp"

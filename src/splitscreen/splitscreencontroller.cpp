@@ -123,3 +123,5 @@ bool SplitScreenController::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_splitscreencontroller.cpp"

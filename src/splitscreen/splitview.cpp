@@ -138,3 +138,5 @@ void SplitView::updatePage()
     if (page)
         m_view->restoreTransform(page->viewTransform(), page->scrollPosition());
 }
+
+#include "moc_splitview.cpp"

@@ -279,3 +279,5 @@ void SplitViewController::recordPropertyChanges(BObjectList objects)
     if (_documentManager)
         _documentManager->setDocumentModified(true);
 }
+
+#include "moc_splitviewcontroller.cpp"

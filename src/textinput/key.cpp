@@ -227,3 +227,5 @@ void Key::mouseReleaseEvent(QMouseEvent *event)
         && rect().contains(event->pos()))
         keyClicked();
 }
+
+#include "moc_key.cpp"

@@ -399,3 +399,5 @@ void Keyboard::mouseReleaseEvent(QMouseEvent *event)
     if (m_inputMode == TouchInput && savedFocus)
         savedFocus->activateWindow();
 }
+
+#include "moc_keyboard.cpp"

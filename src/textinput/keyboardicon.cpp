@@ -255,3 +255,5 @@ void KeyboardIcon::editDestroyed()
     m_watched.clear();
     hide();
 }
+
+#include "moc_keyboardicon.cpp"

@@ -196,3 +196,5 @@ QStringList KeyMap::keyLangNames()
 {
     return {keyLangName(English), keyLangName(Arabic), keyLangName(Russian)};
 }
+
+#include "moc_keymap.cpp"

@@ -185,3 +185,5 @@ void ListWidget::showListWidget()
     showWidget(false, true);
     update();
 }
+
+#include "moc_listwidget.cpp"

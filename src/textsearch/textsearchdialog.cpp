@@ -249,3 +249,5 @@ void TextSearchDialog::onClosed()
     m_results->clear();
     m_search->clear();
 }
+
+#include "moc_textsearchdialog.cpp"

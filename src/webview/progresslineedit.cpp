@@ -36,3 +36,5 @@ void ProgressLineEdit::paintEvent(QPaintEvent *event)
     painter.setBrush(gradient);
     painter.drawRect(rect());
 }
+
+#include "moc_progresslineedit.cpp"

@@ -34,3 +34,5 @@ QWindow *WebViewPlugin::createScenePage(const QUrl &scene, QObject **root, QStri
     *root = view->rootObject();
     return view;
 }
+
+#include "moc_webviewplugin.cpp"

@@ -290,3 +290,5 @@ void WebViewWidget::applyScale(double factor)
         button->setIconSize(QSize(int(button->iconSize().width() * factor),
                                   int(button->iconSize().height() * factor)));
 }
+
+#include "moc_webviewwidget.cpp"

@@ -6,6 +6,7 @@
 #include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
+#include "common/testpart.h"
 #include "common/virtualscreen.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"
@@ -487,14 +488,17 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile_data()
 {
     QTest::addColumn<Output>("output");
     QTest::addColumn<KillPoint>("point");
+    const QList<QPair<KillPoint, QString>> points{
+            {TemporaryAppears, QStringLiteral(", temporary file appears")},
+            {TemporaryGrows, QStringLiteral(", temporary file grows")},
+            {TemporaryHalfWritten, QStringLiteral(", temporary file half written")}};
+    // Every row starts the program twice: CTest runs them in several parts side by side.
+    int row = 0;
     for (Output output : {Pdf, Picture, Iwb, Smart, Notes}) {
-        const QString name = suffixOf(output);
-        QTest::newRow(qPrintable(name + QStringLiteral(", temporary file appears")))
-                << output << TemporaryAppears;
-        QTest::newRow(qPrintable(name + QStringLiteral(", temporary file grows")))
-                << output << TemporaryGrows;
-        QTest::newRow(qPrintable(name + QStringLiteral(", temporary file half written")))
-                << output << TemporaryHalfWritten;
+        for (const auto &point : points) {
+            if (TestPart::runsRow(row++))
+                QTest::newRow(qPrintable(suffixOf(output) + point.second)) << output << point.first;
+        }
     }
 }
 

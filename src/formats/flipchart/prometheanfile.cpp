@@ -187,3 +187,5 @@ void PrometheanFile::releaseContent()
 {
     m_imported.reset();
 }
+
+#include "moc_prometheanfile.cpp"

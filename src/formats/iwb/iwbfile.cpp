@@ -803,3 +803,5 @@ QString IwbFile::extractEntry(const QString &reference)
     }
     return QString();
 }
+
+#include "moc_iwbfile.cpp"

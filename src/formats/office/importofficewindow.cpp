@@ -187,3 +187,5 @@ void ImportOfficeWindow::mouseReleaseEvent(QMouseEvent *event)
     m_pressPoint = QPoint();
     CustomWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_importofficewindow.cpp"

@@ -841,3 +841,5 @@ void IOfficeDocuments::setParentWidget(QWidget *parent)
     if (m_window)
         m_window->setParent(parent, m_window->windowFlags());
 }
+
+#include "moc_iofficedocuments.cpp"

@@ -268,3 +268,5 @@ QString LibopcWrapper::writeTableStylesPart()
 {
     return d->writePart(kTableStylesPart, kTableStylesType, PptxPartTemplates::tableStyles());
 }
+
+#include "moc_libopcwrapper.cpp"

@@ -152,3 +152,5 @@ QString LibopcWrapperImpl::writeThemePart()
 {
     return writePart(kThemePart, kThemeType, PptxPartTemplates::theme());
 }
+
+#include "moc_libopcwrapperimpl.cpp"

@@ -708,3 +708,5 @@ bool SmartFile::saveContent(const QString &password, QIODevice *device)
     m_zip.stopWriting();
     return true;
 }
+
+#include "moc_smartfile.cpp"

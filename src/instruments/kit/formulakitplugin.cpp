@@ -6,3 +6,5 @@ FormulaEngine *FormulaKitPlugin::createEngine()
 {
     return new ScriptFormulaEngine();
 }
+
+#include "moc_formulakitplugin.cpp"

@@ -172,3 +172,5 @@ QStringList AudioIO::inputDeviceNames()
     }
     return names;
 }
+
+#include "moc_audioio.cpp"

@@ -179,3 +179,5 @@ void CameraItem::error(QCamera::Error error)
 {
     qDebug() << "CameraItem - Error:" << error;
 }
+
+#include "moc_cameraitem.cpp"

@@ -46,3 +46,5 @@ SoundEffect *MediaKitPlugin::createSoundEffect(const QUrl &source)
 {
     return new QtSoundEffect(source);
 }
+
+#include "moc_mediakitplugin.cpp"

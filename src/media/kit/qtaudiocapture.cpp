@@ -89,3 +89,5 @@ void QtAudioCapture::stateChange(QAudio::State state)
         break;
     }
 }
+
+#include "moc_qtaudiocapture.cpp"

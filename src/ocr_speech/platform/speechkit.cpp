@@ -134,3 +134,5 @@ void SpeechKit::useEngine()
     g_standIn = false;
     g_standInVoices.clear();
 }
+
+#include "moc_speechkit.cpp"

@@ -6,3 +6,5 @@ OcrEngine *TesseractPlugin::createEngine()
 {
     return new TesseractEngine;
 }
+
+#include "moc_tesseractplugin.cpp"

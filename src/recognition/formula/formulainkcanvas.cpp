@@ -64,3 +64,5 @@ void FormulaInkCanvas::paintEvent(QPaintEvent *)
         painter.drawPath(path);
     }
 }
+
+#include "moc_formulainkcanvas.cpp"

@@ -123,3 +123,5 @@ void FormulaPad::onTextChanged(const QString &text)
     const bool shown = m_preview->setContent(m_mathMl);
     m_insert->setEnabled(shown);
 }
+
+#include "moc_formulapad.cpp"

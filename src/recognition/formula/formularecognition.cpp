@@ -23,3 +23,5 @@ void FormulaRecognition::showFormula()
     }
     m_formulaInput->platformInput()->show();
 }
+
+#include "moc_formularecognition.cpp"

@@ -9,3 +9,5 @@ MathFormulaInput::MathFormulaInput(QObject *parent)
     connect(m_platformInput, &MathFormulaInputPad::detectedImges, this,
             &MathFormulaInput::detectedImges);
 }
+
+#include "moc_mathformulainput.cpp"

@@ -110,3 +110,5 @@ void MathFormulaInputPad::onInsert(const QString &mathMl)
         m_pad->clear();
     }
 }
+
+#include "moc_mathformulainputpad.cpp"

@@ -50,3 +50,5 @@ void MmlWidget::paintEvent(QPaintEvent *)
     m_document.paint(&painter,
                      QPoint((width() - size.width()) / 2, (height() - size.height()) / 2));
 }
+
+#include "moc_mmlwidget.cpp"

@@ -153,3 +153,5 @@ QStringList installedInkRecognizers()
         qDebug() << "Error, unable to retrieve recognizer list.";
     return names;
 }
+
+#include "moc_handrecognitiontext.cpp"

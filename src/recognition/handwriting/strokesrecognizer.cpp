@@ -203,3 +203,5 @@ StrokesRecognizer::Outcome StrokesRecognizer::read(const QList<QList<QPointF>> &
     qDebug() << "Recognized: " << outcome.text;
     return outcome;
 }
+
+#include "moc_strokesrecognizer.cpp"

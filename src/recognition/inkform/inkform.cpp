@@ -243,3 +243,5 @@ void Inkform::toolChanged()
     m_currentRecognizer = nullptr;
     m_currentTool = 0;
 }
+
+#include "moc_inkform.cpp"

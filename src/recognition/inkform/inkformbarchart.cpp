@@ -368,3 +368,5 @@ void InkformBarChart::reset()
         emit recognitionFinished({}, removed);
     }
 }
+
+#include "moc_inkformbarchart.cpp"

@@ -338,3 +338,5 @@ BText *InkformFlowChart::noteForShape(BPath *shape)
     emit processAuxilaryObjects({text}, {});
     return text;
 }
+
+#include "moc_inkformflowchart.cpp"

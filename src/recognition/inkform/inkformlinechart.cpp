@@ -340,3 +340,5 @@ void InkformLineChart::reset()
         emit recognitionFinished({}, removed);
     }
 }
+
+#include "moc_inkformlinechart.cpp"

@@ -250,3 +250,5 @@ void InkformMindMap::reset()
     m_nodesById.clear();
     emit processAuxilaryObjects({}, strokes);
 }
+
+#include "moc_inkformmindmap.cpp"

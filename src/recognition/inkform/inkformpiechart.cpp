@@ -405,3 +405,5 @@ void InkformPieChart::reset()
     if (!description.isEmpty())
         emit recognitionFinished({}, description);
 }
+
+#include "moc_inkformpiechart.cpp"

@@ -141,3 +141,5 @@ void InkformRecognizer::textRecognized(QString text)
             = ToolSelection::instance()->isInkformTextEditActive() ? text : numeralFor(text);
     emit textIsReady();
 }
+
+#include "moc_inkformrecognizer.cpp"

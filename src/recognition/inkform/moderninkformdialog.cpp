@@ -222,3 +222,5 @@ void ModernInkformDialog::inkformTextModeChanged(bool active)
 {
     m_buttonText->setChecked(active);
 }
+
+#include "moc_moderninkformdialog.cpp"

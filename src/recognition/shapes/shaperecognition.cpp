@@ -378,3 +378,5 @@ QString ShapeRecognition::moveListText(const QList<MoveType> &moves)
         text += moveName(move) + QLatin1Char(' ');
     return text;
 }
+
+#include "moc_shaperecognition.cpp"

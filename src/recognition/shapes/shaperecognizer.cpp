@@ -277,3 +277,5 @@ bool ShapeRecognizer::isStraightLineBox(const QRectF &box)
     const double ratio = w / h;
     return ratio < kMinLineRatio || ratio > kMaxLineRatio;
 }
+
+#include "moc_shaperecognizer.cpp"

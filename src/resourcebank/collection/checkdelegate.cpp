@@ -83,3 +83,5 @@ void CheckDelegate::repaint(const QModelIndex &index)
     if (view)
         view->update(index.sibling(index.row(), kCheckColumn));
 }
+
+#include "moc_checkdelegate.cpp"

@@ -94,3 +94,5 @@ QSize IconDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) 
 {
     return QSize(50, 25);
 }
+
+#include "moc_icondelegate.cpp"

@@ -20,3 +20,5 @@ bool SqlCollectionShowFilter::eventFilter(QObject *watched, QEvent *event)
     }
     return QObject::eventFilter(watched, event);
 }
+
+#include "moc_sqlcollectionshowfilter.cpp"

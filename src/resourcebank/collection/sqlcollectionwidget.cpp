@@ -462,3 +462,5 @@ void SqlCollectionWidget::updateSelectedState(QModelIndexList selected)
     if (checkDelegate)
         checkDelegate->updateSelected(selected);
 }
+
+#include "moc_sqlcollectionwidget.cpp"

@@ -9,3 +9,5 @@ void SqlTableView::selectionChanged(const QItemSelection &selected,
     // The table's own list leaves out the cells of hidden columns.
     emit updateSelected(selectedIndexes());
 }
+
+#include "moc_sqltableview.cpp"

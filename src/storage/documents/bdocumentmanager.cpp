@@ -410,3 +410,5 @@ void BDocumentManager::clearDocuments()
     }
     forgetDocument();
 }
+
+#include "moc_bdocumentmanager.cpp"

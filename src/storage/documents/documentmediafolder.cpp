@@ -97,3 +97,5 @@ QString DocumentMediaFolder::freePath(const QString &folder, const QString &name
     ++next;
     return target;
 }
+
+#include "moc_documentmediafolder.cpp"

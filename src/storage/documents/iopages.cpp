@@ -393,3 +393,5 @@ void IOPages::decryptData(QByteArray &data, const QString &password)
     }
     data = cipher.decrypt(data, true);
 }
+
+#include "moc_iopages.cpp"

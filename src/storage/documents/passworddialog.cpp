@@ -39,3 +39,5 @@ QString PasswordDialog::askPassword(const QString &question)
     // An accepted empty field is an empty password, which a cancel must stay apart from.
     return text.isNull() ? QString(QLatin1String("")) : text;
 }
+
+#include "moc_passworddialog.cpp"

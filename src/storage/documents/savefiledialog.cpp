@@ -253,3 +253,5 @@ QString untitledFileName(const QString &folder, const QString &suffix)
         base = QStringLiteral("Untitled %1").arg(number);
     return base + ending;
 }
+
+#include "moc_savefiledialog.cpp"

@@ -156,3 +156,5 @@ void crypto::forgetKey()
     m_key.clear();
     m_iv.clear();
 }
+
+#include "moc_crypto.cpp"

@@ -149,3 +149,5 @@ bool ZipFile::writerMissing() const
     qWarning("Cannot write to zip file.");
     return true;
 }
+
+#include "moc_zipfile.cpp"

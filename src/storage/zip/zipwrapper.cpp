@@ -53,3 +53,5 @@ void ZipWrapper::startWith(void (ZipWrapperPrivate::*slot)())
     connect(thread, &QThread::started, worker, slot);
     thread->start(QThread::InheritPriority);
 }
+
+#include "moc_zipwrapper.cpp"

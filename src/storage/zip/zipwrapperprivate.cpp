@@ -63,3 +63,5 @@ void ZipWrapperPrivate::startFileNamesGet()
     emit fileNames(names);
     emit finishedExtraction();
 }
+
+#include "moc_zipwrapperprivate.cpp"

@@ -181,3 +181,5 @@ bool SystemKeyboard::isVisible() const
     }
     return processRunning();
 }
+
+#include "moc_systemkeyboard.cpp"

@@ -499,3 +499,5 @@ void ClassicAppMenu::widgetFillOpacityChanged(QColor color)
     m_fillColor = color;
     emit fillColorChanged(color);
 }
+
+#include "moc_classicappmenu.cpp"

@@ -713,3 +713,5 @@ void ClassicMenu::clickedVoteItem()
 {
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_VOTE);
 }
+
+#include "moc_classicmenu.cpp"

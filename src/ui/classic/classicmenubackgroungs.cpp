@@ -342,3 +342,5 @@ void ClassicMenuBackgroungs::updateScale()
     fitTabSpacing();
     fitToPanel(shown);
 }
+
+#include "moc_classicmenubackgroungs.cpp"

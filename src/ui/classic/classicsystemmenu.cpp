@@ -67,3 +67,5 @@ void ClassicSystemMenu::clickedUlvekMenuItem(QAction *action)
         break;
     }
 }
+
+#include "moc_classicsystemmenu.cpp"

@@ -388,3 +388,5 @@ void CustomToolListDialog::reject()
     emit itemsChanged();
     QDialog::reject();
 }
+
+#include "moc_customtoollistdialog.cpp"

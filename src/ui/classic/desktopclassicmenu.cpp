@@ -621,3 +621,5 @@ void DesktopClassicMenu::checkToolSelection()
     }
     ClassicBarCommon::checkOnly(m_items, name, &m_selectedMainItem);
 }
+
+#include "moc_desktopclassicmenu.cpp"

@@ -438,3 +438,5 @@ void FloatingMenu::onDefaultPenSizeChanged(ToolSelection::Tools tool)
         tools->setCurrentParams(params, false);
     }
 }
+
+#include "moc_floatingmenu.cpp"

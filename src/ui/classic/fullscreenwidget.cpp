@@ -162,3 +162,5 @@ void FullScreenWidget::refreshLabel()
     m_pageLabel->setText(QString::number(m_currentIndex + 1) + QLatin1Char('/')
                          + QString::number(m_pageCount));
 }
+
+#include "moc_fullscreenwidget.cpp"

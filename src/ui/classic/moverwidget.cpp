@@ -40,3 +40,5 @@ void MoverWidget::mouseMoveEvent(QMouseEvent *event)
     menu->move(x, y);
     event->accept();
 }
+
+#include "moc_moverwidget.cpp"

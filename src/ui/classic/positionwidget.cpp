@@ -85,3 +85,5 @@ void PositionWidget::buttonRightClicked()
     qDebug() << "Moving classic desktop menu to right:" << target;
     menu->move(target);
 }
+
+#include "moc_positionwidget.cpp"

@@ -148,3 +148,5 @@ bool BarOverflowPanel::eventFilter(QObject *watched, QEvent *event)
     }
     return CustomWidget::eventFilter(watched, event);
 }
+
+#include "moc_baroverflowpanel.cpp"

@@ -131,3 +131,5 @@ void CustomTextureDialog::arrangeVertically()
 {
     turnGridToColumn(m_layout);
 }
+
+#include "moc_customtexturedialog.cpp"

@@ -123,3 +123,5 @@ void CustomToolCheckerButton::raiseButtons()
     for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
         it.key()->raise();
 }
+
+#include "moc_customtoolcheckerbutton.cpp"

@@ -798,3 +798,5 @@ QRect CustomToolDialog::pickerRect() const
     }
     return QRect();
 }
+
+#include "moc_customtooldialog.cpp"

@@ -143,3 +143,5 @@ void CustomToolSizeWidget::resizeEvent(QResizeEvent *event)
                 qMax(BarFit::readingPixelSize(), int(plateWidth * kUprightCaptionShare)));
     }
 }
+
+#include "moc_customtoolsizewidget.cpp"

@@ -558,3 +558,5 @@ void DesktopModernMenu::updateScale()
     m_moveButton->move(m_hubPosition);
     moveToParentLeft();
 }
+
+#include "moc_desktopmodernmenu.cpp"

@@ -125,3 +125,5 @@ void MessageHubEntry::onButtonBoxClicked(QAbstractButton *button)
     hide();
     deleteLater();
 }
+
+#include "moc_messagehubentry.cpp"

@@ -296,3 +296,5 @@ void MessageHubForm::scaleOwnWidgets(double factor)
         scaleWidget(widget, factor);
     scaleWidget(this, factor);
 }
+
+#include "moc_messagehubform.cpp"

@@ -107,3 +107,5 @@ void ModernDialogColorBox::onFocusOut(QPoint point)
     else
         hideWidget();
 }
+
+#include "moc_moderndialogcolorbox.cpp"

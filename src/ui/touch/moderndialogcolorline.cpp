@@ -302,3 +302,5 @@ void ModernDialogColorLine::arrangeVertically()
     m_animation->stop();
     m_selector->move(cell->pos());
 }
+
+#include "moc_moderndialogcolorline.cpp"

@@ -24,3 +24,5 @@ ModernDialogEraser::ModernDialogEraser(QWidget *parent, bool docked, ToolSelecti
 
     selectTool(ToolSelection::T_ERASER_LINE);
 }
+
+#include "moc_moderndialogeraser.cpp"

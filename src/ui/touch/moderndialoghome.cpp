@@ -458,3 +458,5 @@ void ModernDialogHome::placeForReadingDirection()
         x = itemWidth - x - iconSide;
     m_messageIcon->setGeometry(x, int(0.25 * itemHeight), iconSide, iconSide);
 }
+
+#include "moc_moderndialoghome.cpp"

@@ -6,3 +6,5 @@ ModernDialogMagnifier::ModernDialogMagnifier(QWidget *parent, bool docked, ToolS
     addParam(QStringLiteral("zoom_out"), QT_TR_NOOP("Zoom Out"), TP_ZOOM_OUT);
     addParam(QStringLiteral("zoom_in"), QT_TR_NOOP("Zoom In"), TP_ZOOM_IN);
 }
+
+#include "moc_moderndialogmagnifier.cpp"

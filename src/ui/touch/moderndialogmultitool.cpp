@@ -169,3 +169,5 @@ void ModernDialogMultiTool::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslateTypes();
 }
+
+#include "moc_moderndialogmultitool.cpp"

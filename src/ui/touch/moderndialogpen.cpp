@@ -46,3 +46,5 @@ ModernDialogPen::ModernDialogPen(QWidget *parent, bool docked, ToolSelection *to
     selectTool(ToolSelection::T_PEN_PEN);
     setFocusTracking(true);
 }
+
+#include "moc_moderndialogpen.cpp"

@@ -9,3 +9,5 @@ ModernDialogScratch::ModernDialogScratch(QWidget *parent, bool docked, ToolSelec
             ToolSelection::T_ERASER_SCRATCHCARD);
     selectTool(ToolSelection::T_SCRATCHCARD);
 }
+
+#include "moc_moderndialogscratch.cpp"

@@ -30,3 +30,5 @@ void ModernDialogSize::scaleSample(int value, QWidget *sample, int rowWidth, int
     // The sample keeps the real thickness of its width.
     line->setBackgroundRounded(true, value, false);
 }
+
+#include "moc_moderndialogsize.cpp"

@@ -19,3 +19,5 @@ ModernDialogText::ModernDialogText(QWidget *parent, int kind, bool docked, ToolS
     }
     selectTool(ToolSelection::T_TEXT);
 }
+
+#include "moc_moderndialogtext.cpp"

@@ -33,3 +33,5 @@ void ModernDialogTransparency::scaleSample(int value, QWidget *sample, int rowWi
     Q_UNUSED(rowWidth)
     static_cast<CustomWidget *>(sample)->setMinMaxDimensions(rowHeight, rowHeight);
 }
+
+#include "moc_moderndialogtransparency.cpp"

@@ -130,3 +130,5 @@ void ModernDialogValueList::itemClicked()
     setCurrentValue(value);
     emit valueChosen(value);
 }
+
+#include "moc_moderndialogvaluelist.cpp"

@@ -548,3 +548,5 @@ void ModernMenu::updateButtonsDescription()
     m_page->updateButtons();
     m_tools->updateButtons();
 }
+
+#include "moc_modernmenu.cpp"

@@ -213,3 +213,5 @@ void ModernMenuBussines::followToolState()
         }
     }
 }
+
+#include "moc_modernmenubussines.cpp"

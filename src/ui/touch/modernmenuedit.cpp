@@ -141,3 +141,5 @@ void ModernMenuEdit::updateScale()
     scaleWidgetTree(this, Settings::instance()->scaleChangeFactor);
     updateButtons();
 }
+
+#include "moc_modernmenuedit.cpp"

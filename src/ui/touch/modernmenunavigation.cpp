@@ -303,3 +303,5 @@ void ModernMenuNavigation::placeHomeDialog()
         placed.moveTop(0);
     dialog->setGeometry(placed);
 }
+
+#include "moc_modernmenunavigation.cpp"

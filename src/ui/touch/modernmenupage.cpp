@@ -340,3 +340,5 @@ void ModernMenuPage::updateScale()
     font.setPixelSize(qMax(1, int(settings->uiScale * kPageNumberPixelSize)));
     m_pageButton->setTextFont(font);
 }
+
+#include "moc_modernmenupage.cpp"

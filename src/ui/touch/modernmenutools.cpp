@@ -784,3 +784,5 @@ void ModernMenuTools::hideEvent(QHideEvent *event)
     CustomWidget::hideEvent(event);
     announceDialogChange();
 }
+
+#include "moc_modernmenutools.cpp"

@@ -494,3 +494,5 @@ void CustomWidget::resizeEvent(QResizeEvent *event)
     rescaleTextIcon();
     layoutText();
 }
+
+#include "moc_customwidget.cpp"

@@ -429,3 +429,5 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
     widget->raise();
     return false;
 }
+
+#include "moc_windowplacement.cpp"

@@ -33,3 +33,5 @@ void ColorWidget::paintEvent(QPaintEvent *)
     painter.drawRoundedRect(rect().adjusted(-1, -1, 1, 1), kRoundness, kRoundness,
                             Qt::RelativeSize);
 }
+
+#include "moc_colorwidget.cpp"

@@ -197,3 +197,5 @@ void CustomCheckBox::layoutChildren()
         m_label->setGeometry(0, 0, w - h - kCaptionGap, h);
     }
 }
+
+#include "moc_customcheckbox.cpp"

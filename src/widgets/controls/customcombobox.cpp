@@ -241,3 +241,5 @@ void CustomComboBox::resizeEvent(QResizeEvent *event)
     m_layout->setContentsMargins(margin, margin, margin, margin);
     m_arrow->setFixedSize(int((h - 2 * margin) * kArrowPerHeight), h - 2 * margin);
 }
+
+#include "moc_customcombobox.cpp"

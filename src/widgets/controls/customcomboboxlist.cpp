@@ -306,3 +306,5 @@ bool CustomComboBoxList::event(QEvent *event)
     }
     return CustomWidget::event(event);
 }
+
+#include "moc_customcomboboxlist.cpp"

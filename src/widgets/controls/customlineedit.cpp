@@ -116,3 +116,5 @@ void CustomLineEdit::resizeEvent(QResizeEvent *event)
         button->move(width() - height(), kButtonInset);
     }
 }
+
+#include "moc_customlineedit.cpp"

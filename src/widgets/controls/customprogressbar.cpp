@@ -36,3 +36,5 @@ void CustomProgressBar::setProgressStyle(CustomProgressBar::ProgressStyle style)
         break;
     }
 }
+
+#include "moc_customprogressbar.cpp"

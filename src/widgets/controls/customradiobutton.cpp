@@ -9,3 +9,5 @@ void CustomRadioButton::toggleChecked()
 {
     setChecked(!isChecked());
 }
+
+#include "moc_customradiobutton.cpp"

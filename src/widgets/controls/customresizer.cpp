@@ -74,3 +74,5 @@ void CustomResizer::onResizeRequest(QPoint)
     parent->resize(w, h);
     updateResizerPos();
 }
+
+#include "moc_customresizer.cpp"

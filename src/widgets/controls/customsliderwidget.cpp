@@ -464,3 +464,5 @@ void CustomSliderWidget::sliderButtonReleased()
 {
     emit sliderReleased();
 }
+
+#include "moc_customsliderwidget.cpp"

@@ -111,3 +111,5 @@ void CustomSpinBox::resizeEvent(QResizeEvent *event)
     m_downButton->setFixedSize(buttonWidth, buttonHeight);
     m_downButton->move(x, buttonHeight + kButtonMargin + 1);
 }
+
+#include "moc_customspinbox.cpp"

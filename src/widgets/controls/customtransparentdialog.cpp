@@ -10,3 +10,5 @@ void CustomTransparentDialog::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
 }
+
+#include "moc_customtransparentdialog.cpp"

@@ -239,3 +239,5 @@ FontFamilyDelegate::chooseWritingSystem(QList<QFontDatabase::WritingSystem> list
         return system;
     return QFontDatabase::Any;
 }
+
+#include "moc_fontfamilydelegate.cpp"

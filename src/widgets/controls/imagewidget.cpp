@@ -47,3 +47,5 @@ void ImageWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.drawPixmap(m_offsetX, m_offsetY, *m_pixmap);
 }
+
+#include "moc_imagewidget.cpp"

@@ -263,3 +263,5 @@ void ModernMenuButton::fitToPanel(const QList<ModernMenuButton *> &buttons, bool
             button->setButtonSizeTall(panel.width());
     }
 }
+
+#include "moc_modernmenubutton.cpp"

@@ -574,3 +574,5 @@ void PullOutWidget::onVisibleChanged(bool visible)
     const int parentW = parentWidget() ? parentWidget()->width() : 0;
     move(isOnRightEdge() ? parentW - width() : 0, y());
 }
+
+#include "moc_pulloutwidget.cpp"

@@ -184,3 +184,5 @@ void AboutDialog::closeWindow()
     hide();
     deleteLater();
 }
+
+#include "moc_aboutdialog.cpp"

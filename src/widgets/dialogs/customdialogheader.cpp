@@ -106,3 +106,5 @@ void CustomDialogHeader::changeEvent(QEvent *event)
     if (event->type() == QEvent::LayoutDirectionChange)
         placeParts();
 }
+
+#include "moc_customdialogheader.cpp"

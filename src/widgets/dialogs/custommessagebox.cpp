@@ -141,3 +141,5 @@ void CustomMessageBox::closeEvent(QCloseEvent *event)
     result = false;
     emit finished();
 }
+
+#include "moc_custommessagebox.cpp"

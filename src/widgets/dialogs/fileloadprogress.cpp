@@ -86,3 +86,5 @@ bool FileLoadProgress::isFilePathShown() const
 {
     return !m_path->isHidden();
 }
+
+#include "moc_fileloadprogress.cpp"

@@ -110,3 +110,5 @@ void ItemSetAsBackgroundWidget::closeWidget()
     close();
     emit setAsBackground(m_imageId);
 }
+
+#include "moc_itemsetasbackgroundwidget.cpp"

@@ -147,3 +147,5 @@ void MessageWindow::openLink(const QUrl &url)
     m_linkRefusal->setText(message);
     m_linkRefusal->show();
 }
+
+#include "moc_messagewindow.cpp"

@@ -171,3 +171,5 @@ void ProgressBarWidget::updateScale()
           static_cast<QWidget *>(m_progressBar), static_cast<QWidget *>(m_status)})
         widget->setFont(font);
 }
+
+#include "moc_progressbarwidget.cpp"

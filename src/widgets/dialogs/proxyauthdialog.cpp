@@ -140,3 +140,5 @@ void ProxyAuthDialog::closeWindow()
     m_password->clear();
     reject();
 }
+
+#include "moc_proxyauthdialog.cpp"

@@ -368,3 +368,5 @@ void SaveImageDialog::mouseReleaseEvent(QMouseEvent *event)
     pressPosition = QPoint();
     CustomWidget::mouseReleaseEvent(event);
 }
+
+#include "moc_saveimagedialog.cpp"

@@ -151,3 +151,5 @@ void ThemeWidget::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
 }
+
+#include "moc_themewidget.cpp"

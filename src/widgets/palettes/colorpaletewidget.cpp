@@ -477,3 +477,5 @@ void ColorPaleteWidget::resizeEvent(QResizeEvent *event)
     m_cacheDirty = true;
     QWidget::resizeEvent(event);
 }
+
+#include "moc_colorpaletewidget.cpp"

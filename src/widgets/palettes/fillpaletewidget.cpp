@@ -124,3 +124,5 @@ void FillPaleteWidget::drawNoFillCell()
     }
     m_overlayDirty = false;
 }
+
+#include "moc_fillpaletewidget.cpp"

@@ -116,3 +116,5 @@ void ModernDialogColor::setScale(double scale)
     if (m_currentColor.isValid())
         setCurrentColor(m_currentColor);
 }
+
+#include "moc_moderndialogcolor.cpp"

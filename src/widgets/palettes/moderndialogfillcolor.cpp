@@ -90,3 +90,5 @@ void ModernDialogFillColor::updateScale()
     fitSliderToGrid();
     adjustSize();
 }
+
+#include "moc_moderndialogfillcolor.cpp"

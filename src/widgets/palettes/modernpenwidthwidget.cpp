@@ -100,3 +100,5 @@ void ModernPenWidthWidget::placeSlider()
     m_slider->setGeometry(int(w * m_sideMargin), int(h * kSliderTop),
                           int((1 - 2 * m_sideMargin) * w), int(h * kSliderHeight));
 }
+
+#include "moc_modernpenwidthwidget.cpp"

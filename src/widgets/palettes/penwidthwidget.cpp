@@ -127,3 +127,5 @@ void PenWidthWidget::scaleStyleSheet()
     m_hSlider->update();
     resize(int(kBaseWidth * scale), int(kBaseExtraHeight * scale + m_hSlider->height()));
 }
+
+#include "moc_penwidthwidget.cpp"

@@ -157,3 +157,5 @@ void SelectDefaultColorsWidget::updatePreview(const QColor &color)
                                                  .arg(color.blue())
                                                  .arg(m_transparency));
 }
+
+#include "moc_selectdefaultcolorswidget.cpp"
