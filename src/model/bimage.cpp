@@ -28,8 +28,6 @@
 #include <QSvgRenderer>
 #include <QUrl>
 
-#include <utility>
-
 namespace {
 const QString kFileSource = QStringLiteral("fileSource");
 const QString kHasVlcMedia = QStringLiteral("hasVlcMedia");
@@ -446,9 +444,7 @@ void BImage::decodeKeptFile(const QSize &size)
 
 void BImage::decodeKeptFileLater(const QSize &size)
 {
-    // One decode at a time: a larger one is asked for by the paint after it arrives, and a
-    // preview that waits for it is drawn again then.
-    m_paintReaderForPreview = m_paintReaderForPreview || m_decodeForPreview;
+    // One decode at a time: a larger one is asked for by the paint after it arrives.
     if (m_paintReader)
         return;
     {
@@ -489,10 +485,6 @@ void BImage::adoptDecodedFile(ImageReader *reader, const QImage &decoded)
     }
     setDecoded(decoded, reserved);
     update();
-    if (std::exchange(m_paintReaderForPreview, false)) {
-        if (auto *page = qobject_cast<BPage *>(scene()))
-            page->previewPictureArrived();
-    }
 }
 
 void BImage::stopKeepingFile()
@@ -881,12 +873,8 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
             painter->drawImage(target, *frame);
         return;
     }
-    // A view, and a page's preview, are drawn on the window's thread: their pictures come
-    // from a worker. Exports and prints take them at once.
-    auto *page = qobject_cast<BPage *>(scene());
-    m_decodeForPreview = widget == nullptr && page && page->drawsPreview();
     if (m_keptAsFile && !m_shownAsFrame)
-        decodeForPainting(painter, target, widget != nullptr || m_decodeForPreview);
+        decodeForPainting(painter, target, widget != nullptr);
     if (_pixmap.isNull() && m_keptAsFile) {
         // Shown as its frame until its pixels arrive.
         painter->fillRect(target, kPlaceholderFill);

@@ -197,9 +197,6 @@ private:
     // A decode for a view under way, and the size it decodes at.
     ImageReader *m_paintReader = nullptr;
     QSize m_paintReaderSize;
-    // The paint under way draws its page's preview; the decode under way was asked for one.
-    bool m_decodeForPreview = false;
-    bool m_paintReaderForPreview = false;
     // A picture kept as its file that is not decoded to be shown: it shows its frame.
     bool m_shownAsFrame = false;
     // The smallest size a decode was refused at; no larger one is tried until pixels are freed.

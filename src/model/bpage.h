@@ -145,13 +145,7 @@ public:
     static QSize previewSize();
     static void setPreviewSize(const QSize &size);
     // Renders the page as the view shows it into the preview; the view then shows this page.
-    // Pictures not decoded yet show as their frames and are decoded on a worker; once they
-    // arrive the preview is drawn again with the same view and previewRedrawn() is sent.
     void updatePreview(QGraphicsView *view);
-    // Whether the preview is being drawn: its pictures are decoded off the window's thread.
-    bool drawsPreview() const { return m_drawingPreview; }
-    // A picture the preview showed as its frame arrived.
-    void previewPictureArrived();
     // A page with nothing on it over plain white takes the preview every new page shares
     // instead of a drawing of its own; whether it did.
     bool takeBlankPreview();
@@ -196,10 +190,6 @@ public:
     void restoreParents();
     void centerViewsOn(const QPointF &scenePoint);
 
-signals:
-    // The preview was drawn again after its pictures arrived.
-    void previewRedrawn();
-
 public slots:
     void hideShade();
     void removeShade();
@@ -243,10 +233,6 @@ private:
     PageBackground m_background;
     QSize m_pageSize;
     QPixmap m_preview;
-    bool m_drawingPreview = false;
-    bool m_previewRedrawQueued = false;
-    // The view the preview was last drawn with, to draw it again when its pictures arrive.
-    QPointer<QGraphicsView> m_previewView;
     PageShade *m_shade = nullptr;
     // The board's filter goes before the scene part is torn down: the scene's destructor
     // still sends events, and the filter must not see a page that is only a scene by then.

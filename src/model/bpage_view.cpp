@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QTimer>
 
 // Preview.
 
@@ -40,34 +39,11 @@ void BPage::updatePreview(QGraphicsView *view)
     if (m_preview.size() != s_previewSize)
         m_preview = QPixmap(s_previewSize);
     m_preview.fill(Qt::white);
-    m_previewView = view;
-    m_drawingPreview = true;
     QPainter painter(&m_preview);
     view->render(&painter, QRectF(m_preview.rect()), view->viewport()->rect(),
                  Qt::KeepAspectRatioByExpanding);
     painter.end();
-    m_drawingPreview = false;
     qDebug() << Q_FUNC_INFO << m_preview.size();
-}
-
-void BPage::previewPictureArrived()
-{
-    // Pictures arrive one by one: the preview is drawn once for those that came together.
-    if (m_previewRedrawQueued)
-        return;
-    m_previewRedrawQueued = true;
-    QTimer::singleShot(0, this, [this] {
-        m_previewRedrawQueued = false;
-        QGraphicsView *view = m_previewView;
-        if (!view)
-            return;
-        // The view goes back to the page it showed, as after any preview.
-        auto *shown = qobject_cast<BPage *>(view->scene());
-        updatePreview(view);
-        if (shown && shown != this)
-            shown->showInView(view);
-        emit previewRedrawn();
-    });
 }
 
 bool BPage::takeBlankPreview()

@@ -263,7 +263,6 @@ void PagesDialog::buildPageWidget(int index)
     auto *widget = new CustomPageWidget(this);
     widget->setPageId(page->id());
     widget->setPreview(&page->preview());
-    connect(page, &BPage::previewRedrawn, widget, QOverload<>::of(&QWidget::update));
     widget->showSelectButton(false);
     widget->setPageGroup(page->pageGroup());
 

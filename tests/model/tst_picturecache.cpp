@@ -16,11 +16,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -97,7 +95,6 @@ private slots:
     void changedPictureIsNoLongerKept();
     void brokenFilesTakeTheOrdinaryRoad();
     void pictureInAViewDecodesOffTheWindowsThread();
-    void pagePreviewDecodesOffTheWindowsThread();
     void laterDecodesSpendTheLessonsBudget();
     void pixelsAskedForAreThoseShown();
     void destroyedWhileDecodingGivesPixelsBack_data();
@@ -313,52 +310,6 @@ void TestPictureCache::pictureInAViewDecodesOffTheWindowsThread()
     QVERIFY(!pictures.first()->isDecoded());
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(pictures.first()->isDecoded(), 60000);
-}
-
-// A page's preview, drawn on the window's thread for the pages panel, shows its large pictures as
-// their frames at first and draws itself again once a worker decoded them at its small size.
-void TestPictureCache::pagePreviewDecodesOffTheWindowsThread()
-{
-    const QString path = QDir(mediaFolder()).filePath(QStringLiteral("preview.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(HostileFiles::blackPng(8000));
-    file.close();
-    BPage page;
-    QList<BImage *> pictures;
-    for (int i = 0; i < 4; ++i) {
-        pictures.append(keptPicture(&page, path, QPointF(20 + 150 * i, 20)));
-        QVERIFY(pictures.last());
-        pictures.last()->scaleTo(QSizeF(120, 120));
-    }
-    QGraphicsView board;
-    board.setFrameShape(QFrame::NoFrame);
-    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    board.resize(640, 480);
-    board.setSceneRect(0, 0, 640, 480);
-    const QSize previewSize = BPage::previewSize();
-    BPage::setPreviewSize(QSize(160, 120));
-    QSignalSpy redrawn(&page, &BPage::previewRedrawn);
-    const qint64 before = PictureCache::instance()->decodedBytes();
-
-    page.updatePreview(&board);
-    for (const BImage *picture : qAsConst(pictures))
-        QVERIFY(!picture->isDecoded());
-    QTRY_VERIFY_WITH_TIMEOUT(!redrawn.isEmpty(), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(pictures.cbegin(), pictures.cend(),
-                        [](const BImage *picture) { return picture->isDecoded(); }),
-            60000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-            redrawn.count() >= 1
-                    && near(page.preview().toImage().pixelColor(board.mapFromScene(80, 80) / 4),
-                            Qt::black),
-            60000);
-    // Each holds what its 30 x 30 pixels in the preview show, not 64 megapixels.
-    const qint64 held = PictureCache::instance()->decodedBytes() - before;
-    QVERIFY2(held <= 4 * 40 * 40 * 4, qPrintable(QString::number(held)));
-    BPage::setPreviewSize(previewSize);
 }
 
 // Pictures kept as files and decoded when their page is shown spend the budget of the lesson
