@@ -416,6 +416,21 @@ void nativeStrokes(benchmark::State &state)
     layoutBounds(state);
 }
 
+// One SMART Notebook page (range 2 = 0) or IWB page (1) of this many polylines of this many
+// points each.
+void foreignStrokes(benchmark::State &state)
+{
+    const int strokes = int(state.range(0));
+    const int points = int(state.range(1));
+    if (state.range(2) == 0)
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(
+                                    HostileFiles::polylines(strokes, points))}));
+    else
+        openIwb(state, HostileFiles::iwbPage(
+                               HostileFiles::polylines(strokes, points, QStringLiteral("svg:"))));
+    layoutBounds(state);
+}
+
 // Every bound of objects and text just under at once: four pages of a text of 499,000
 // characters, 2,400 rectangles and 99 strokes of 200 points each, just under what a page lays
 // out and, together, the text of a lesson; or 24 pages of 4,999 rectangles, just under the
@@ -783,6 +798,13 @@ BENCHMARK(nativeStrokes)
         ->Args({50000, 20})
         ->Args({1000, 2000})
         ->Args({1, 1000000})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(foreignStrokes)
+        ->Args({1, 1000000, 0})
+        ->Args({50, 20000, 0})
+        ->Args({1, 1000000, 1})
+        ->Args({50, 20000, 1})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(nativeAllBoundsJustUnder)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -76,6 +76,7 @@ enum Role : int {};
 }
 class ObjectClipboard;
 class BImage;
+class PageBackground;
 class BScratchCard;
 class MultiClick;
 class QGraphicsSceneDragDropEvent;
@@ -539,6 +540,9 @@ private:
                           bool verbose);
     bool isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const;
     BDocument *currentDocument() const;
+    // The picture as the background takes it: no larger than the board shows the page at its
+    // highest zoom, its file's bytes kept for saving.
+    void setBackgroundPicture(PageBackground *background, BImage *image) const;
 
     double _viewScale = 1.0;
     bool _pointerMoved = false;

@@ -16,6 +16,7 @@
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QDebug>
+#include <QImageReader>
 #include <QUndoStack>
 
 #include <memory>
@@ -67,8 +68,7 @@ void ViewController::setImageAsBackground(QString imgId)
     background.fillMode = _itemAsBgWidget
                                   ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
                                   : PageBackground::STRETCHED;
-    background.pixmap = QPixmap::fromImage(image->toImage());
-    background.pixmapPath = image->sourcePath();
+    setBackgroundPicture(&background, image);
 
     selection()->removeSelectedItems();
     recordObjectsRemoved(BObjectList{image});
@@ -78,6 +78,31 @@ void ViewController::setImageAsBackground(QString imgId)
     if (_itemAsBgWidget)
         _itemAsBgWidget->setImageId(QString());
     ToolSelection::instance()->setPageBackground(background);
+}
+
+void ViewController::setBackgroundPicture(PageBackground *background, BImage *image) const
+{
+    // The page needs no more pixels than the board shows it with at its highest zoom: a photo
+    // of tens of megapixels is decoded that small, and its file's bytes are what a save keeps.
+    QSize most;
+    if (_view) {
+        const qreal scale = _view->maximumZoom() * _view->devicePixelRatioF();
+        most = (QSizeF(_view->viewport()->size()) * scale).toSize();
+    }
+    const QString source = image->sourcePath();
+    const QSize fileSize = QImageReader(source).size();
+    if (fileSize.isValid() && (image->isKeptAsFile() || image->pixmap().size() == fileSize)) {
+        QByteArray bytes;
+        QImage shown = PageBackground::readImageFile(source, &bytes, most);
+        if (!shown.isNull()) {
+            background->setImageFromFile(source, std::move(shown), bytes);
+            return;
+        }
+    }
+    // Pixels that are not those of a file are saved as they are shown: scaling them would
+    // lose the picture the teacher placed.
+    background->pixmap = QPixmap::fromImage(image->toImage());
+    background->pixmapPath = source;
 }
 
 void ViewController::setBackground()

@@ -473,7 +473,7 @@ BObject *BPage::addShapePath(const QPainterPath &path, const QString &objectId)
     auto *shape = new BPath(ToolSelection::T_SHAPE,
                             objectId.isEmpty() ? makeObjectId(kNewObjectIdLength) : objectId,
                             BoardViewAccess::controller(), ToolSelection::instance());
-    shape->setPath(path, true);
+    shape->setBoundedPath(path);
     return finishPathHelper(shape);
 }
 

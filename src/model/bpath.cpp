@@ -483,7 +483,7 @@ void BPath::setProperties(const BProperties &properties)
         newPath = m_texturedLine;
     // A sender's stroke of a million points takes seconds to stroke and draw.
     if (!newPath.isEmpty())
-        setPath(withinBudget(newPath), true);
+        setBoundedPath(newPath);
 
     update();
     if (t == ToolSelection::T_PEN_LASER)
@@ -510,6 +510,11 @@ void BPath::setPath(const QPainterPath &path, bool flatten)
     update();
 }
 
+void BPath::setBoundedPath(const QPainterPath &path)
+{
+    setPath(withinBudget(path), true);
+}
+
 void BPath::setPoints(const QVector<QPointF> &points)
 {
     if (points.isEmpty()) {
@@ -520,7 +525,7 @@ void BPath::setPoints(const QVector<QPointF> &points)
     path.moveTo(points.first());
     for (int i = 1; i < points.size(); ++i)
         path.lineTo(points.at(i));
-    setPath(path, true);
+    setBoundedPath(path);
 }
 
 void BPath::setPolygon(const QVector<QPointF> &points)
@@ -532,7 +537,7 @@ void BPath::setPolygon(const QVector<QPointF> &points)
     for (const QPointF &point : points)
         path.lineTo(point);
     path.closeSubpath();
-    setPath(path, true);
+    setBoundedPath(path);
 }
 
 void BPath::finishDrawing()

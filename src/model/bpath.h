@@ -65,6 +65,10 @@ public:
     QPainterPath currentPath() const;
     QRectF shapeRect() const { return m_shapeInitRect; }
     void setPath(const QPainterPath &path, bool flatten = true);
+    // The outline as far as the document being read may still take its points (all of it
+    // outside a load): what every reader of a lesson gives a stroke or shape.
+    void setBoundedPath(const QPainterPath &path);
+    // A polyline and a closed polygon through the points, bounded as setBoundedPath() is.
     void setPoints(const QVector<QPointF> &points);
     void setPolygon(const QVector<QPointF> &points);
     const QPainterPath &texturedLine() const { return m_texturedLine; }

@@ -14,6 +14,8 @@
 #include <QRadialGradient>
 #include <QVector>
 
+#include <utility>
+
 namespace {
 const QString kColorKey = QStringLiteral("backgroundColor");
 const QString kGradientKey = QStringLiteral("backgroundGradient");
@@ -190,9 +192,14 @@ void PageBackground::fromProperties(const BProperties &properties)
     it = properties.constFind(kPixmapKey);
     if (it != properties.constEnd()) {
         QPixmap decoded;
-        const QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
-        if (!imageBytes.isEmpty())
-            decoded = QPixmap::fromImage(LimitedImageReader::fromData(imageBytes, kImageFormat));
+        QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
+        if (!imageBytes.isEmpty()) {
+            // Stored as the file it came from (PNG or JPEG), it is shown smaller than that
+            // and saved again as it is.
+            QBuffer buffer(&imageBytes);
+            buffer.open(QIODevice::ReadOnly);
+            decoded = QPixmap::fromImage(readScaled(&buffer));
+        }
         pixmap = decoded;
         pixmapPath.clear();
         m_packedImage = decoded.isNull() ? QByteArray() : imageBytes;
@@ -203,11 +210,14 @@ void PageBackground::fromProperties(const BProperties &properties)
     if (it != properties.constEnd()) {
         pixmapPath = it.value();
         if (!pixmapPath.isEmpty()) {
-            // The file comes with the document: decoded under the same limit as its pictures.
-            QImageReader reader(pixmapPath);
-            const QPixmap fromFile = QPixmap::fromImage(LimitedImageReader::read(reader));
-            if (!fromFile.isNull() || !properties.contains(kPixmapKey))
-                pixmap = fromFile;
+            // The file comes with the document: decoded under the same limit as its pictures,
+            // and saved again as it is where it is shown smaller.
+            QByteArray fileBytes;
+            QImage fromFile = readImageFile(pixmapPath, &fileBytes);
+            if (!fromFile.isNull())
+                setImageFromFile(pixmapPath, std::move(fromFile), fileBytes);
+            else if (!properties.contains(kPixmapKey))
+                pixmap = QPixmap();
         }
     }
 
@@ -216,34 +226,62 @@ void PageBackground::fromProperties(const BProperties &properties)
         fillMode = static_cast<BgType>(static_cast<qint16>(it.value().toInt()));
 }
 
-QImage PageBackground::readImageFile(const QString &path, QByteArray *pngBytes)
+qint64 PageBackground::largestShownPixels()
 {
-    pngBytes->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QImage();
-    const QByteArray bytes = file.readAll();
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const bool png = reader.format() == "png";
+    return LimitedImageReader::wholeDecodePixels();
+}
+
+QSize PageBackground::shownSize(const QSize &size, const QSize &most)
+{
+    QSize shown = size;
+    if (most.isValid() && !most.isEmpty() && !size.isEmpty()
+        && (size.width() > most.width() || size.height() > most.height()))
+        shown = size.scaled(most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    return LimitedImageReader::sizeWithin(shown, largestShownPixels());
+}
+
+QImage PageBackground::readScaled(QIODevice *device, const QSize &most)
+{
+    QImageReader reader(device);
+    const QSize declared = reader.size();
+    const QSize shown = shownSize(declared, most);
+    if (declared.isValid() && shown != declared)
+        reader.setScaledSize(shown);
     QImage image = LimitedImageReader::read(reader);
     if (image.isNull())
         return image;
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
-    if (png)
-        *pngBytes = bytes;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+QImage PageBackground::readImageFile(const QString &path, QByteArray *fileBytes, const QSize &most)
+{
+    fileBytes->clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QImageReader header(&buffer);
+    const bool png = header.format() == "png";
+    const QSize declared = header.size();
+    buffer.seek(0);
+    QImage image = readScaled(&buffer, most);
+    // A PNG is stored as it is; another format only when the page shows it smaller, where
+    // encoding what is shown would lose the rest of the picture.
+    if (!image.isNull() && (png || image.size() != declared))
+        *fileBytes = bytes;
     return image;
 }
 
-void PageBackground::setImageFromFile(const QString &path, QImage image, const QByteArray &pngBytes)
+void PageBackground::setImageFromFile(const QString &path, QImage image,
+                                      const QByteArray &fileBytes)
 {
     pixmapPath = path;
     pixmap = QPixmap::fromImage(std::move(image));
-    const bool packed = !pixmap.isNull() && !pngBytes.isEmpty();
-    m_packedImage = packed ? pngBytes : QByteArray();
+    const bool packed = !pixmap.isNull() && !fileBytes.isEmpty();
+    m_packedImage = packed ? fileBytes : QByteArray();
     m_packedKey = packed ? pixmap.cacheKey() : 0;
 }
 

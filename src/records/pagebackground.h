@@ -8,7 +8,10 @@
 #include <QGradient>
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
+
+class QIODevice;
 
 // The background of a page: a colour, a gradient and an image with its fill mode. The views
 // and the page interpret the fields; this class only keeps them and turns them into records.
@@ -36,13 +39,26 @@ public:
     QByteArray toBase64() const;
     void fromBase64(const QByteArray &base64);
 
-    // Reads a picture file for a background; safe off the GUI thread. The picture comes in
-    // the format a pixmap keeps, so that making the pixmap copies nothing; a PNG file's bytes
-    // are handed back in pngBytes (else it is emptied).
-    static QImage readImageFile(const QString &path, QByteArray *pngBytes);
-    // The image of a file read by readImageFile: the picture, its path and, for a PNG file,
-    // its bytes, which a record then stores as they are instead of encoding the picture.
-    void setImageFromFile(const QString &path, QImage image, const QByteArray &pngBytes);
+    // Pixels of the largest background picture kept decoded (64 MB as 32-bit colour): a page
+    // zoomed in far needs no more, and a picture of a camera or a scanner holds many times it.
+    static qint64 largestShownPixels();
+    // The size a picture of the size is shown at as a background: no larger than most (any
+    // size when invalid) nor largestShownPixels(), keeping its aspect.
+    static QSize shownSize(const QSize &size, const QSize &most = QSize());
+
+    // Reads a picture file for a background no larger than shownSize(); safe off the GUI
+    // thread. The picture comes in the format a pixmap keeps, so that making the pixmap copies
+    // nothing. The file's bytes are handed back in fileBytes for a PNG and for a picture read
+    // smaller than its file, to be saved as they are; else it is emptied.
+    static QImage readImageFile(const QString &path, QByteArray *fileBytes,
+                                const QSize &most = QSize());
+    // The picture of a file or device decoded no larger than shownSize() of its size within
+    // most; a null picture when it does not decode.
+    static QImage readScaled(QIODevice *device, const QSize &most = QSize());
+    // The image of a file read by readImageFile: the picture, its path and the file's bytes,
+    // which a record then stores as they are instead of encoding the picture, so a picture
+    // shown smaller than its file is still saved whole.
+    void setImageFromFile(const QString &path, QImage image, const QByteArray &fileBytes);
 
     // No gradient, with every field set: QGradient() leaves its spread, coordinate mode and
     // interpolation unset, and copying those is undefined.

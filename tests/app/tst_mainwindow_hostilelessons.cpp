@@ -441,6 +441,29 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
     QTest::newRow("lesson of one stroke of 300,000 points")
             << QStringLiteral("long.tavrin") << nativePages(1, QString(), 0, 1, 300000) << 1
             << cut(QStringLiteral("long.tavrin"), {DocumentBudget::StrokePoints});
+    // Other programs' lessons spend the same points: a stroke past its bound, and a page whose
+    // strokes together pass what a page lays out.
+    // A page spent on points has no layout left for further objects either.
+    struct Strokes
+    {
+        int count;
+        int points;
+        QList<Part> parts;
+    };
+    for (const Strokes &strokes :
+         {Strokes{1, 100000, {DocumentBudget::StrokePoints}},
+          Strokes{20, 20000, {DocumentBudget::Objects, DocumentBudget::StrokePoints}}}) {
+        const QString shape
+                = QStringLiteral("%1 strokes of %2 points").arg(strokes.count).arg(strokes.points);
+        QTest::newRow(qPrintable(QStringLiteral("notebook of a page of ") + shape))
+                << QStringLiteral("strokes.notebook")
+                << notebook({SmartFixture::page(polylines(strokes.count, strokes.points))}) << 1
+                << cut(QStringLiteral("strokes.notebook"), strokes.parts);
+        QTest::newRow(qPrintable(QStringLiteral("IWB lesson of a page of ") + shape))
+                << QStringLiteral("strokes.iwb")
+                << iwbPage(polylines(strokes.count, strokes.points, QStringLiteral("svg:"))) << 1
+                << cut(QStringLiteral("strokes.iwb"), strokes.parts);
+    }
     QTest::newRow("IWB lesson of 30 pages of 10,000 rectangles")
             << QStringLiteral("pages.iwb") << iwbPages(30, 10000) << 30
             << cut(QStringLiteral("pages.iwb"), {DocumentBudget::Objects});

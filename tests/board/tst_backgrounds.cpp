@@ -4,24 +4,26 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/selectiontexteditor.h"
+#include "boardrig.h"
+#include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
-#include "boardrig.h"
-#include "common/testenvironment.h"
 #include "model/btext.h"
 #include "objects/chart.h"
 #include "objects/chartconfig.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
+#include <QBuffer>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -118,6 +120,7 @@ private slots:
     void init();
     void cleanup();
     void pictureBecomesTiledBackgroundInTwoUndoSteps();
+    void largePictureBecomesBackgroundAtTheSizeShown();
     void twoSelectedObjectsShowNoPopup();
     void defaultBackground_data();
     void defaultBackground();
@@ -248,6 +251,60 @@ void TestBackgrounds::pictureBecomesTiledBackgroundInTwoUndoSteps()
     QVERIFY(!page()->objectById(pictureId));
     undoStack()->undo();
     QVERIFY(page()->objectById(pictureId));
+}
+
+// A picture of 8000 x 8000 pixels (a few hundred bytes as a 1-bit PNG) set as the background is
+// held no larger than the board shows the page at its highest zoom, while a save still stores
+// the file as it is, and undoing and redoing keeps it as small.
+void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.png"));
+    QImage large(8000, 8000, QImage::Format_Mono);
+    large.fill(1);
+    QVERIFY(large.save(path, "PNG"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray fileBytes = file.readAll();
+    QVERIFY(fileBytes.size() < 100 * 1024);
+
+    auto *picture = new BImage();
+    picture->setRequestedSize(QSizeF(200, 200));
+    QVERIFY(picture->loadImageOnDemand(path));
+    controller->addToCurrentPage(picture, true);
+    const QString pictureId = picture->objectId();
+    select({picture});
+    controller->setAsBackground();
+    auto *popup = window->findChild<ItemSetAsBackgroundWidget *>();
+    QVERIFY(popup);
+    QTest::mouseClick(popup->findChild<QWidget *>(QStringLiteral("wPadding")), Qt::LeftButton);
+    QVERIFY(!page()->objectById(pictureId));
+
+    const QSize most = QSizeF(QSizeF(view->viewport()->size()) * view->maximumZoom()).toSize();
+    const auto shownSmall = [&](const QPixmap &pixmap) {
+        return !pixmap.isNull() && pixmap.width() == pixmap.height()
+               && pixmap.width() <= most.height()
+               && qint64(pixmap.width()) * pixmap.height() <= PageBackground::largestShownPixels();
+    };
+    QVERIFY2(shownSmall(page()->background().pixmap),
+             qPrintable(QStringLiteral("%1 x %2")
+                                .arg(page()->background().pixmap.width())
+                                .arg(page()->background().pixmap.height())));
+    const BProperties record = page()->background().toProperties();
+    QCOMPARE(QByteArray::fromBase64(record.value(QStringLiteral("backgroundPixmap")).toLatin1()),
+             fileBytes);
+
+    // The record read back, as an undo step or a reopened lesson does, is shown as small.
+    undoStack()->undo();
+    QVERIFY(page()->background().pixmap.isNull());
+    undoStack()->redo();
+    QVERIFY(shownSmall(page()->background().pixmap));
+    PageBackground read;
+    read.fromProperties(record);
+    QVERIFY(shownSmall(read.pixmap));
+    QCOMPARE(QByteArray::fromBase64(
+                     read.toProperties().value(QStringLiteral("backgroundPixmap")).toLatin1()),
+             fileBytes);
 }
 
 void TestBackgrounds::twoSelectedObjectsShowNoPopup()

@@ -238,6 +238,20 @@ inline QString wideTables(int levels, int side)
     return html;
 }
 
+// An IWB lesson of the pages, each an svg:page element.
+inline QByteArray iwbLesson(const QString &pages)
+{
+    const QString content
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
+                             "xmlns:svg=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "version=\"1.0\"><svg:svg width=\"800\" "
+                             "height=\"600\"><svg:pageset>%1</svg:pageset></svg:svg></iwb>")
+                      .arg(pages);
+    return SmartFixture::packageBytes({{QStringLiteral("content.xml"), content.toUtf8()}});
+}
+
 // An IWB lesson of pages, each of objects rectangles of no size.
 inline QByteArray iwbPages(int pages, int objects)
 {
@@ -246,15 +260,25 @@ inline QByteArray iwbPages(int pages, int objects)
     for (int page = 0; page < pages; ++page)
         body += QStringLiteral("<svg:page id=\"p%1\">").arg(page) + rects
                 + QStringLiteral("</svg:page>");
-    const QString content
-            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
-                             "xmlns:svg=\"http://www.w3.org/2000/svg\" "
-                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
-                             "version=\"1.0\"><svg:svg width=\"800\" "
-                             "height=\"600\"><svg:pageset>%1</svg:pageset></svg:svg></iwb>")
-                      .arg(body);
-    return SmartFixture::packageBytes({{QStringLiteral("content.xml"), content.toUtf8()}});
+    return iwbLesson(body);
+}
+
+// Strokes of points each as SVG polylines, their element names after the prefix ("svg:" for
+// IWB): a zigzag that packs to a few bytes a stroke.
+inline QString polylines(int strokes, int points, const QString &prefix = QString())
+{
+    QString zigzag;
+    for (int i = 0; i < points; ++i)
+        zigzag += QStringLiteral("%1,%2 ").arg(10 + i % 30 * 20).arg(10 + i % 2 * 20);
+    return QStringLiteral("<%1polyline points=\"%2\" stroke=\"#000000\" fill=\"none\"/>")
+            .arg(prefix, zigzag.trimmed())
+            .repeated(strokes);
+}
+
+// An IWB lesson of one page holding the body.
+inline QByteArray iwbPage(const QString &body)
+{
+    return iwbLesson(QStringLiteral("<svg:page id=\"p0\">%1</svg:page>").arg(body));
 }
 
 // A notebook whose pages are one stored page of pageSize bytes given names times in the
