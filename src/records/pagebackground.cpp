@@ -194,11 +194,14 @@ void PageBackground::fromProperties(const BProperties &properties)
         QPixmap decoded;
         QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
         if (!imageBytes.isEmpty()) {
-            // Stored as the file it came from (PNG or JPEG), it is shown smaller than that
-            // and saved again as it is.
+            // The record holds a PNG file's bytes: shown smaller than that, they are saved
+            // again as they are.
             QBuffer buffer(&imageBytes);
             buffer.open(QIODevice::ReadOnly);
-            decoded = QPixmap::fromImage(readScaled(&buffer));
+            if (QImageReader(&buffer).format() == "png") {
+                buffer.seek(0);
+                decoded = QPixmap::fromImage(readScaled(&buffer));
+            }
         }
         pixmap = decoded;
         pixmapPath.clear();
@@ -265,12 +268,11 @@ QImage PageBackground::readImageFile(const QString &path, QByteArray *fileBytes,
     buffer.open(QIODevice::ReadOnly);
     const QImageReader header(&buffer);
     const bool png = header.format() == "png";
-    const QSize declared = header.size();
     buffer.seek(0);
     QImage image = readScaled(&buffer, most);
-    // A PNG is stored as it is; another format only when the page shows it smaller, where
-    // encoding what is shown would lose the rest of the picture.
-    if (!image.isNull() && (png || image.size() != declared))
+    // A record holds a background as PNG: a PNG file is stored as it is, another format as
+    // the PNG of what the page shows of it.
+    if (!image.isNull() && png)
         *fileBytes = bytes;
     return image;
 }

@@ -48,16 +48,16 @@ public:
 
     // Reads a picture file for a background no larger than shownSize(); safe off the GUI
     // thread. The picture comes in the format a pixmap keeps, so that making the pixmap copies
-    // nothing. The file's bytes are handed back in fileBytes for a PNG and for a picture read
-    // smaller than its file, to be saved as they are; else it is emptied.
+    // nothing. A PNG file's bytes are handed back in fileBytes, to be saved as they are; else
+    // it is emptied.
     static QImage readImageFile(const QString &path, QByteArray *fileBytes,
                                 const QSize &most = QSize());
     // The picture of a file or device decoded no larger than shownSize() of its size within
     // most; a null picture when it does not decode.
     static QImage readScaled(QIODevice *device, const QSize &most = QSize());
     // The image of a file read by readImageFile: the picture, its path and the file's bytes,
-    // which a record then stores as they are instead of encoding the picture, so a picture
-    // shown smaller than its file is still saved whole.
+    // which a record then stores as they are instead of encoding the picture, so a PNG shown
+    // smaller than its file is still saved whole.
     void setImageFromFile(const QString &path, QImage image, const QByteArray &fileBytes);
 
     // No gradient, with every field set: QGradient() leaves its spread, coordinate mode and
