@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPair>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -41,6 +42,7 @@
 namespace {
 const QString kFolderPicker = QStringLiteral("folders");
 constexpr int kDesignWidth = 720;
+constexpr int kPageButtonWidth = 100;
 constexpr int kDesignHeight = 770;
 constexpr int kLabelPixels = 18;
 constexpr int kSmallPixels = 16;
@@ -208,14 +210,14 @@ void ApplicationSettingsWidget::changePage()
 
 void ApplicationSettingsWidget::fitStackToPage()
 {
-    // Only the page shown asks for height: a short page then needs no scrolling down to its
-    // controls past the room the tallest page takes.
+    // Only the page shown asks for room: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes, nor a narrow one sideways past the widest.
     for (int n = 0; n < stackedWidget->count(); ++n) {
         QWidget *page = stackedWidget->widget(n);
-        QSizePolicy policy = page->sizePolicy();
-        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
-                                                                        : QSizePolicy::Ignored);
-        page->setSizePolicy(policy);
+        const QSizePolicy::Policy asked = page == stackedWidget->currentWidget()
+                                                  ? QSizePolicy::Preferred
+                                                  : QSizePolicy::Ignored;
+        page->setSizePolicy(asked, asked);
     }
     stackedWidget->updateGeometry();
 }
@@ -415,11 +417,16 @@ void ApplicationSettingsWidget::updateScale()
     pageLibrary->setMaximumSize(scaled(685, s), scaled(620, s));
     header->setFixedHeight(scaled(65, s));
 
-    for (CustomComboBox *list : {cbLanguage, cbSpeechRate, cbHrLanguages})
-        list->setFixedSize(scaled(180, s), scaled(22, s));
-    cbSpeechVoices->setFixedSize(scaled(230, s), scaled(22, s));
+    const QList<QPair<CustomComboBox *, int>> lists
+            = {{cbLanguage, 180}, {cbSpeechRate, 180}, {cbHrLanguages, 180}, {cbSpeechVoices, 230},
+               {cbFontSize, 60},  {cbKeyboard, 165},   {cbDisplay, 180}};
+    for (const auto &list : lists) {
+        listWidths.insert(list.first, scaled(list.second, s));
+        list.first->setFixedSize(scaled(list.second, s), scaled(22, s));
+    }
     cbDefaultFont->setFixedHeight(scaled(22, s));
-    cbFontSize->setFixedSize(scaled(60, s), scaled(22, s));
+    // A long font name is shortened rather than widening the page.
+    cbDefaultFont->setMinimumWidth(scaled(120, s));
     wLineDefaultColor->setFixedSize(scaled(25, s), scaled(25, s));
     widgetPipette2->setFixedSize(scaled(25, s), scaled(25, s));
     sliderDefaultLineThickness->setFixedSize(scaled(160, s), scaled(28, s));
@@ -427,10 +434,9 @@ void ApplicationSettingsWidget::updateScale()
 
     // Widgets without a design size of their own grow by the change of scale.
     if (f != 1.0) {
-        QList<QWidget *> relative
-                = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,      wFillDefaultColor,
-                   widgetPipette1,    cbDisplay,          cbKeyboard,        widgetUiScale,
-                   sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
+        QList<QWidget *> relative = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,
+                                     wFillDefaultColor, widgetPipette1,     widgetUiScale,
+                                     sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
         for (CustomWidget *pen : penButtons())
             relative.append(pen);
         for (QWidget *control : qAsConst(screenShareControls))
@@ -587,21 +593,30 @@ void ApplicationSettingsWidget::fitPenRow(int available)
 {
     const QList<CustomWidget *> pens = penButtons();
     const int spacing = penRows[0]->spacing();
-    // The pen editor's grid takes its margins around the row.
+    // The pen editor's grid takes its margins around the rows.
     const QMargins frame = pens.constFirst()->parentWidget()->layout()->contentsMargins();
-    int needed = frame.left() + frame.right() + spacing * (pens.size() - 1);
+    int widest = 0;
     for (CustomWidget *pen : pens)
-        needed += qMax(pen->minimumWidth(), pen->width());
-    const bool twoRows = needed > available;
-    const bool isTwoRows = penRows[1]->count() > 2;
-    if (twoRows == isTwoRows)
+        widest = qMax(widest, qMax(pen->minimumWidth(), pen->minimumSizeHint().width()));
+    int rows = 1;
+    int perRow = pens.size();
+    for (; rows < int(penRows.size()); ++rows) {
+        perRow = (pens.size() + rows - 1) / rows;
+        if (frame.left() + frame.right() + perRow * widest + spacing * (perRow - 1) <= available)
+            break;
+    }
+    perRow = (pens.size() + rows - 1) / rows;
+    if (rows == penRowsUsed)
         return;
-    const int firstOfSecond = (pens.size() + 1) / 2;
-    for (int i = firstOfSecond; i < pens.size(); ++i) {
-        penRows[isTwoRows ? 1 : 0]->removeWidget(pens.at(i));
-        QHBoxLayout *to = penRows[twoRows ? 1 : 0];
+    for (CustomWidget *pen : pens) {
+        for (QHBoxLayout *row : penRows)
+            row->removeWidget(pen);
+    }
+    for (int i = 0; i < pens.size(); ++i) {
+        QHBoxLayout *to = penRows[i / perRow];
         to->insertWidget(to->count() - 1, pens.at(i));
     }
+    penRowsUsed = rows;
 }
 
 void ApplicationSettingsWidget::fitCaptionRows(int available)
@@ -610,10 +625,13 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     // the window wraps its captions and breaks its rows.
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
+    fitListWidths(QWIDGETSIZE_MAX);
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
     fitPenRow(QWIDGETSIZE_MAX);
+    fitNarrowRows(QWIDGETSIZE_MAX);
+    fitPageButtons();
     // The frames between a caption and the page keep the size they had with its old text (a
     // language chosen in the open window) until told: the page is measured as it is now.
     for (QLabel *label : qAsConst(wrappingLabels)) {
@@ -626,9 +644,66 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
         return;
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(true);
+    fitListWidths(available);
+    fitLanguageRow(available);
     fitSaveRow(available);
     fitKeyboardRow(available);
     fitPenRow(available);
+    fitNarrowRows(available);
+}
+
+void ApplicationSettingsWidget::fitListWidths(int available)
+{
+    for (auto list = listWidths.constBegin(); list != listWidths.constEnd(); ++list)
+        list.key()->setFixedWidth(qMin(list.value(), available));
+}
+
+void ApplicationSettingsWidget::fitNarrowRows(int available)
+{
+    const auto placeIn = [](const NarrowPlace &place, bool narrow) {
+        auto *grid = qobject_cast<QGridLayout *>(place.row->layout());
+        const std::array<int, 4> &at = narrow ? place.narrow : place.wide;
+        std::array<int, 4> now{};
+        grid->getItemPosition(grid->indexOf(place.item), &now[0], &now[1], &now[2], &now[3]);
+        if (now == at)
+            return;
+        grid->removeWidget(place.item);
+        grid->addWidget(place.item, at[0], at[1], at[2], at[3]);
+    };
+    QList<QWidget *> tooWide;
+    for (const NarrowPlace &place : qAsConst(narrowRows))
+        placeIn(place, false);
+    for (const NarrowPlace &place : qAsConst(narrowRows)) {
+        if (available < QWIDGETSIZE_MAX && !tooWide.contains(place.row)
+            && place.row->minimumSizeHint().width() > available)
+            tooWide.append(place.row);
+    }
+    for (const NarrowPlace &place : qAsConst(narrowRows)) {
+        if (tooWide.contains(place.row))
+            placeIn(place, true);
+    }
+}
+
+void ApplicationSettingsWidget::fitPageButtons()
+{
+    const QList<CustomWidget *> buttons = pageButtons();
+    auto *row = menuWidget->layout();
+    const QMargins margins = row->contentsMargins();
+    int shown = 0;
+    for (CustomWidget *button : buttons)
+        shown += button->isHidden() ? 0 : 1;
+    if (shown == 0)
+        return;
+    const QMargins outer = mainLayout->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - margins.left() - margins.right()
+                     - row->spacing() * (shown - 1);
+    const int design = scaled(kPageButtonWidth, Settings::instance()->uiScale);
+    const int each = qMin(design, room / shown);
+    for (CustomWidget *button : buttons) {
+        if (button->width() == each)
+            continue;
+        button->setFixedWidth(each);
+    }
 }
 
 void ApplicationSettingsWidget::fitLanguageRow(int available)
@@ -641,13 +716,26 @@ void ApplicationSettingsWidget::fitLanguageRow(int available)
                        + row->horizontalSpacing() + wSpeechControl->minimumSizeHint().width();
     const bool below = !wSpeechControl->isHidden() && needed > available;
     const bool isBelow = row->itemAtPosition(3, 0) != nullptr;
-    if (below == isBelow)
+    if (below != isBelow) {
+        row->removeWidget(wSpeechControl);
+        if (below)
+            row->addWidget(wSpeechControl, 3, 0, 1, 2);
+        else
+            row->addWidget(wSpeechControl, 0, 1, 2, 1);
+    }
+    // Still too wide below it, the speech rate goes under the voice.
+    auto *speech = qobject_cast<QGridLayout *>(wSpeechControl->layout());
+    const int pair
+            = qMax(labelVoice->minimumSizeHint().width(), cbSpeechVoices->minimumWidth())
+              + speech->horizontalSpacing()
+              + qMax(labelSpeechRate->minimumSizeHint().width(), cbSpeechRate->minimumWidth());
+    const bool stacked = below && pair > available;
+    if (stacked == (speech->itemAtPosition(3, 0) != nullptr))
         return;
-    row->removeWidget(wSpeechControl);
-    if (below)
-        row->addWidget(wSpeechControl, 3, 0, 1, 2);
-    else
-        row->addWidget(wSpeechControl, 0, 1, 2, 1);
+    speech->removeWidget(labelSpeechRate);
+    speech->removeWidget(cbSpeechRate);
+    speech->addWidget(labelSpeechRate, stacked ? 2 : 0, stacked ? 0 : 1);
+    speech->addWidget(cbSpeechRate, stacked ? 3 : 1, stacked ? 0 : 1);
 }
 
 void ApplicationSettingsWidget::fitKeyboardRow(int available)
@@ -657,8 +745,19 @@ void ApplicationSettingsWidget::fitKeyboardRow(int available)
                        + labelDisplay->minimumSizeHint().width() + cbDisplay->minimumWidth()
                        + 4 * spacing;
     const bool stacked = needed > available;
-    if (stacked
-        == (keyboardRow->indexOf(cbKeyboard) >= 0 && keyboardRow->itemAtPosition(1, 0) != nullptr))
+    // Stacked and still too wide, the display's caption and list go under the keyboard's.
+    const int pairs = qMax(labelKeyboard->minimumSizeHint().width(), cbKeyboard->minimumWidth())
+                      + qMax(labelDisplay->minimumSizeHint().width(), cbDisplay->minimumWidth())
+                      + 3 * spacing;
+    const bool oneColumn = stacked && pairs > available;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    keyboardRow->getItemPosition(keyboardRow->indexOf(cbDisplay), &row, &column, &rowSpan,
+                                 &columnSpan);
+    const int displayRow = oneColumn ? 3 : stacked ? 1 : 0;
+    if (row == displayRow && (keyboardRow->itemAtPosition(1, 0) != nullptr) == stacked)
         return;
     for (QWidget *widget :
          {static_cast<QWidget *>(labelKeyboard), static_cast<QWidget *>(cbKeyboard),
@@ -666,8 +765,8 @@ void ApplicationSettingsWidget::fitKeyboardRow(int available)
         keyboardRow->removeWidget(widget);
     keyboardRow->addWidget(labelKeyboard, 0, 0);
     keyboardRow->addWidget(cbKeyboard, stacked ? 1 : 0, stacked ? 0 : 1);
-    keyboardRow->addWidget(labelDisplay, 0, 3);
-    keyboardRow->addWidget(cbDisplay, stacked ? 1 : 0, stacked ? 3 : 4);
+    keyboardRow->addWidget(labelDisplay, oneColumn ? 2 : 0, oneColumn ? 0 : 3);
+    keyboardRow->addWidget(cbDisplay, displayRow, oneColumn ? 0 : stacked ? 3 : 4);
 }
 
 void ApplicationSettingsWidget::placeButtonBox()

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 
@@ -138,10 +140,17 @@ private:
     void fitOptionColumns();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
-    // The pen buttons stand in one row, or in two where their names make one too wide.
+    // The pen buttons stand in one row, or in as few more as keep each row within the page.
     void fitPenRow(int available);
     void fitCaptionRows(int available);
     void fitLanguageRow(int available);
+    // Rows that take a second line in a narrow window: every part in its one-line place,
+    // then, where a row is still wider than available, in its stacked place.
+    void fitNarrowRows(int available);
+    // The lists keep their design width where the page has room for it, else the page's.
+    void fitListWidths(int available);
+    // The page buttons share the window's width where their design width does not fit.
+    void fitPageButtons();
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -281,10 +290,23 @@ private:
     QGridLayout *saveLayout = nullptr;
     QWidget *undoLevelsWidget = nullptr;
     QGridLayout *keyboardRow = nullptr;
-    // The two rows of pen buttons, each between two spacers; the second is empty while the
-    // first holds them all.
-    QHBoxLayout *penRows[2] = {nullptr, nullptr};
+    // The rows of pen buttons, each between two spacers; the first holds them all where they
+    // fit in one, the later ones share them where they do not.
+    std::array<QHBoxLayout *, 4> penRows{};
+    int penRowsUsed = 1;
     QList<QLabel *> wrappingLabels;
+    // A part of a row and its places in the row's grid (row, column, row span, column span)
+    // in a wide and in a narrow window.
+    struct NarrowPlace
+    {
+        QWidget *row;
+        QWidget *item;
+        std::array<int, 4> wide;
+        std::array<int, 4> narrow;
+    };
+    QList<NarrowPlace> narrowRows;
+    // The lists' widths at the interface scale.
+    QHash<CustomComboBox *, int> listWidths;
     bool placedOnce = false;
     bool refitPending = false;
     // Set from a language change until the rows were fitted to the new captions.

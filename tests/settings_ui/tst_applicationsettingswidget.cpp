@@ -481,7 +481,8 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
         auto *box = m_window->findChild<CustomCheckBox *>(name);
         QVERIFY2(box && !box->isHidden(), qPrintable(name));
         ++perColumn[box->mapTo(m_window, QPoint(0, 0)).x()];
-        QCOMPARE(box->findChild<QLabel *>()->text(), box->text());
+        // The rows are fitted again once laid out, which may shorten or lengthen a caption.
+        QTRY_COMPARE(box->findChild<QLabel *>()->text(), box->text());
     }
     const int rows = perColumn.first();
     QCOMPARE(rows, (14 + perColumn.size() - 1) / perColumn.size());
