@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPair>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -38,6 +39,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
 
 namespace {
 const QString kFolderPicker = QStringLiteral("folders");
@@ -52,6 +55,30 @@ const QString kLibreOffice = QStringLiteral("soffice");
 int scaled(int size, double s)
 {
     return int(size * s);
+}
+
+// Lays out every widget under root from the deepest up, so that the sizes the rows ask for are
+// read as they are now: a layout otherwise learns of a change inside a child a posted event
+// later, one level at a time, and a busy machine reads the page before the last level did.
+void settleLayouts(QWidget *root)
+{
+    QList<QPair<int, QLayout *>> layouts;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->layout())
+            continue;
+        int depth = 0;
+        for (QWidget *up = widget; up && up != root; up = up->parentWidget())
+            ++depth;
+        layouts.append({depth, widget->layout()});
+    }
+    std::stable_sort(layouts.begin(), layouts.end(),
+                     [](const QPair<int, QLayout *> &a, const QPair<int, QLayout *> &b) {
+                         return a.first > b.first;
+                     });
+    for (const auto &layout : qAsConst(layouts))
+        layout.second->activate();
 }
 
 // LibreOffice is usable from a folder that holds its program as an executable file.
@@ -83,6 +110,7 @@ ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     connectSignals();
     Keyboard::instance()->monitorWidget(this, true);
     enableKineticScrolling(scrollArea);
+    pageSettings->installEventFilter(this);
 }
 
 ApplicationSettingsWidget::~ApplicationSettingsWidget() = default;
@@ -525,15 +553,12 @@ void ApplicationSettingsWidget::fitToArea(bool centre)
 
 void ApplicationSettingsWidget::fitOptionColumns()
 {
+    if (fitting)
+        return;
+    const QScopedValueRollback<bool> guard(fitting, true);
     QList<CustomCheckBox *> boxes = optionBoxes();
     boxes.removeAll(checkDisableWarnings);
-    const QMargins outer = mainLayout->contentsMargins();
-    const QMargins scrolling = scrollLayout->contentsMargins();
-    const QMargins page = pageSettingsGridLayout->contentsMargins();
-    // The scroll bar may take its room at the side.
-    const int available = width() - outer.left() - outer.right() - scrolling.left()
-                          - scrolling.right() - page.left() - page.right()
-                          - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int available = pageRoom();
     const int spacing = gridLayoutOptions->horizontalSpacing();
     int columns = 3;
     for (; columns > 1; --columns) {
@@ -562,6 +587,23 @@ void ApplicationSettingsWidget::fitOptionColumns()
     optionColumns = columns;
     // Decided once the option boxes have their widths, as they count in the page's width.
     fitCaptionRows(available);
+}
+
+int ApplicationSettingsWidget::pageRoom() const
+{
+    const QMargins outer = mainLayout->contentsMargins();
+    const QMargins scrolling = scrollLayout->contentsMargins();
+    const QMargins page = pageSettingsGridLayout->contentsMargins();
+    // The scroll bar may take its room at the side.
+    return width() - outer.left() - outer.right() - scrolling.left() - scrolling.right()
+           - page.left() - page.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int ApplicationSettingsWidget::pageNeeds() const
+{
+    settleLayouts(pageSettings);
+    const QMargins margins = pageSettingsGridLayout->contentsMargins();
+    return pageSettings->minimumSizeHint().width() - margins.left() - margins.right();
 }
 
 void ApplicationSettingsWidget::fitSaveRow(int available)
@@ -632,15 +674,8 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     fitPenRow(QWIDGETSIZE_MAX);
     fitNarrowRows(QWIDGETSIZE_MAX);
     fitPageButtons();
-    // The frames between a caption and the page keep the size they had with its old text (a
-    // language chosen in the open window) until told: the page is measured as it is now.
-    for (QLabel *label : qAsConst(wrappingLabels)) {
-        for (QWidget *widget = label->parentWidget();
-             languageRefit && widget && widget != pageSettings; widget = widget->parentWidget())
-            widget->updateGeometry();
-    }
-    const QMargins margins = pageSettingsGridLayout->contentsMargins();
-    if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
+    fittedPageWidth = pageNeeds();
+    if (fittedPageWidth <= available)
         return;
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(true);
@@ -650,6 +685,7 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     fitKeyboardRow(available);
     fitPenRow(available);
     fitNarrowRows(available);
+    fittedPageWidth = pageNeeds();
 }
 
 void ApplicationSettingsWidget::fitListWidths(int available)
@@ -673,6 +709,8 @@ void ApplicationSettingsWidget::fitNarrowRows(int available)
     QList<QWidget *> tooWide;
     for (const NarrowPlace &place : qAsConst(narrowRows))
         placeIn(place, false);
+    if (available < QWIDGETSIZE_MAX)
+        settleLayouts(pageSettings);
     for (const NarrowPlace &place : qAsConst(narrowRows)) {
         if (available < QWIDGETSIZE_MAX && !tooWide.contains(place.row)
             && place.row->minimumSizeHint().width() > available)
@@ -809,16 +847,37 @@ void ApplicationSettingsWidget::showEvent(QShowEvent *event)
 
 bool ApplicationSettingsWidget::event(QEvent *event)
 {
-    // Captions take their size from their box's height once the rows are laid out, which can
-    // come after the last resize: the rows fit the width again, once for a burst of requests.
-    if (event->type() == QEvent::LayoutRequest && buttonBox && !refitPending) {
-        refitPending = true;
-        QTimer::singleShot(0, this, [this]() {
-            refitPending = false;
-            fitOptionColumns();
-        });
-    }
+    if (event->type() == QEvent::LayoutRequest)
+        refitIfStale();
     return CustomWidget::event(event);
+}
+
+bool ApplicationSettingsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whatever changed inside the page (a text, a list that came, a control shown), it asks for
+    // a new layout.
+    if (watched == pageSettings && event->type() == QEvent::LayoutRequest)
+        refitIfStale();
+    return CustomWidget::eventFilter(watched, event);
+}
+
+void ApplicationSettingsWidget::refitIfStale()
+{
+    if (!buttonBox || fitting)
+        return;
+    // Option captions take their size from their box's height once the rows are laid out.
+    const int available = pageRoom();
+    bool stale = false;
+    for (CustomCheckBox *box : optionBoxes()) {
+        if (box != checkDisableWarnings
+            && box->minimumWidth() != qMin(box->wholeTextWidth(), available))
+            stale = true;
+    }
+    // A page grown wider than the window lays its rows out again; one the last fitting left as
+    // wide as it is now is left alone, so that fitting does not call itself.
+    const int needs = pageNeeds();
+    if (stale || (needs > available && needs != fittedPageWidth))
+        fitOptionColumns();
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)
@@ -853,10 +912,6 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
     // The new captions may be longer: the rows fit the width again, and once more after the
     // parts that translate themselves (they hear of the language after this window) have.
-    languageRefit = true;
     fitOptionColumns();
-    QTimer::singleShot(0, this, [this] {
-        fitOptionColumns();
-        languageRefit = false;
-    });
+    QTimer::singleShot(0, this, [this] { fitOptionColumns(); });
 }

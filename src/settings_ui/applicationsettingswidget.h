@@ -102,6 +102,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Form (applicationsettingswidget_form.cpp).
@@ -136,8 +137,16 @@ private:
     // Sizes the window to its design or to the area, whichever is smaller, and brings it into
     // the area (centred when it was outside).
     void fitToArea(bool centre);
-    // As many columns of options as show every caption whole.
+    // As many columns of options as show every caption whole, and the rows fitted to the
+    // page's width. Called whenever the page's width or content changes.
     void fitOptionColumns();
+    // The width the page's rows may take, beside a scroll bar.
+    int pageRoom() const;
+    // The width the page's rows ask for now, laid out anew.
+    int pageNeeds() const;
+    // Fits the rows again where a caption's size or the page's width no longer agree with
+    // the last fitting.
+    void refitIfStale();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
     // The pen buttons stand in one row, or in as few more as keep each row within the page.
@@ -308,9 +317,10 @@ private:
     // The lists' widths at the interface scale.
     QHash<CustomComboBox *, int> listWidths;
     bool placedOnce = false;
-    bool refitPending = false;
-    // Set from a language change until the rows were fitted to the new captions.
-    bool languageRefit = false;
+    // Set while the rows are being fitted, whose changes ask for layouts of their own.
+    bool fitting = false;
+    // The width the page's rows needed when they were last fitted.
+    int fittedPageWidth = 0;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H
