@@ -453,7 +453,7 @@ void ApplicationSettingsWidget::updateScale()
         list.first->setFixedSize(scaled(list.second, s), scaled(22, s));
     }
     cbDefaultFont->setFixedHeight(scaled(22, s));
-    // A long font name is shortened rather than widening the page.
+    // The font list's least width; it widens to the name it shows when the rows are fitted.
     cbDefaultFont->setMinimumWidth(scaled(120, s));
     wLineDefaultColor->setFixedSize(scaled(25, s), scaled(25, s));
     widgetPipette2->setFixedSize(scaled(25, s), scaled(25, s));
@@ -576,8 +576,9 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int rows = (boxes.size() + columns - 1) / columns;
     for (int n = 0; n < boxes.size(); ++n) {
         CustomCheckBox *box = boxes.at(n);
-        // Whole captions where one column holds them; else they shorten with an ellipsis.
-        box->setMinimumWidth(qMin(box->wholeTextWidth(), available));
+        // A caption shows whole: one wider than the page's one column widens the page rather
+        // than being shortened.
+        box->setMinimumWidth(box->wholeTextWidth());
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         if (columns == optionColumns)
             continue;
@@ -668,6 +669,9 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
     fitListWidths(QWIDGETSIZE_MAX);
+    // The font list is at least as wide as the name it shows.
+    cbDefaultFont->setMinimumWidth(qMax(scaled(120, Settings::instance()->uiScale),
+                                        cbDefaultFont->layout()->minimumSize().width()));
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
@@ -869,10 +873,10 @@ void ApplicationSettingsWidget::refitIfStale()
     const int available = pageRoom();
     bool stale = false;
     for (CustomCheckBox *box : optionBoxes()) {
-        if (box != checkDisableWarnings
-            && box->minimumWidth() != qMin(box->wholeTextWidth(), available))
+        if (box != checkDisableWarnings && box->minimumWidth() != box->wholeTextWidth())
             stale = true;
     }
+    stale = stale || cbDefaultFont->minimumWidth() < cbDefaultFont->layout()->minimumSize().width();
     // A page grown wider than the window lays its rows out again; one the last fitting left as
     // wide as it is now is left alone, so that fitting does not call itself.
     const int needs = pageNeeds();
