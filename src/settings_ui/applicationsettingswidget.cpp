@@ -576,9 +576,8 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int rows = (boxes.size() + columns - 1) / columns;
     for (int n = 0; n < boxes.size(); ++n) {
         CustomCheckBox *box = boxes.at(n);
-        // A caption shows whole: one wider than the page's one column widens the page rather
-        // than being shortened.
-        box->setMinimumWidth(box->wholeTextWidth());
+        // Whole captions where one column holds them; else they shorten with an ellipsis.
+        box->setMinimumWidth(qMin(box->wholeTextWidth(), available));
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         if (columns == optionColumns)
             continue;
@@ -669,9 +668,10 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
     fitListWidths(QWIDGETSIZE_MAX);
-    // The font list is at least as wide as the name it shows.
-    cbDefaultFont->setMinimumWidth(qMax(scaled(120, Settings::instance()->uiScale),
-                                        cbDefaultFont->layout()->minimumSize().width()));
+    // The font list is as wide as the name it shows, where the page has room for it.
+    cbDefaultFont->setMinimumWidth(
+            qMin(available, qMax(scaled(120, Settings::instance()->uiScale),
+                                 cbDefaultFont->layout()->minimumSize().width())));
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
@@ -873,10 +873,13 @@ void ApplicationSettingsWidget::refitIfStale()
     const int available = pageRoom();
     bool stale = false;
     for (CustomCheckBox *box : optionBoxes()) {
-        if (box != checkDisableWarnings && box->minimumWidth() != box->wholeTextWidth())
+        if (box != checkDisableWarnings
+            && box->minimumWidth() != qMin(box->wholeTextWidth(), available))
             stale = true;
     }
-    stale = stale || cbDefaultFont->minimumWidth() < cbDefaultFont->layout()->minimumSize().width();
+    stale = stale
+            || cbDefaultFont->minimumWidth()
+                       < qMin(available, cbDefaultFont->layout()->minimumSize().width());
     // A page grown wider than the window lays its rows out again; one the last fitting left as
     // wide as it is now is left alone, so that fitting does not call itself.
     const int needs = pageNeeds();

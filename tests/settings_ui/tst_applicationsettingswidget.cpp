@@ -469,6 +469,8 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
     QCOMPARE(m_window->width(), qMin(1440, screen.width()));
     QCOMPARE(m_window->height(), qMin(1540, screen.height()));
 
+    auto *scroll = part<QScrollArea>("scrollArea");
+    QWidget *page = scroll->widget();
     // Fourteen boxes filling their columns from the top, in as many columns as show every
     // caption whole; the fifteenth is hidden.
     QMap<int, int> perColumn;
@@ -483,9 +485,16 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
         auto *box = m_window->findChild<CustomCheckBox *>(name);
         QVERIFY2(box && !box->isHidden(), qPrintable(name));
         ++perColumn[box->mapTo(m_window, QPoint(0, 0)).x()];
-        // The rows are fitted again once laid out, which may shorten or lengthen a caption.
-        QTRY_COMPARE(box->findChild<QLabel *>()->text(), box->text());
+        // The rows are fitted again once laid out, which may shorten or lengthen a caption;
+        // only a caption wider than the page's one column is shortened, the page kept within
+        // the window.
+        QTRY_VERIFY2(box->findChild<QLabel *>()->text() == box->text()
+                             || (box->wholeTextWidth() > box->width()
+                                 && box->width() == box->minimumWidth()
+                                 && page->width() <= scroll->viewport()->width()),
+                     qPrintable(name));
     }
+    QVERIFY(page->width() <= scroll->viewport()->width());
     const int rows = perColumn.first();
     QCOMPARE(rows, (14 + perColumn.size() - 1) / perColumn.size());
     for (int count : perColumn.values().mid(0, perColumn.size() - 1))
