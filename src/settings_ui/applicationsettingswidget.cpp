@@ -24,7 +24,9 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPair>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -38,9 +40,12 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 const QString kFolderPicker = QStringLiteral("folders");
 constexpr int kDesignWidth = 720;
+constexpr int kPageButtonWidth = 100;
 constexpr int kDesignHeight = 770;
 constexpr int kLabelPixels = 18;
 constexpr int kSmallPixels = 16;
@@ -50,6 +55,30 @@ const QString kLibreOffice = QStringLiteral("soffice");
 int scaled(int size, double s)
 {
     return int(size * s);
+}
+
+// Lays out every widget under root from the deepest up, so that the sizes the rows ask for are
+// read as they are now: a layout otherwise learns of a change inside a child a posted event
+// later, one level at a time, and a busy machine reads the page before the last level did.
+void settleLayouts(QWidget *root)
+{
+    QList<QPair<int, QLayout *>> layouts;
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : qAsConst(widgets)) {
+        if (!widget->layout())
+            continue;
+        int depth = 0;
+        for (QWidget *up = widget; up && up != root; up = up->parentWidget())
+            ++depth;
+        layouts.append({depth, widget->layout()});
+    }
+    std::stable_sort(layouts.begin(), layouts.end(),
+                     [](const QPair<int, QLayout *> &a, const QPair<int, QLayout *> &b) {
+                         return a.first > b.first;
+                     });
+    for (const auto &layout : qAsConst(layouts))
+        layout.second->activate();
 }
 
 // LibreOffice is usable from a folder that holds its program as an executable file.
@@ -81,6 +110,7 @@ ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
     connectSignals();
     Keyboard::instance()->monitorWidget(this, true);
     enableKineticScrolling(scrollArea);
+    pageSettings->installEventFilter(this);
 }
 
 ApplicationSettingsWidget::~ApplicationSettingsWidget() = default;
@@ -208,14 +238,14 @@ void ApplicationSettingsWidget::changePage()
 
 void ApplicationSettingsWidget::fitStackToPage()
 {
-    // Only the page shown asks for height: a short page then needs no scrolling down to its
-    // controls past the room the tallest page takes.
+    // Only the page shown asks for room: a short page then needs no scrolling down to its
+    // controls past the room the tallest page takes, nor a narrow one sideways past the widest.
     for (int n = 0; n < stackedWidget->count(); ++n) {
         QWidget *page = stackedWidget->widget(n);
-        QSizePolicy policy = page->sizePolicy();
-        policy.setVerticalPolicy(page == stackedWidget->currentWidget() ? QSizePolicy::Preferred
-                                                                        : QSizePolicy::Ignored);
-        page->setSizePolicy(policy);
+        const QSizePolicy::Policy asked = page == stackedWidget->currentWidget()
+                                                  ? QSizePolicy::Preferred
+                                                  : QSizePolicy::Ignored;
+        page->setSizePolicy(asked, asked);
     }
     stackedWidget->updateGeometry();
 }
@@ -415,11 +445,16 @@ void ApplicationSettingsWidget::updateScale()
     pageLibrary->setMaximumSize(scaled(685, s), scaled(620, s));
     header->setFixedHeight(scaled(65, s));
 
-    for (CustomComboBox *list : {cbLanguage, cbSpeechRate, cbHrLanguages})
-        list->setFixedSize(scaled(180, s), scaled(22, s));
-    cbSpeechVoices->setFixedSize(scaled(230, s), scaled(22, s));
+    const QList<QPair<CustomComboBox *, int>> lists
+            = {{cbLanguage, 180}, {cbSpeechRate, 180}, {cbHrLanguages, 180}, {cbSpeechVoices, 230},
+               {cbFontSize, 60},  {cbKeyboard, 165},   {cbDisplay, 180}};
+    for (const auto &list : lists) {
+        listWidths.insert(list.first, scaled(list.second, s));
+        list.first->setFixedSize(scaled(list.second, s), scaled(22, s));
+    }
     cbDefaultFont->setFixedHeight(scaled(22, s));
-    cbFontSize->setFixedSize(scaled(60, s), scaled(22, s));
+    // The font list's least width; it widens to the name it shows when the rows are fitted.
+    cbDefaultFont->setMinimumWidth(scaled(120, s));
     wLineDefaultColor->setFixedSize(scaled(25, s), scaled(25, s));
     widgetPipette2->setFixedSize(scaled(25, s), scaled(25, s));
     sliderDefaultLineThickness->setFixedSize(scaled(160, s), scaled(28, s));
@@ -427,10 +462,9 @@ void ApplicationSettingsWidget::updateScale()
 
     // Widgets without a design size of their own grow by the change of scale.
     if (f != 1.0) {
-        QList<QWidget *> relative
-                = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,      wFillDefaultColor,
-                   widgetPipette1,    cbDisplay,          cbKeyboard,        widgetUiScale,
-                   sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
+        QList<QWidget *> relative = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,
+                                     wFillDefaultColor, widgetPipette1,     widgetUiScale,
+                                     sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
         for (CustomWidget *pen : penButtons())
             relative.append(pen);
         for (QWidget *control : qAsConst(screenShareControls))
@@ -519,15 +553,12 @@ void ApplicationSettingsWidget::fitToArea(bool centre)
 
 void ApplicationSettingsWidget::fitOptionColumns()
 {
+    if (fitting)
+        return;
+    const QScopedValueRollback<bool> guard(fitting, true);
     QList<CustomCheckBox *> boxes = optionBoxes();
     boxes.removeAll(checkDisableWarnings);
-    const QMargins outer = mainLayout->contentsMargins();
-    const QMargins scrolling = scrollLayout->contentsMargins();
-    const QMargins page = pageSettingsGridLayout->contentsMargins();
-    // The scroll bar may take its room at the side.
-    const int available = width() - outer.left() - outer.right() - scrolling.left()
-                          - scrolling.right() - page.left() - page.right()
-                          - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int available = pageRoom();
     const int spacing = gridLayoutOptions->horizontalSpacing();
     int columns = 3;
     for (; columns > 1; --columns) {
@@ -556,6 +587,23 @@ void ApplicationSettingsWidget::fitOptionColumns()
     optionColumns = columns;
     // Decided once the option boxes have their widths, as they count in the page's width.
     fitCaptionRows(available);
+}
+
+int ApplicationSettingsWidget::pageRoom() const
+{
+    const QMargins outer = mainLayout->contentsMargins();
+    const QMargins scrolling = scrollLayout->contentsMargins();
+    const QMargins page = pageSettingsGridLayout->contentsMargins();
+    // The scroll bar may take its room at the side.
+    return width() - outer.left() - outer.right() - scrolling.left() - scrolling.right()
+           - page.left() - page.right() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+int ApplicationSettingsWidget::pageNeeds() const
+{
+    settleLayouts(pageSettings);
+    const QMargins margins = pageSettingsGridLayout->contentsMargins();
+    return pageSettings->minimumSizeHint().width() - margins.left() - margins.right();
 }
 
 void ApplicationSettingsWidget::fitSaveRow(int available)
@@ -587,21 +635,30 @@ void ApplicationSettingsWidget::fitPenRow(int available)
 {
     const QList<CustomWidget *> pens = penButtons();
     const int spacing = penRows[0]->spacing();
-    // The pen editor's grid takes its margins around the row.
+    // The pen editor's grid takes its margins around the rows.
     const QMargins frame = pens.constFirst()->parentWidget()->layout()->contentsMargins();
-    int needed = frame.left() + frame.right() + spacing * (pens.size() - 1);
+    int widest = 0;
     for (CustomWidget *pen : pens)
-        needed += qMax(pen->minimumWidth(), pen->width());
-    const bool twoRows = needed > available;
-    const bool isTwoRows = penRows[1]->count() > 2;
-    if (twoRows == isTwoRows)
+        widest = qMax(widest, qMax(pen->minimumWidth(), pen->minimumSizeHint().width()));
+    int rows = 1;
+    int perRow = pens.size();
+    for (; rows < int(penRows.size()); ++rows) {
+        perRow = (pens.size() + rows - 1) / rows;
+        if (frame.left() + frame.right() + perRow * widest + spacing * (perRow - 1) <= available)
+            break;
+    }
+    perRow = (pens.size() + rows - 1) / rows;
+    if (rows == penRowsUsed)
         return;
-    const int firstOfSecond = (pens.size() + 1) / 2;
-    for (int i = firstOfSecond; i < pens.size(); ++i) {
-        penRows[isTwoRows ? 1 : 0]->removeWidget(pens.at(i));
-        QHBoxLayout *to = penRows[twoRows ? 1 : 0];
+    for (CustomWidget *pen : pens) {
+        for (QHBoxLayout *row : penRows)
+            row->removeWidget(pen);
+    }
+    for (int i = 0; i < pens.size(); ++i) {
+        QHBoxLayout *to = penRows[i / perRow];
         to->insertWidget(to->count() - 1, pens.at(i));
     }
+    penRowsUsed = rows;
 }
 
 void ApplicationSettingsWidget::fitCaptionRows(int available)
@@ -610,25 +667,85 @@ void ApplicationSettingsWidget::fitCaptionRows(int available)
     // the window wraps its captions and breaks its rows.
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(false);
+    fitListWidths(QWIDGETSIZE_MAX);
+    // The font list is as wide as the name it shows, where the page has room for it.
+    cbDefaultFont->setMinimumWidth(
+            qMin(available, qMax(scaled(120, Settings::instance()->uiScale),
+                                 cbDefaultFont->layout()->minimumSize().width())));
     fitLanguageRow(available);
     fitSaveRow(QWIDGETSIZE_MAX);
     fitKeyboardRow(QWIDGETSIZE_MAX);
     fitPenRow(QWIDGETSIZE_MAX);
-    // The frames between a caption and the page keep the size they had with its old text (a
-    // language chosen in the open window) until told: the page is measured as it is now.
-    for (QLabel *label : qAsConst(wrappingLabels)) {
-        for (QWidget *widget = label->parentWidget();
-             languageRefit && widget && widget != pageSettings; widget = widget->parentWidget())
-            widget->updateGeometry();
-    }
-    const QMargins margins = pageSettingsGridLayout->contentsMargins();
-    if (pageSettings->minimumSizeHint().width() - margins.left() - margins.right() <= available)
+    fitNarrowRows(QWIDGETSIZE_MAX);
+    fitPageButtons();
+    fittedPageWidth = pageNeeds();
+    if (fittedPageWidth <= available)
         return;
     for (QLabel *label : qAsConst(wrappingLabels))
         label->setWordWrap(true);
+    fitListWidths(available);
+    fitLanguageRow(available);
     fitSaveRow(available);
     fitKeyboardRow(available);
     fitPenRow(available);
+    fitNarrowRows(available);
+    fittedPageWidth = pageNeeds();
+}
+
+void ApplicationSettingsWidget::fitListWidths(int available)
+{
+    for (auto list = listWidths.constBegin(); list != listWidths.constEnd(); ++list)
+        list.key()->setFixedWidth(qMin(list.value(), available));
+}
+
+void ApplicationSettingsWidget::fitNarrowRows(int available)
+{
+    const auto placeIn = [](const NarrowPlace &place, bool narrow) {
+        auto *grid = qobject_cast<QGridLayout *>(place.row->layout());
+        const std::array<int, 4> &at = narrow ? place.narrow : place.wide;
+        std::array<int, 4> now{};
+        grid->getItemPosition(grid->indexOf(place.item), &now[0], &now[1], &now[2], &now[3]);
+        if (now == at)
+            return;
+        grid->removeWidget(place.item);
+        grid->addWidget(place.item, at[0], at[1], at[2], at[3]);
+    };
+    QList<QWidget *> tooWide;
+    for (const NarrowPlace &place : qAsConst(narrowRows))
+        placeIn(place, false);
+    if (available < QWIDGETSIZE_MAX)
+        settleLayouts(pageSettings);
+    for (const NarrowPlace &place : qAsConst(narrowRows)) {
+        if (available < QWIDGETSIZE_MAX && !tooWide.contains(place.row)
+            && place.row->minimumSizeHint().width() > available)
+            tooWide.append(place.row);
+    }
+    for (const NarrowPlace &place : qAsConst(narrowRows)) {
+        if (tooWide.contains(place.row))
+            placeIn(place, true);
+    }
+}
+
+void ApplicationSettingsWidget::fitPageButtons()
+{
+    const QList<CustomWidget *> buttons = pageButtons();
+    auto *row = menuWidget->layout();
+    const QMargins margins = row->contentsMargins();
+    int shown = 0;
+    for (CustomWidget *button : buttons)
+        shown += button->isHidden() ? 0 : 1;
+    if (shown == 0)
+        return;
+    const QMargins outer = mainLayout->contentsMargins();
+    const int room = width() - outer.left() - outer.right() - margins.left() - margins.right()
+                     - row->spacing() * (shown - 1);
+    const int design = scaled(kPageButtonWidth, Settings::instance()->uiScale);
+    const int each = qMin(design, room / shown);
+    for (CustomWidget *button : buttons) {
+        if (button->width() == each)
+            continue;
+        button->setFixedWidth(each);
+    }
 }
 
 void ApplicationSettingsWidget::fitLanguageRow(int available)
@@ -641,13 +758,26 @@ void ApplicationSettingsWidget::fitLanguageRow(int available)
                        + row->horizontalSpacing() + wSpeechControl->minimumSizeHint().width();
     const bool below = !wSpeechControl->isHidden() && needed > available;
     const bool isBelow = row->itemAtPosition(3, 0) != nullptr;
-    if (below == isBelow)
+    if (below != isBelow) {
+        row->removeWidget(wSpeechControl);
+        if (below)
+            row->addWidget(wSpeechControl, 3, 0, 1, 2);
+        else
+            row->addWidget(wSpeechControl, 0, 1, 2, 1);
+    }
+    // Still too wide below it, the speech rate goes under the voice.
+    auto *speech = qobject_cast<QGridLayout *>(wSpeechControl->layout());
+    const int pair
+            = qMax(labelVoice->minimumSizeHint().width(), cbSpeechVoices->minimumWidth())
+              + speech->horizontalSpacing()
+              + qMax(labelSpeechRate->minimumSizeHint().width(), cbSpeechRate->minimumWidth());
+    const bool stacked = below && pair > available;
+    if (stacked == (speech->itemAtPosition(3, 0) != nullptr))
         return;
-    row->removeWidget(wSpeechControl);
-    if (below)
-        row->addWidget(wSpeechControl, 3, 0, 1, 2);
-    else
-        row->addWidget(wSpeechControl, 0, 1, 2, 1);
+    speech->removeWidget(labelSpeechRate);
+    speech->removeWidget(cbSpeechRate);
+    speech->addWidget(labelSpeechRate, stacked ? 2 : 0, stacked ? 0 : 1);
+    speech->addWidget(cbSpeechRate, stacked ? 3 : 1, stacked ? 0 : 1);
 }
 
 void ApplicationSettingsWidget::fitKeyboardRow(int available)
@@ -657,8 +787,19 @@ void ApplicationSettingsWidget::fitKeyboardRow(int available)
                        + labelDisplay->minimumSizeHint().width() + cbDisplay->minimumWidth()
                        + 4 * spacing;
     const bool stacked = needed > available;
-    if (stacked
-        == (keyboardRow->indexOf(cbKeyboard) >= 0 && keyboardRow->itemAtPosition(1, 0) != nullptr))
+    // Stacked and still too wide, the display's caption and list go under the keyboard's.
+    const int pairs = qMax(labelKeyboard->minimumSizeHint().width(), cbKeyboard->minimumWidth())
+                      + qMax(labelDisplay->minimumSizeHint().width(), cbDisplay->minimumWidth())
+                      + 3 * spacing;
+    const bool oneColumn = stacked && pairs > available;
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    keyboardRow->getItemPosition(keyboardRow->indexOf(cbDisplay), &row, &column, &rowSpan,
+                                 &columnSpan);
+    const int displayRow = oneColumn ? 3 : stacked ? 1 : 0;
+    if (row == displayRow && (keyboardRow->itemAtPosition(1, 0) != nullptr) == stacked)
         return;
     for (QWidget *widget :
          {static_cast<QWidget *>(labelKeyboard), static_cast<QWidget *>(cbKeyboard),
@@ -666,8 +807,8 @@ void ApplicationSettingsWidget::fitKeyboardRow(int available)
         keyboardRow->removeWidget(widget);
     keyboardRow->addWidget(labelKeyboard, 0, 0);
     keyboardRow->addWidget(cbKeyboard, stacked ? 1 : 0, stacked ? 0 : 1);
-    keyboardRow->addWidget(labelDisplay, 0, 3);
-    keyboardRow->addWidget(cbDisplay, stacked ? 1 : 0, stacked ? 3 : 4);
+    keyboardRow->addWidget(labelDisplay, oneColumn ? 2 : 0, oneColumn ? 0 : 3);
+    keyboardRow->addWidget(cbDisplay, displayRow, oneColumn ? 0 : stacked ? 3 : 4);
 }
 
 void ApplicationSettingsWidget::placeButtonBox()
@@ -710,16 +851,40 @@ void ApplicationSettingsWidget::showEvent(QShowEvent *event)
 
 bool ApplicationSettingsWidget::event(QEvent *event)
 {
-    // Captions take their size from their box's height once the rows are laid out, which can
-    // come after the last resize: the rows fit the width again, once for a burst of requests.
-    if (event->type() == QEvent::LayoutRequest && buttonBox && !refitPending) {
-        refitPending = true;
-        QTimer::singleShot(0, this, [this]() {
-            refitPending = false;
-            fitOptionColumns();
-        });
-    }
+    if (event->type() == QEvent::LayoutRequest)
+        refitIfStale();
     return CustomWidget::event(event);
+}
+
+bool ApplicationSettingsWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    // Whatever changed inside the page (a text, a list that came, a control shown), it asks for
+    // a new layout.
+    if (watched == pageSettings && event->type() == QEvent::LayoutRequest)
+        refitIfStale();
+    return CustomWidget::eventFilter(watched, event);
+}
+
+void ApplicationSettingsWidget::refitIfStale()
+{
+    if (!buttonBox || fitting)
+        return;
+    // Option captions take their size from their box's height once the rows are laid out.
+    const int available = pageRoom();
+    bool stale = false;
+    for (CustomCheckBox *box : optionBoxes()) {
+        if (box != checkDisableWarnings
+            && box->minimumWidth() != qMin(box->wholeTextWidth(), available))
+            stale = true;
+    }
+    stale = stale
+            || cbDefaultFont->minimumWidth()
+                       < qMin(available, cbDefaultFont->layout()->minimumSize().width());
+    // A page grown wider than the window lays its rows out again; one the last fitting left as
+    // wide as it is now is left alone, so that fitting does not call itself.
+    const int needs = pageNeeds();
+    if (stale || (needs > available && needs != fittedPageWidth))
+        fitOptionColumns();
 }
 
 void ApplicationSettingsWidget::changeEvent(QEvent *event)
@@ -754,12 +919,8 @@ void ApplicationSettingsWidget::changeEvent(QEvent *event)
     sliderFillTransparencyUpdated(sliderFillTransparency->value());
     // The new captions may be longer: the rows fit the width again, and once more after the
     // parts that translate themselves (they hear of the language after this window) have.
-    languageRefit = true;
     fitOptionColumns();
-    QTimer::singleShot(0, this, [this] {
-        fitOptionColumns();
-        languageRefit = false;
-    });
+    QTimer::singleShot(0, this, [this] { fitOptionColumns(); });
 }
 
 #include "moc_applicationsettingswidget.cpp"

@@ -10,6 +10,8 @@
 #include <QMap>
 #include <QPointer>
 
+#include <array>
+
 #include <functional>
 #include <memory>
 
@@ -100,6 +102,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Form (applicationsettingswidget_form.cpp).
@@ -134,14 +137,29 @@ private:
     // Sizes the window to its design or to the area, whichever is smaller, and brings it into
     // the area (centred when it was outside).
     void fitToArea(bool centre);
-    // As many columns of options as show every caption whole.
+    // As many columns of options as show every caption whole, and the rows fitted to the
+    // page's width. Called whenever the page's width or content changes.
     void fitOptionColumns();
+    // The width the page's rows may take, beside a scroll bar.
+    int pageRoom() const;
+    // The width the page's rows ask for now, laid out anew.
+    int pageNeeds() const;
+    // Fits the rows again where a caption's size or the page's width no longer agree with
+    // the last fitting.
+    void refitIfStale();
     void fitSaveRow(int available);
     void fitKeyboardRow(int available);
-    // The pen buttons stand in one row, or in two where their names make one too wide.
+    // The pen buttons stand in one row, or in as few more as keep each row within the page.
     void fitPenRow(int available);
     void fitCaptionRows(int available);
     void fitLanguageRow(int available);
+    // Rows that take a second line in a narrow window: every part in its one-line place,
+    // then, where a row is still wider than available, in its stacked place.
+    void fitNarrowRows(int available);
+    // The lists keep their design width where the page has room for it, else the page's.
+    void fitListWidths(int available);
+    // The page buttons share the window's width where their design width does not fit.
+    void fitPageButtons();
 
     // The form.
     QVBoxLayout *mainLayout = nullptr;
@@ -281,14 +299,28 @@ private:
     QGridLayout *saveLayout = nullptr;
     QWidget *undoLevelsWidget = nullptr;
     QGridLayout *keyboardRow = nullptr;
-    // The two rows of pen buttons, each between two spacers; the second is empty while the
-    // first holds them all.
-    QHBoxLayout *penRows[2] = {nullptr, nullptr};
+    // The rows of pen buttons, each between two spacers; the first holds them all where they
+    // fit in one, the later ones share them where they do not.
+    std::array<QHBoxLayout *, 4> penRows{};
+    int penRowsUsed = 1;
     QList<QLabel *> wrappingLabels;
+    // A part of a row and its places in the row's grid (row, column, row span, column span)
+    // in a wide and in a narrow window.
+    struct NarrowPlace
+    {
+        QWidget *row;
+        QWidget *item;
+        std::array<int, 4> wide;
+        std::array<int, 4> narrow;
+    };
+    QList<NarrowPlace> narrowRows;
+    // The lists' widths at the interface scale.
+    QHash<CustomComboBox *, int> listWidths;
     bool placedOnce = false;
-    bool refitPending = false;
-    // Set from a language change until the rows were fitted to the new captions.
-    bool languageRefit = false;
+    // Set while the rows are being fitted, whose changes ask for layouts of their own.
+    bool fitting = false;
+    // The width the page's rows needed when they were last fitted.
+    int fittedPageWidth = 0;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QtConcurrent/QtConcurrentRun>
@@ -112,6 +113,9 @@ void ApplicationSettingsWidget::loadVoices()
 
 void ApplicationSettingsWidget::showVoices(const QStringList &voices)
 {
+    // The lists come after the rows were fitted: the language row is fitted again with or
+    // without them.
+    const auto refit = qScopeGuard([this]() { fitOptionColumns(); });
     if (voices.isEmpty()) {
         wSpeechControl->hide();
         return;

@@ -78,6 +78,15 @@ CustomComboBox *newList(QWidget *parent, const char *name, int width)
     return list;
 }
 
+// The row of a part that moves as one between a row's end and a line of its own.
+QHBoxLayout *newPartRow(QWidget *part, int spacing)
+{
+    auto *layout = new QHBoxLayout(part);
+    layout->setSpacing(spacing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    return layout;
+}
+
 QSpacerItem *horizontalSpacer()
 {
     return new QSpacerItem(10, 10, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -243,46 +252,56 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     pageSettingsGridLayout->addWidget(frameSave, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
-    // Default font.
+    // Default font; its size and colour go below the font list in a narrow window.
     auto *frameDefaultFont = named(new CustomWidget(pageSettings), "frameDefaultFont");
-    auto *fontLayout = new QHBoxLayout(frameDefaultFont);
+    auto *fontLayout = new QGridLayout(frameDefaultFont);
     fontLayout->setSpacing(5);
     fontLayout->setContentsMargins(5, 5, 5, 5);
     labelDefaultFont = newLabel(frameDefaultFont, "labelDefaultFont");
     cbDefaultFont = newList(frameDefaultFont, "cbDefaultFont", 0);
-    labelSize = newLabel(frameDefaultFont, "labelSize");
-    cbFontSize = newList(frameDefaultFont, "cbFontSize", 60);
-    labelFontColor = newLabel(frameDefaultFont, "labelFontColor");
-    wTextColor = newColorWell(frameDefaultFont, "wTextColor");
-    fontLayout->addWidget(labelDefaultFont);
-    fontLayout->addWidget(cbDefaultFont, 1);
-    fontLayout->addWidget(labelSize);
-    fontLayout->addWidget(cbFontSize);
-    fontLayout->addWidget(labelFontColor);
-    fontLayout->addWidget(wTextColor);
+    auto *fontSizeAndColour = named(new QWidget(frameDefaultFont), "fontSizeAndColour");
+    auto *sizeAndColourLayout = newPartRow(fontSizeAndColour, 5);
+    labelSize = newLabel(fontSizeAndColour, "labelSize");
+    cbFontSize = newList(fontSizeAndColour, "cbFontSize", 60);
+    labelFontColor = newLabel(fontSizeAndColour, "labelFontColor");
+    wTextColor = newColorWell(fontSizeAndColour, "wTextColor");
+    sizeAndColourLayout->addWidget(labelSize);
+    sizeAndColourLayout->addWidget(cbFontSize);
+    sizeAndColourLayout->addWidget(labelFontColor);
+    sizeAndColourLayout->addWidget(wTextColor);
+    sizeAndColourLayout->addStretch();
+    fontLayout->addWidget(labelDefaultFont, 0, 0);
+    fontLayout->addWidget(cbDefaultFont, 0, 1);
+    fontLayout->setColumnStretch(1, 1);
+    fontLayout->addWidget(fontSizeAndColour, 0, 2);
+    narrowRows.append({frameDefaultFont, fontSizeAndColour, {0, 2, 1, 1}, {1, 0, 1, 2}});
     pageSettingsGridLayout->addWidget(frameDefaultFont, row++, 0);
 
-    // Fill colour and its transparency.
+    // Fill colour and its transparency, which goes below the colour in a narrow window.
     auto *frameFill = named(new CustomWidget(pageSettings), "frameFill");
-    auto *fillLayout = new QHBoxLayout(frameFill);
+    auto *fillLayout = new QGridLayout(frameFill);
     fillLayout->setSpacing(5);
     fillLayout->setContentsMargins(5, 5, 5, 5);
     wFillDefaultColor = newColorWell(frameFill, "wFillDefaultColor");
     labelDefaultFillColor = newLabel(frameFill, "labelDefaultFillColor");
     widgetPipette1 = named(new CustomWidget(frameFill), "widgetPipette1");
     widgetPipette1->setFixedSize(kColorWellSize);
-    sliderFillTransparency
-            = named(new CustomSliderWidget(frameFill, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
-                    "sliderFillTransparency");
+    auto *fillTransparency = named(new QWidget(frameFill), "fillTransparency");
+    auto *transparencyLayout = newPartRow(fillTransparency, 5);
+    sliderFillTransparency = named(
+            new CustomSliderWidget(fillTransparency, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
+            "sliderFillTransparency");
     sliderFillTransparency->setMinimumSize(150, 28);
-    labelDefaultFillTransparency = newLabel(frameFill, "labelDefaultFillTransparency");
-    fillLayout->addWidget(wFillDefaultColor);
-    fillLayout->addWidget(labelDefaultFillColor);
-    fillLayout->addWidget(widgetPipette1);
-    fillLayout->addItem(horizontalSpacer());
+    labelDefaultFillTransparency = newLabel(fillTransparency, "labelDefaultFillTransparency");
     // A row made taller by a wrapped caption leaves the slider its own height.
-    fillLayout->addWidget(sliderFillTransparency, 0, Qt::AlignVCenter);
-    fillLayout->addWidget(labelDefaultFillTransparency);
+    transparencyLayout->addWidget(sliderFillTransparency, 0, Qt::AlignVCenter);
+    transparencyLayout->addWidget(labelDefaultFillTransparency);
+    fillLayout->addWidget(wFillDefaultColor, 0, 0);
+    fillLayout->addWidget(labelDefaultFillColor, 0, 1);
+    fillLayout->addWidget(widgetPipette1, 0, 2);
+    fillLayout->addItem(horizontalSpacer(), 0, 3);
+    fillLayout->addWidget(fillTransparency, 0, 4);
+    narrowRows.append({frameFill, fillTransparency, {0, 4, 1, 1}, {1, 0, 1, 5}});
     pageSettingsGridLayout->addWidget(frameFill, row++, 0);
 
     // Pens.
@@ -323,44 +342,54 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     labelUiScale = newLabel(widgetUiScale, "labelUiScale");
     scaleLayout->addWidget(sliderUiScale);
     scaleLayout->addWidget(labelUiScale);
-    labelSceneZoomFactor = newLabel(widget32, "labelSceneZoomFactor");
-    sbSceneZoomFactor = named(new QDoubleSpinBox(widget32), "sbSceneZoomFactor");
+    // The zoom goes below the scale in a narrow window.
+    auto *zoomRow = named(new QWidget(widget32), "zoomRow");
+    auto *zoomLayout = newPartRow(zoomRow, 5);
+    labelSceneZoomFactor = newLabel(zoomRow, "labelSceneZoomFactor");
+    sbSceneZoomFactor = named(new QDoubleSpinBox(zoomRow), "sbSceneZoomFactor");
     sbSceneZoomFactor->setDecimals(1);
     sbSceneZoomFactor->setRange(0.5, 10.0);
     sbSceneZoomFactor->setSingleStep(0.1);
     sbSceneZoomFactor->setValue(1.0);
+    zoomLayout->addWidget(labelSceneZoomFactor);
+    zoomLayout->addWidget(sbSceneZoomFactor);
     scaleGrid->addWidget(widgetUiScale, 0, 0);
     scaleGrid->addItem(horizontalSpacer(), 0, 1);
-    scaleGrid->addWidget(labelSceneZoomFactor, 0, 2);
-    scaleGrid->addWidget(sbSceneZoomFactor, 0, 3);
+    scaleGrid->addWidget(zoomRow, 0, 2);
+    narrowRows.append({widget32, zoomRow, {0, 2, 1, 1}, {1, 0, 1, 3}});
     widgetOptions = named(new QWidget(widget32), "widgetOptions");
     buildOptions(widgetOptions);
-    scaleGrid->addWidget(widgetOptions, 1, 0, 1, 4);
+    scaleGrid->addWidget(widgetOptions, 2, 0, 1, 3);
     pageSettingsGridLayout->addWidget(widget32, row++, 0);
     pageSettingsGridLayout->addItem(verticalSpacer(), row++, 0);
 
-    // LibreOffice.
+    // LibreOffice; the caption goes above its field in a narrow window.
     auto *libreOfficeWidget = named(new QWidget(pageSettings), "libreOfficeWIdget");
-    auto *loLayout = new QHBoxLayout(libreOfficeWidget);
+    auto *loLayout = new QGridLayout(libreOfficeWidget);
     loLayout->setContentsMargins(0, 0, 0, 0);
     labelLO = newLabel(libreOfficeWidget, "labelLO");
     leLibreOfficePath = named(new CustomLineEdit(libreOfficeWidget), "leLibreOfficePath");
     wLibreOfficeSearch = named(new CustomWidget(libreOfficeWidget), "wLibreOfficeSearch");
     wLibreOfficeSearch->setFixedSize(30, 25);
-    loLayout->addWidget(labelLO);
-    loLayout->addWidget(leLibreOfficePath, 1);
-    loLayout->addWidget(wLibreOfficeSearch);
+    loLayout->addWidget(labelLO, 0, 0);
+    loLayout->addWidget(leLibreOfficePath, 0, 1);
+    loLayout->setColumnStretch(1, 1);
+    loLayout->addWidget(wLibreOfficeSearch, 0, 2);
+    narrowRows.append({libreOfficeWidget, labelLO, {0, 0, 1, 1}, {0, 0, 1, 3}});
+    narrowRows.append({libreOfficeWidget, leLibreOfficePath, {0, 1, 1, 1}, {1, 0, 1, 2}});
+    narrowRows.append({libreOfficeWidget, wLibreOfficeSearch, {0, 2, 1, 1}, {1, 2, 1, 1}});
     pageSettingsGridLayout->addWidget(libreOfficeWidget, row++, 0);
 
-    // Handwriting recognition.
+    // Handwriting recognition; the caption goes above its list in a narrow window.
     auto *frameHrLanguages = named(new QWidget(pageSettings), "frameHrLanguages");
-    auto *hrLayout = new QHBoxLayout(frameHrLanguages);
+    auto *hrLayout = new QGridLayout(frameHrLanguages);
     hrLayout->setContentsMargins(0, 0, 0, 0);
     labelHrLanguages = newLabel(frameHrLanguages, "labelHrLanguages");
     cbHrLanguages = newList(frameHrLanguages, "cbHrLanguages", 180);
-    hrLayout->addWidget(labelHrLanguages);
-    hrLayout->addWidget(cbHrLanguages);
-    hrLayout->addItem(horizontalSpacer());
+    hrLayout->addWidget(labelHrLanguages, 0, 0);
+    hrLayout->addWidget(cbHrLanguages, 0, 1);
+    hrLayout->addItem(horizontalSpacer(), 0, 2);
+    narrowRows.append({frameHrLanguages, cbHrLanguages, {0, 1, 1, 1}, {1, 0, 1, 1}});
     pageSettingsGridLayout->addWidget(frameHrLanguages, row++, 0);
     pageSettingsGridLayout->addItem(
             new QSpacerItem(10, 10, QSizePolicy::Minimum, QSizePolicy::Expanding), row, 0);
@@ -430,18 +459,23 @@ void ApplicationSettingsWidget::buildPenEditor(QFrame *frame)
     labelDefaultLineColor = newLabel(framePenSet, "labelDefaultLineColor");
     widgetPipette2 = named(new CustomWidget(framePenSet), "widgetPipette2");
     widgetPipette2->setFixedSize(kColorWellSize);
+    // The width goes below the colour in a narrow window.
+    auto *lineWidth = named(new QWidget(framePenSet), "lineWidth");
+    auto *lineWidthLayout = newPartRow(lineWidth, 2);
     sliderDefaultLineThickness
-            = named(new CustomSliderWidget(framePenSet, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
+            = named(new CustomSliderWidget(lineWidth, CustomSliderWidget::SS_NORMAL_WITH_TEXT),
                     "sliderDefaultLineThickness");
     sliderDefaultLineThickness->setFixedSize(160, 28);
-    labelDefaultLineSize = newLabel(framePenSet, "labelDefaultLineSize");
+    labelDefaultLineSize = newLabel(lineWidth, "labelDefaultLineSize");
+    lineWidthLayout->addWidget(sliderDefaultLineThickness);
+    lineWidthLayout->addWidget(labelDefaultLineSize);
     penSetLayout->addWidget(wLineDefaultColor, 0, 1);
     penSetLayout->addWidget(labelDefaultLineColor, 0, 2);
     penSetLayout->addWidget(widgetPipette2, 0, 3);
     penSetLayout->addItem(horizontalSpacer(), 0, 4);
-    penSetLayout->addWidget(sliderDefaultLineThickness, 0, 5);
-    penSetLayout->addWidget(labelDefaultLineSize, 0, 6);
-    penSetLayout->addItem(horizontalSpacer(), 0, 7);
+    penSetLayout->addWidget(lineWidth, 0, 5);
+    penSetLayout->addItem(horizontalSpacer(), 0, 6);
+    narrowRows.append({framePenSet, lineWidth, {0, 5, 1, 1}, {1, 1, 1, 5}});
     grid->addWidget(framePenSet, 2, 0);
 }
 

@@ -120,17 +120,24 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
                             [&icon](const QRect &control) { return control.intersects(icon); }))
             return place;
     }
-    // Else the first place on the free board (off the bar), else on the screen, that covers no
-    // control; where every place covers one (a window as large as the screen), the one that
-    // hides the least share of what it covers, so that it lies over a list rather than over a
-    // button or a box.
+    // Else the first place on the free board (off the bar and the handles) that covers no
+    // control; where every place covers one (a window as large as the free board), the one
+    // that hides the least share of what it covers, so that it lies over a list rather than
+    // over a button or a box. A place beyond the free board is brought onto it, over the
+    // edit's window, rather than onto the bar.
     const WindowPlacement *placement = WindowPlacement::instance();
     const QRect free = placement ? placement->freeArea() & screen : screen;
+    const bool roomOnBoard = free.width() >= width() && free.height() >= height();
     QList<QPoint> ordered;
+    QList<QPoint> broughtIn;
     for (const QPoint &place : places) {
         if (free.contains(QRect(place, size())))
             ordered.append(place);
+        else if (roomOnBoard)
+            broughtIn.append(QPoint(qBound(free.left(), place.x(), free.right() + 1 - width()),
+                                    qBound(free.top(), place.y(), free.bottom() + 1 - height())));
     }
+    ordered += broughtIn;
     if (ordered.isEmpty())
         ordered = places;
     QPoint best = usual;

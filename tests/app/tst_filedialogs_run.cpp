@@ -15,10 +15,29 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 constexpr int kScreenWidth = 1920;
 constexpr int kScreenHeight = 1080;
+
+// Where a window's inside stands on the screen, as xwininfo tells it: under a window manager
+// xdotool counts the window's place inside its frame twice.
+QRect insideOf(const VirtualScreen &screen, const QString &window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), screen.display(), QStringLiteral("-id"), window});
+    if (!xwininfo.waitForFinished(30000))
+        return QRect();
+    const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    const auto value = [&info](const char *key) {
+        const QRegularExpression line(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(key)));
+        return line.match(info).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
+}
 } // namespace
 
 // The real program on a screen larger than the widget tests' one, with no window manager:
@@ -32,17 +51,28 @@ private slots:
     void initTestCase();
     void openDialogTakesItsRoomOnALargeScreen();
     void framedDialogStaysOffTheBar();
+    void framedDialogStaysOffTheBarOnALaptop_data();
+    void framedDialogStaysOffTheBarOnALaptop();
 
 private:
+    // Where Home, its Open entry and the bar stand on a screen of that size at that scale.
+    struct Places
+    {
+        QPoint home;
+        QPoint open;
+        QRect bar;
+    };
     // The dialog's place and size on the screen, as xdotool reports them; null until it shows.
-    QRect dialogPlace(qint64 pid) const;
+    QRect dialogPlace(const VirtualScreen &screen, qint64 pid) const;
     // Where the controls are: the same window laid out in this process at the same size.
-    void measure();
+    void measure(const QSize &size, double scale, Places *places);
+    // Home → Open with the pointer on a screen with a window manager: the dialog's frame, once
+    // the window manager has put it round, stands inside the screen and off the bar.
+    void verifyFramedDialogOffTheBar(VirtualScreen &screen, const QSize &size,
+                                     const QByteArray &settings, const Places &places);
 
     VirtualScreen m_screen;
-    QPoint m_home;
-    QPoint m_open;
-    QRect m_bar;
+    Places m_places;
 };
 
 void TestFileDialogsRun::initTestCase()
@@ -52,19 +82,25 @@ void TestFileDialogsRun::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
-    measure();
+    QVERIFY(VirtualScreen::useProgramFont());
+    measure(QSize(kScreenWidth, kScreenHeight), 1.0, &m_places);
 }
 
-void TestFileDialogsRun::measure()
+void TestFileDialogsRun::measure(const QSize &size, double scale, Places *places)
 {
     Settings *settings = Settings::instance();
     settings->classicMode = false;
-    QVERIFY(VirtualScreen::useProgramFont());
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    const auto usualScale = qScopeGuard([settings]() {
+        settings->uiScale = 1.0;
+        settings->scaleChangeFactor = 1.0;
+    });
     MainWindow window;
     window.showNormal();
-    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    window.setGeometry(QRect(QPoint(), size));
     QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
-    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    QTRY_COMPARE(window.size(), size);
     const auto onScreen = [&window](QWidget *widget) {
         return widget->mapTo(widget->window(), widget->rect().center())
                + widget->window()->geometry().topLeft() - window.geometry().topLeft();
@@ -72,8 +108,8 @@ void TestFileDialogsRun::measure()
     ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
     QWidget *home = navigation->homeButton();
     QVERIFY(home && home->isVisible());
-    m_bar = QRect(window.touchMenu()->mapTo(&window, QPoint()), window.touchMenu()->size());
-    m_home = onScreen(home);
+    places->bar = QRect(window.touchMenu()->mapTo(&window, QPoint()), window.touchMenu()->size());
+    places->home = onScreen(home);
     QCursor::setPos(home->mapToGlobal(home->rect().center()));
     QTest::mouseClick(home->window()->windowHandle(), Qt::LeftButton, {},
                       home->mapTo(home->window(), home->rect().center()));
@@ -81,7 +117,7 @@ void TestFileDialogsRun::measure()
     QTRY_VERIFY(homeDialog && homeDialog->isVisible() && !homeDialog->isAnimationRunning());
     auto *open = homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonOpen"));
     QVERIFY(open && open->isVisible());
-    m_open = onScreen(open);
+    places->open = onScreen(open);
 }
 
 void TestFileDialogsRun::openDialogTakesItsRoomOnALargeScreen()
@@ -89,10 +125,11 @@ void TestFileDialogsRun::openDialogTakesItsRoomOnALargeScreen()
     ProgramRun run;
     QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
     const qint64 pid = run.process().processId();
-    m_screen.clickAndSettle(m_home);
-    m_screen.click(m_open);
+    m_screen.clickAndSettle(m_places.home);
+    m_screen.click(m_places.open);
     QRect placed;
-    QTRY_VERIFY_WITH_TIMEOUT(!(placed = dialogPlace(pid)).isEmpty(), kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!(placed = dialogPlace(m_screen, pid)).isEmpty(),
+                             kConditionDeadlineMs);
     const QRect screen(0, 0, kScreenWidth, kScreenHeight);
     const QString found = QStringLiteral("%1 x %2 at %3,%4")
                                   .arg(placed.width())
@@ -109,10 +146,10 @@ void TestFileDialogsRun::openDialogTakesItsRoomOnALargeScreen()
     QVERIFY(run.waitForFinished());
 }
 
-QRect TestFileDialogsRun::dialogPlace(qint64 pid) const
+QRect TestFileDialogsRun::dialogPlace(const VirtualScreen &screen, qint64 pid) const
 {
-    const QStringList windows = m_screen.windows(pid, QStringLiteral("Open File"));
-    return windows.isEmpty() ? QRect() : m_screen.windowGeometry(windows.constLast());
+    const QStringList windows = screen.windows(pid, QStringLiteral("Open File"));
+    return windows.isEmpty() ? QRect() : screen.windowGeometry(windows.constLast());
 }
 
 void TestFileDialogsRun::framedDialogStaysOffTheBar()
@@ -120,21 +157,59 @@ void TestFileDialogsRun::framedDialogStaysOffTheBar()
     if (!m_screen.startWindowManager())
         QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
                          + m_screen.windowManagerLog()));
+    verifyFramedDialogOffTheBar(m_screen, QSize(kScreenWidth, kScreenHeight),
+                                "[General]\nstartWindowed=false\nclassicMode=false\n", m_places);
+}
+
+void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// On a laptop's screen the dialog takes the free board's whole height: the frame that the
+// window manager adds must come out of that height, not lie over the bar.
+void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop()
+{
+    QFETCH(double, scale);
+    const QSize size(1280, 800);
+    Places places;
+    measure(size, scale, &places);
+    if (QTest::currentTestFailed())
+        return;
+    VirtualScreen screen;
+    QVERIFY(screen.start(size.width(), size.height()));
+    if (!screen.startWindowManager())
+        QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
+                         + screen.windowManagerLog()));
+    verifyFramedDialogOffTheBar(
+            screen, size,
+            QStringLiteral("[General]\nstartWindowed=false\nclassicMode=false\nuiScale=%1\n")
+                    .arg(scale)
+                    .toUtf8(),
+            places);
+}
+
+void TestFileDialogsRun::verifyFramedDialogOffTheBar(VirtualScreen &screen, const QSize &size,
+                                                     const QByteArray &settings,
+                                                     const Places &places)
+{
     ProgramRun run;
-    QVERIFY(m_screen.startProgram(run, "[General]\nstartWindowed=false\nclassicMode=false\n"));
+    QVERIFY(screen.startProgram(run, settings));
     const qint64 pid = run.process().processId();
-    m_screen.clickAndSettle(m_home);
-    m_screen.click(m_open);
+    screen.clickAndSettle(places.home);
+    screen.click(places.open);
     QRect inner;
-    QTRY_VERIFY_WITH_TIMEOUT(!(inner = dialogPlace(pid)).isEmpty(), kConditionDeadlineMs);
-    const QString window = m_screen.windows(pid, QStringLiteral("Open File")).constLast();
+    QTRY_VERIFY_WITH_TIMEOUT(!(inner = dialogPlace(screen, pid)).isEmpty(), kConditionDeadlineMs);
+    const QString window = screen.windows(pid, QStringLiteral("Open File")).constLast();
     // The frame the window manager put around it: left, right, top and bottom.
     QList<int> extents;
     QTRY_VERIFY_WITH_TIMEOUT(
             [&]() {
                 QProcess xprop;
                 QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-                environment.insert(QStringLiteral("DISPLAY"), m_screen.display());
+                environment.insert(QStringLiteral("DISPLAY"), screen.display());
                 xprop.setProcessEnvironment(environment);
                 xprop.start(QStringLiteral("xprop"),
                             {QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
@@ -153,15 +228,22 @@ void TestFileDialogsRun::framedDialogStaysOffTheBar()
             }(),
             kConditionDeadlineMs);
     // Its place once the program has answered the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(
+    QRect outer;
+    const bool offTheBar = QTest::qWaitFor(
             [&]() {
-                inner = dialogPlace(pid);
-                const QRect outer = inner.adjusted(-extents.at(0), -extents.at(2), extents.at(1),
-                                                   extents.at(3));
-                return !outer.intersects(m_bar)
-                       && QRect(0, 0, kScreenWidth, kScreenHeight).contains(outer);
-            }(),
+                inner = insideOf(screen, window);
+                outer = inner.adjusted(-extents.at(0), -extents.at(2), extents.at(1),
+                                       extents.at(3));
+                return !outer.intersects(places.bar) && QRect(QPoint(), size).contains(outer);
+            },
             kConditionDeadlineMs);
+    QVERIFY2(offTheBar, qPrintable(QStringLiteral("frame %1,%2 %3x%4 beside the bar at %5,%6")
+                                           .arg(outer.x())
+                                           .arg(outer.y())
+                                           .arg(outer.width())
+                                           .arg(outer.height())
+                                           .arg(places.bar.x())
+                                           .arg(places.bar.y())));
     run.terminate();
     QVERIFY(run.waitForFinished());
 }

@@ -211,6 +211,9 @@ void TestLanguageCaptionsRun::measure(int language, double scale, Layout *layout
     MainWindowRig::clickThroughWindow(settingsItem);
     ApplicationSettingsWidget *settingsWindow = nullptr;
     QTRY_VERIFY((settingsWindow = window.settingsWindow()) && settingsWindow->isVisible());
+    // Its rows settle after it shows (the voices come when the speech engine answers).
+    QTest::qWaitFor([settingsWindow] { return cutTexts(settingsWindow).isEmpty(); },
+                    kConditionDeadlineMs);
     layout->cut << cutTexts(settingsWindow);
 }
 

@@ -28,9 +28,11 @@
 #include "ui/touch/moderndialogtext.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/modernmenubutton.h"
+#include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
@@ -41,6 +43,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,6 +77,8 @@ private slots:
     void exportDialogFieldIsServedOffTheBar();
     void openDialogIconOpensTheKeyboard_data();
     void openDialogIconOpensTheKeyboard();
+    void iconOfATallDialogStaysOffTheBarAndHandles_data();
+    void iconOfATallDialogStaysOffTheBarAndHandles();
     void lateFailingDefaultProgramGivesTheBuiltInKeyboard();
 
 private:
@@ -401,11 +406,13 @@ void TestMainWindowKeyboard::classicItemOffersTheKeyboardBesideTheBoard()
     ClassicBarRig::clickOthersItem(m_window->classicBar(), QStringLiteral("On-Screen Keyboard"));
     QTRY_COMPARE(asked.count(), 1);
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
-    // Right-aligned with the board, below or above it.
+    // Right-aligned with the board, below or above it; where that is beyond the free board (a
+    // board larger than the test platform's screen), at the free board's edge instead.
     const QRect boardRect(board->parentWidget()->mapToGlobal(board->pos()), board->size());
+    const QRect free = WindowPlacement::instance()->freeArea();
     const QRect icon = keyboard->keyboardIconGeometry();
-    QCOMPARE(icon.x(), boardRect.right() - 40);
-    QVERIFY(icon.y() == boardRect.bottom() + 5 || icon.bottom() == boardRect.top() - 6);
+    QCOMPARE(icon.x(), qMin(boardRect.right(), free.right() + 1) - 40);
+    QVERIFY(free.contains(icon));
 
     MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
     QTRY_COMPARE(m_program->starts(), 1);
@@ -654,6 +661,71 @@ void TestMainWindowKeyboard::openDialogIconOpensTheKeyboard()
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(served);
     keyboard->hideKeyboard();
+}
+
+void TestMainWindowKeyboard::iconOfATallDialogStaysOffTheBarAndHandles_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    for (double scale : {1.0, 2.0}) {
+        for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)})
+            QTest::addRow("scale %g, bar %s", scale,
+                          position == MP_BOTTOM ? "at the bottom"
+                          : position == MP_LEFT ? "on the left"
+                                                : "on the right")
+                    << scale << position;
+    }
+}
+
+// On a screen as small as the board's, the Open dialog takes the free board's whole height and
+// its name field lies at its foot, beside the bar: the field's icon still stands on the board,
+// never over the bar or a pull-out handle.
+void TestMainWindowKeyboard::iconOfATallDialogStaysOffTheBarAndHandles()
+{
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    MainWindowRig::prepareSettings(false);
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = position;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    const QRect screen = m_window->screen()->geometry();
+    m_window->setGeometry(screen);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->size(), screen.size());
+    QTRY_VERIFY(m_window->touchMenu()->isVisible());
+
+    Keyboard *keyboard = Keyboard::instance();
+    bool iconShown = false;
+    QRect icon;
+    QTimer::singleShot(0, this, [&]() {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        const auto closeDialog = qScopeGuard([dialog]() { dialog->reject(); });
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        MainWindowRig::clickThroughWindow(name);
+        iconShown = QTest::qWaitFor([keyboard]() { return keyboard->isKeyboardIconVisible(); },
+                                    kConditionDeadlineMs);
+        icon = keyboard->keyboardIconGeometry();
+    });
+    m_window->openFileDialog();
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(iconShown);
+    const QString where = QStringLiteral("icon at %1,%2").arg(icon.x()).arg(icon.y());
+    QVERIFY2(screen.contains(icon), qPrintable(where));
+    ModernMenu *bar = m_window->touchMenu();
+    QVERIFY2(!icon.intersects(QRect(bar->mapToGlobal(QPoint()), bar->size())),
+             qPrintable(where + QStringLiteral(" on the bar")));
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->isVisible())
+            QVERIFY2(!icon.intersects(QRect(handle->mapToGlobal(QPoint()), handle->size())),
+                     qPrintable(where + QStringLiteral(" on a handle")));
+    }
+    QTRY_VERIFY(!keyboard->isKeyboardIconVisible());
 }
 
 // The keyboard program the settings name by default starts, shows nothing and fails seconds

@@ -130,6 +130,9 @@ private:
     // The session tools panel pulled out by a tap on its handle, and a page of it opened.
     QWidget *openToolsPage(int page);
     void checkSettings();
+    // The Home menu's pointer stands between it and the bar, and points from its button's
+    // height at a side bar.
+    void checkHomePointer(ModernDialogHome *home);
     void checkFloatingMenu();
     // Home → Save As: the four targets stand in one column, one under the other, inside the
     // panel.
@@ -396,21 +399,63 @@ void TestMainWindowPanelFit::checkToolWindow(int page, const QString &tile,
     QTRY_VERIFY2(!shown->isVisible(), qPrintable(name + QStringLiteral(" stays after its ✕")));
 }
 
+void TestMainWindowPanelFit::checkHomePointer(ModernDialogHome *home)
+{
+    // One pointer shows, between the menu's entries and the bar, level with the Home button
+    // along the bar.
+    QList<QWidget *> pointers;
+    for (const char *name : {"arrowTop", "arrowBottom", "arrowSide"}) {
+        auto *pointer = home->findChild<QWidget *>(QLatin1String(name));
+        if (pointer && pointer->isVisible())
+            pointers.append(pointer);
+    }
+    QCOMPARE(pointers.size(), 1);
+    const QRect pointer = onScreen(pointers.constFirst());
+    const QRect entries = onScreen(home->findChild<QWidget *>(QStringLiteral("widgetButtons")));
+    const QRect barRect = onScreen(bar());
+    const QRect button = onScreen(m_window->touchMenu()->navigationPanel()->homeButton());
+    const QString found = text(pointer) + QStringLiteral(" beside entries ") + text(entries);
+    switch (Settings::instance()->modernMenuPos) {
+    case MP_BOTTOM:
+        QVERIFY2(pointer.top() >= entries.bottom() && pointer.bottom() < barRect.top(),
+                 qPrintable(found));
+        break;
+    case MP_LEFT:
+        QVERIFY2(pointer.right() <= entries.left() && pointer.left() > barRect.right(),
+                 qPrintable(found));
+        QVERIFY2(qAbs(pointer.center().y() - button.center().y()) <= 1, qPrintable(found));
+        break;
+    case MP_RIGHT:
+        QVERIFY2(pointer.left() >= entries.right() && pointer.right() < barRect.left(),
+                 qPrintable(found));
+        QVERIFY2(qAbs(pointer.center().y() - button.center().y()) <= 1, qPrintable(found));
+        break;
+    default:
+        break;
+    }
+}
+
 void TestMainWindowPanelFit::checkSettings()
 {
     // Through the system menu of the classic bar, or touch Home → Settings.
+    ModernDialogHome *home = nullptr;
     if (Settings::instance()->classicMode) {
         QVERIFY(ClassicBarRig::chooseSystemMenuItem(m_window->classicBar(),
                                                     QStringLiteral("System Settings")));
     } else {
         ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
         MainWindowRig::click(navigation->homeButton());
-        ModernDialogHome *home = nullptr;
         QTRY_VERIFY((home = navigation->homeDialog()) && settled(home));
+        checkHomePointer(home);
+        if (QTest::currentTestFailed())
+            return;
         MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSettings")));
     }
     ApplicationSettingsWidget *settings = nullptr;
     QTRY_VERIFY((settings = m_window->settingsWindow()) && settled(settings));
+    // The menu it was chosen from goes as the window comes.
+    if (home)
+        QTRY_VERIFY2(home->isHidden(), "the Home menu stays open over the settings window");
     checkFits(settings, QStringLiteral("settings"));
     if (QTest::currentTestFailed())
         return;

@@ -490,6 +490,9 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar_data()
     QTest::newRow("touch, scale 1.5, Polish") << false << 1.5 << int(MP_BOTTOM) << 1;
     QTest::newRow("touch, scale 1, French") << false << 1.0 << int(MP_BOTTOM) << 2;
     QTest::newRow("touch, scale 1.5, German") << false << 1.5 << int(MP_BOTTOM) << 3;
+    QTest::newRow("classic, scale 1.5, German") << true << 1.5 << int(MP_BOTTOM) << 3;
+    QTest::newRow("touch, scale 2, bar on the left") << false << 2.0 << int(MP_LEFT) << 0;
+    QTest::newRow("touch, scale 2, bar on the right") << false << 2.0 << int(MP_RIGHT) << 0;
 }
 
 void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
@@ -538,8 +541,9 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
     QTRY_VERIFY2(cutCaptions(window).isEmpty(),
                  qPrintable(cutCaptions(window).join(QStringLiteral(" | "))));
     QWidget *page = part<QWidget>(window, "pageSettings");
-    QVERIFY2(overlappingControls(page).isEmpty(),
-             qPrintable(overlappingControls(page).join(QStringLiteral(" | "))));
+    // Rows that change their arrangement are laid out again a moment later.
+    QTRY_VERIFY2(overlappingControls(page).isEmpty(),
+                 qPrintable(overlappingControls(page).join(QStringLiteral(" | "))));
     auto *area = part<QScrollArea>(window, "scrollArea");
     auto *buttons = part<QWidget>(window, "buttonBox");
     QVERIFY(!globalRect(area->viewport()).intersects(globalRect(buttons)));
@@ -547,17 +551,38 @@ void TestMainWindowSettings::windowShowsEveryRowWholeBesideTheBar()
     reveal(last);
     const QRect shown = globalRect(area->viewport());
     QVERIFY(globalRect(last).top() >= shown.top() && globalRect(last).bottom() <= shown.bottom());
-    // Rows wider than the window (a small screen at a large scale) scroll sideways.
-    const bool narrow = window->width() < int(720 * scale);
-    QVERIFY2(area->horizontalScrollBar()->isVisible() == narrow,
-             qPrintable(QStringLiteral("content %1 (minimum %2) in %3")
-                                .arg(area->widget()->width())
-                                .arg(area->widget()->minimumSizeHint().width())
-                                .arg(area->viewport()->width())));
-    for (QWidget *row : part<QWidget>(window, "pageSettings")
-                                ->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (row->isVisible() && !narrow)
-            QVERIFY2(globalRect(row).right() <= shown.right(), qPrintable(row->objectName()));
+    // However narrow the window (a small screen at a large scale), the page takes its width:
+    // nothing stands past its side, to be scrolled to or cut.
+    const auto widest = [page, area]() {
+        QStringList found;
+        for (QWidget *part : page->findChildren<QWidget *>()) {
+            if (part->isVisibleTo(page)
+                && part->minimumSizeHint().width() > area->viewport()->width() - 40)
+                found << part->objectName() + QLatin1Char(' ')
+                                 + QString::number(part->minimumSizeHint().width());
+        }
+        return found.join(QStringLiteral(", "));
+    };
+    QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible()
+                         && area->widget()->width() <= area->viewport()->width(),
+                 qPrintable(QStringLiteral("content %1 (minimum %2) in %3: %4")
+                                    .arg(area->widget()->width())
+                                    .arg(area->widget()->minimumSizeHint().width())
+                                    .arg(area->viewport()->width())
+                                    .arg(widest())));
+    for (QWidget *control : page->findChildren<QWidget *>()) {
+        if (control->isVisible() && control->window() == window)
+            QVERIFY2(globalRect(control).left() >= shown.left()
+                             && globalRect(control).right() <= shown.right(),
+                     qPrintable(control->objectName() + QStringLiteral(" at ")
+                                + QString::number(globalRect(control).left()) + QLatin1Char('-')
+                                + QString::number(globalRect(control).right())));
+    }
+    // The page buttons above it stay inside the window too.
+    for (const char *name :
+         {"buttonPageSettings", "buttonPageUpdate", "buttonPageLibrary", "buttonPageTheme"}) {
+        QWidget *button = part<QWidget>(window, name);
+        QVERIFY2(!button->isVisible() || window->geometry().contains(globalRect(button)), name);
     }
 }
 

@@ -100,6 +100,8 @@ private slots:
     void newScaleWaitsForConfirmation();
     void acceptedScaleIsSavedAndClosesTheWindow();
     void windowSizeAndOptionColumnsFollowTheScale();
+    void pageFitsAgainWhenItsContentChanges_data();
+    void pageFitsAgainWhenItsContentChanges();
     void libreOfficeFolderIsChecked_data();
     void libreOfficeFolderIsChecked();
     void installedLibreOfficeIsFoundWhenNoneIsStored();
@@ -467,6 +469,8 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
     QCOMPARE(m_window->width(), qMin(1440, screen.width()));
     QCOMPARE(m_window->height(), qMin(1540, screen.height()));
 
+    auto *scroll = part<QScrollArea>("scrollArea");
+    QWidget *page = scroll->widget();
     // Fourteen boxes filling their columns from the top, in as many columns as show every
     // caption whole; the fifteenth is hidden.
     QMap<int, int> perColumn;
@@ -481,8 +485,16 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
         auto *box = m_window->findChild<CustomCheckBox *>(name);
         QVERIFY2(box && !box->isHidden(), qPrintable(name));
         ++perColumn[box->mapTo(m_window, QPoint(0, 0)).x()];
-        QCOMPARE(box->findChild<QLabel *>()->text(), box->text());
+        // The rows are fitted again once laid out, which may shorten or lengthen a caption;
+        // only a caption wider than the page's one column is shortened, the page kept within
+        // the window.
+        QTRY_VERIFY2(box->findChild<QLabel *>()->text() == box->text()
+                             || (box->wholeTextWidth() > box->width()
+                                 && box->width() == box->minimumWidth()
+                                 && page->width() <= scroll->viewport()->width()),
+                     qPrintable(name));
     }
+    QVERIFY(page->width() <= scroll->viewport()->width());
     const int rows = perColumn.first();
     QCOMPARE(rows, (14 + perColumn.size() - 1) / perColumn.size());
     for (int count : perColumn.values().mid(0, perColumn.size() - 1))
@@ -490,6 +502,66 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
     QVERIFY(part<CustomCheckBox>("checkDisableWarnings")->isHidden());
     QCOMPARE(part<CustomCheckBox>("checkSingleInstance")->text(),
              QStringLiteral("Single Instance Mode"));
+}
+
+void TestApplicationSettingsWidget::pageFitsAgainWhenItsContentChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    // Captions at different depths of the page: in a row, in a part of a row, and in a row's
+    // part that itself stands in a row.
+    QTest::newRow("keyboard caption grows") << QStringLiteral("labelKeyboard");
+    QTest::newRow("font caption grows") << QStringLiteral("labelDefaultFont");
+    QTest::newRow("zoom caption grows") << QStringLiteral("labelSceneZoomFactor");
+    // The speech lists show once the engine names its voices, after the window showed.
+    QTest::newRow("speech lists come") << QStringLiteral("wSpeechControl");
+    // The rows are fitted anew from their widest place while the window shows.
+    QTest::newRow("scale applied again") << QString();
+    // The values are read again, and the voices asked for again, each time the window opens.
+    QTest::newRow("values loaded again") << QStringLiteral("loadValues");
+}
+
+// Whatever changes in the open window (a part translating itself after the window did, the
+// voices coming, the scale applied), the page stays within the visible width and the changed
+// caption whole.
+void TestApplicationSettingsWidget::pageFitsAgainWhenItsContentChanges()
+{
+    QFETCH(QString, change);
+    // Polish captions need the narrow rows in a window of the design width.
+    Settings::instance()->Language = 1;
+    Settings::instance()->installTranslator();
+    openWindow();
+    auto *scroll = part<QScrollArea>("scrollArea");
+    QWidget *page = scroll->widget();
+    const auto pageFits = [&] {
+        return QStringLiteral("page %1 within %2")
+                .arg(page->width())
+                .arg(scroll->viewport()->width());
+    };
+    QTRY_VERIFY2(page->width() <= scroll->viewport()->width(), qPrintable(pageFits()));
+    QLabel *caption = change.startsWith(QStringLiteral("label"))
+                              ? m_window->findChild<QLabel *>(change)
+                              : nullptr;
+    if (caption) {
+        const QString text = QStringLiteral("A caption far longer than any language makes of it");
+        QVERIFY(caption->fontMetrics().horizontalAdvance(text) > scroll->viewport()->width() / 2);
+        caption->setText(text);
+    } else if (change.isEmpty()) {
+        m_window->updateScale();
+    } else if (change == QLatin1String("loadValues")) {
+        m_window->loadValues();
+    } else {
+        part<QWidget>(change.toLatin1().constData())->show();
+    }
+    QTRY_VERIFY2(page->width() <= scroll->viewport()->width(), qPrintable(pageFits()));
+    if (!caption)
+        return;
+    const auto whole = [caption] {
+        const QRect room = caption->contentsRect();
+        return caption->wordWrap()
+                       ? caption->heightForWidth(room.width()) <= room.height()
+                       : caption->fontMetrics().horizontalAdvance(caption->text()) <= room.width();
+    };
+    QTRY_VERIFY(whole());
 }
 
 void TestApplicationSettingsWidget::libreOfficeFolderIsChecked_data()

@@ -14,7 +14,9 @@
 #include <QGridLayout>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QStringList>
+#include <QTransform>
 
 namespace {
 const QString kPictures = QStringLiteral(":/icons/icons/modernMenu/StartMenu/");
@@ -145,9 +147,34 @@ void ModernDialogHome::adjustDialogSize()
     // Taken before the dialog's own pass: while hidden, that pass may still lay the block out
     // for the pointer band that was shown before.
     const QSize buttons = ui->widgetButtons->size();
+    const bool side = m_arrowSide && !m_arrowSide->isHidden();
+    // The side pointer takes a margin of its own beside the entries.
+    const int sideRoom = side ? ui->arrowBottom->minimumHeight() : 0;
+    const bool leftPointer = side && m_arrowSide->property("towardLeft").toBool();
+    layout()->setContentsMargins(leftPointer ? sideRoom : 0, 0, side && !leftPointer ? sideRoom : 0,
+                                 0);
     adjustSize();
     const bool pointer = !ui->widgetArrowTop->isHidden() || !ui->widgetArrowBottom->isHidden();
-    resize(buttons.width(), buttons.height() + (pointer ? ui->widgetArrowBottom->height() : 0));
+    resize(buttons.width() + sideRoom,
+           buttons.height() + (pointer ? ui->widgetArrowBottom->height() : 0));
+    placeSideArrow();
+}
+
+void ModernDialogHome::resizeEvent(QResizeEvent *event)
+{
+    CustomWidget::resizeEvent(event);
+    placeSideArrow();
+}
+
+void ModernDialogHome::placeSideArrow()
+{
+    if (!m_arrowSide || m_arrowSide->isHidden())
+        return;
+    // The band's pointer turned on its side: as long as it was wide, as wide as it was long.
+    const QSize size(ui->arrowBottom->minimumHeight(), ui->arrowBottom->minimumWidth());
+    const int x = m_arrowSide->property("towardLeft").toBool() ? 0 : width() - size.width();
+    const int y = qBound(0, m_arrowSideAt - size.height() / 2, qMax(0, height() - size.height()));
+    m_arrowSide->setGeometry(QRect(QPoint(x, y), size));
 }
 
 void ModernDialogHome::fitHeight(int room)
@@ -170,13 +197,38 @@ void ModernDialogHome::fitHeight(int room)
 
 void ModernDialogHome::setArrowDown(bool down)
 {
+    if (m_arrowSide)
+        m_arrowSide->hide();
     ui->widgetArrowTop->setVisible(!down);
     ui->widgetArrowBottom->setVisible(down);
     adjustDialogSize();
 }
 
+void ModernDialogHome::setArrowSideways(bool towardLeft, int at)
+{
+    ui->widgetArrowTop->hide();
+    ui->widgetArrowBottom->hide();
+    if (!m_arrowSide) {
+        m_arrowSide = new CustomWidget(this);
+        m_arrowSide->setObjectName(QStringLiteral("arrowSide"));
+        m_arrowSide->setThemeObject(kArrowThemeObject);
+        m_arrowSide->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_arrowSide->setProperty("towardLeft", towardLeft);
+    m_arrowSideAt = at;
+    m_arrowSide->show();
+    adjustDialogSize();
+    // The picture points down: a quarter turn clockwise points it left. Set once the pointer
+    // has its size, which the picture is fitted to.
+    const QPixmap down(kPictures + QStringLiteral("Arrow.png"));
+    m_arrowSide->setIcon(
+            down.transformed(QTransform().rotate(towardLeft ? 90 : -90), Qt::SmoothTransformation));
+}
+
 void ModernDialogHome::hideArrows()
 {
+    if (m_arrowSide)
+        m_arrowSide->hide();
     ui->widgetArrowTop->hide();
     ui->widgetArrowBottom->hide();
     adjustDialogSize();

@@ -31,7 +31,10 @@ public:
     void fitHeight(int room);
     // The pointer faces down toward a bottom bar, up toward any other.
     void setArrowDown(bool down);
-    // Beside a bar on a side edge the menu points at nothing: neither pointer shows.
+    // Beside a bar on a side edge the pointer stands at the menu's side that faces the bar,
+    // pointing at it; at is the height in the menu it points from (the Home button's middle).
+    void setArrowSideways(bool towardLeft, int at);
+    // Neither pointer shows.
     void hideArrows();
     // While the interface is blocked the document entries (New, Open, Save, Save As, Print)
     // do nothing; Settings, Messages, About and Exit keep working.
@@ -43,6 +46,7 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private slots:
@@ -71,6 +75,7 @@ private:
     // The captions' margin and the Messages picture at the end of the line where the words
     // end: on the right for left-to-right languages, on the left for right-to-left ones.
     void placeForReadingDirection();
+    void placeSideArrow();
     void createSaveAsPanel();
     void placeSaveAsPanel();
     void hideSaveAsPanel();
@@ -85,6 +90,9 @@ private:
     CustomWidget *m_buttonPdf = nullptr;
     CustomWidget *m_buttonPptx = nullptr;
     CustomWidget *m_messageIcon = nullptr;
+    // The pointer at a side, made when a side bar first needs it; its height in the menu.
+    CustomWidget *m_arrowSide = nullptr;
+    int m_arrowSideAt = 0;
     // Its size against the interface's scale: below 1 where the room is short.
     double m_fitFactor = 1.0;
 };

@@ -262,9 +262,10 @@ void ModernMenuNavigation::placeHomeDialog()
     const QPoint origin = m_homeButton->mapToGlobal(QPoint(0, 0));
     const QRect button(area ? area->mapFromGlobal(origin) : origin, m_homeButton->size());
 
-    // The pointer points at the bar above or below; beside a side bar there is none.
+    // The pointer points at the bar: down or up at one above or below, sideways at one on a
+    // side edge, from the height of the Home button beside it.
     if (m_position == MP_LEFT || m_position == MP_RIGHT)
-        dialog->hideArrows();
+        dialog->setArrowSideways(m_position == MP_LEFT, button.height() / 2);
     else
         dialog->setArrowDown(m_position == MP_BOTTOM);
     if (area) {
@@ -301,6 +302,9 @@ void ModernMenuNavigation::placeHomeDialog()
         placed.moveTop(area->height() - size.height());
     if (placed.top() < 0)
         placed.moveTop(0);
+    // Moved up to stay inside, the menu still points at the button.
+    if (m_position == MP_LEFT || m_position == MP_RIGHT)
+        dialog->setArrowSideways(m_position == MP_LEFT, button.center().y() - placed.top());
     dialog->setGeometry(placed);
 }
 

@@ -11,9 +11,11 @@
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <array>
 
@@ -24,6 +26,16 @@ const char kSubjectProperty[] = "windowPlacementSubject";
 // The frame a window had when it was last placed: a window manager adds it only after the
 // window shows, and the window is placed again then.
 const char kFrameProperty[] = "windowPlacementFrame";
+// How often a framed window was brought back since it showed: a window manager may place it
+// by its own rule once more as it frames it, but never without end.
+const char kCorrectionsProperty[] = "windowPlacementCorrections";
+constexpr int kMostCorrections = 4;
+// Set once a window's frame has stood where the placement put it.
+const char kSettledProperty[] = "windowPlacementSettled";
+
+// The frame the window manager last put round one of the program's windows; the best guess
+// for a window not yet framed.
+QMargins g_knownFrame;
 
 QPointer<WindowPlacement> g_instance;
 
@@ -63,6 +75,24 @@ QList<QRect> fieldsOf(const QWidget *window)
 QSize frameOf(const QWidget *window)
 {
     return window->isWindow() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+}
+
+QMargins marginsOf(const QWidget *window)
+{
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                    outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+// Whether a window manager puts a frame round the window: a window or dialog that asks for
+// none of its own.
+bool decorated(const QWidget *window)
+{
+    const Qt::WindowType type = window->windowType();
+    return window->isWindow() && (type == Qt::Window || type == Qt::Dialog)
+           && !(window->windowFlags() & Qt::FramelessWindowHint)
+           && !(window->windowState() & Qt::WindowFullScreen);
 }
 
 qint64 coveredArea(const QRect &placed, const QList<QRect> &parts)
@@ -314,21 +344,49 @@ QSize WindowPlacement::fitSize(QWidget *window, const QSize &room)
     return fitted;
 }
 
+QMargins WindowPlacement::expectedFrame(const QWidget *window)
+{
+    if (!window || !decorated(window))
+        return QMargins();
+    const QMargins own = marginsOf(window);
+    if (!own.isNull() || window->isVisible())
+        return own.isNull() ? g_knownFrame : own;
+    if (!g_knownFrame.isNull())
+        return g_knownFrame;
+    // Before any window of the program was framed, its main window's frame tells.
+    const WindowPlacement *placement = instance();
+    const QWidget *host = placement ? placement->m_host.data() : nullptr;
+    return host && host->isVisible() && decorated(host) ? marginsOf(host) : QMargins();
+}
+
 void WindowPlacement::placeFramedAgain(QWidget *window)
 {
     const QSize frame = frameOf(window);
-    if (window->property(kFrameProperty).toSize() == frame)
+    const bool newFrame = window->property(kFrameProperty).toSize() != frame;
+    // Until its frame has stood once where it was put, a move of the window manager's own (by
+    // its own rule as it frames the window) is answered again.
+    const int corrections = window->property(kCorrectionsProperty).toInt();
+    if (!newFrame
+        && (frame.isNull() || window->property(kSettledProperty).toBool()
+            || corrections >= kMostCorrections))
         return;
     window->setProperty(kFrameProperty, frame);
+    if (decorated(window) && !frame.isNull())
+        g_knownFrame = marginsOf(window);
     const QRect free = freeArea();
     if (!free.isValid())
         return;
-    fitSize(window, (free.size() - frame).expandedTo(QSize(0, 0)));
+    if (newFrame)
+        fitSize(window, (free.size() - frame).expandedTo(QSize(0, 0)));
     // Where it stood, moved only as far as the frame now needs to stay inside and off the bar.
     const QRect outer = window->frameGeometry();
     const QRect target = centredRect(outer.size(), outer.center(), free, screenArea());
-    if (target.topLeft() != outer.topLeft())
-        window->move(target.topLeft());
+    if (target.topLeft() != outer.topLeft()) {
+        window->setProperty(kCorrectionsProperty, corrections + 1);
+        moveFrameTo(window, target.topLeft());
+    } else if (!frame.isNull()) {
+        window->setProperty(kSettledProperty, true);
+    }
 }
 
 void WindowPlacement::placeWindow(QWidget *window, Spot spot)
@@ -354,13 +412,21 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
     const bool ownersPlace = window->testAttribute(Qt::WA_Moved) && !window->isModal();
     if (!free.isValid() || (ownersPlace && !besideAvoided))
         return;
-    // A window's frame counts: it is the frame that stays inside, and moving places it.
-    const QSize frame = frameOf(window);
-    if (window->isWindow())
-        window->setProperty(kFrameProperty, frame);
+    // A window's frame counts: it is the frame that stays inside, and moving places it. One
+    // not framed yet is given the frame its window manager is expected to add.
+    const QSize own = frameOf(window);
+    const QMargins expected = own.isNull() ? expectedFrame(window) : QMargins();
+    const QSize frame = own.isNull() ? QSize(expected.left() + expected.right(),
+                                             expected.top() + expected.bottom())
+                                     : own;
+    if (window->isWindow()) {
+        window->setProperty(kFrameProperty, own);
+        window->setProperty(kCorrectionsProperty, 0);
+        window->setProperty(kSettledProperty, false);
+    }
     fitSize(window, (free.size() - frame).expandedTo(QSize(0, 0)));
     const QRect inner = window->geometry();
-    const QRect outer = window->isWindow() ? window->frameGeometry() : inner;
+    const QRect outer = window->isWindow() ? window->frameGeometry().marginsAdded(expected) : inner;
     const QSize size = window->size() + frame;
     // Centred on the main window itself, which may reach past the screen's edge.
     const QPoint middle = m_host && m_host->isVisible() ? m_host->frameGeometry().center() - offset
@@ -395,8 +461,27 @@ void WindowPlacement::placeWindow(QWidget *window, Spot spot)
             target = centredRect(size, now.center(), free, screen);
         }
     }
-    if (target.topLeft() != outer.topLeft())
+    if (target.topLeft() == outer.topLeft())
+        return;
+    if (window->isWindow())
+        moveFrameTo(window, target.topLeft());
+    else
         window->move(target.topLeft());
+}
+
+void WindowPlacement::moveFrameTo(QWidget *window, const QPoint &to)
+{
+    // Once a window is made but not yet framed, the toolkit would move its inside to the
+    // corner; the window manager is told where the frame goes instead.
+    QWindow *handle = window->isWindow() && window->testAttribute(Qt::WA_WState_Created)
+                              ? window->windowHandle()
+                              : nullptr;
+    if (!handle || !marginsOf(window).isNull() || expectedFrame(window).isNull()) {
+        window->move(to);
+        return;
+    }
+    window->setAttribute(Qt::WA_Moved);
+    handle->setFramePosition(to);
 }
 
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)

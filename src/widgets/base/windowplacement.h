@@ -2,6 +2,7 @@
 #define WINDOWPLACEMENT_H
 
 #include <QHash>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -44,6 +45,14 @@ public:
     // that it opens centred (or beside what it must not cover) again. A palette that is a
     // child of the main window is placed by the same rule when its opener calls this.
     static void place(QWidget *window, bool anew = false, Spot spot = Middle);
+
+    // The frame a window manager puts round the window: its own once framed, else the one it
+    // put round the program's last framed window (or its main window); none for a window that
+    // is not framed.
+    static QMargins expectedFrame(const QWidget *window);
+    // Moves a window so that its frame's corner stands at to, also while the toolkit does not
+    // know the frame the window manager put round it yet.
+    static void moveFrameTo(QWidget *window, const QPoint &to);
 
     // The part of the screen windows open in: the host's free area inside its screen, or the
     // screen's available area without a host.

@@ -230,15 +230,9 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
     QScreen *screen = window ? window->screen() : dialog->screen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
     const QRect around = window && window->isVisible() ? window->frameGeometry() : available;
-    // The dialog's frame is unknown before it first shows: its window's is the best guess.
-    const QWidget *framed = dialog->isVisible() ? dialog : window;
-    QMargins frame;
-    if (framed) {
-        const QRect outer = framed->frameGeometry();
-        const QRect inner = framed->geometry();
-        frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
-    }
+    // The dialog's frame is unknown until the window manager has put it round: the one it put
+    // round the program's other windows is the best guess.
+    const QMargins frame = WindowPlacement::expectedFrame(dialog);
 
     auto *sidebar = dialog->findChild<QListView *>(QStringLiteral("sidebar"));
     auto *files = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
@@ -270,7 +264,7 @@ void fitFileDialog(QFileDialog *dialog, const QWidget *over)
     const QRect placed = fittedDialogFrame(wanted.grownBy(frame), least, around, room);
     const QSize size = placed.marginsRemoved(frame).size();
     dialog->resize(size);
-    dialog->move(placed.topLeft());
+    WindowPlacement::moveFrameTo(dialog, placed.topLeft());
     if (splitter && sidebar && splitter->count() == 2) {
         const int room = size.width() - margins.left() - margins.right() - handle;
         const int side = qMin(sidebarNeeded, int(room * kSidebarShare));

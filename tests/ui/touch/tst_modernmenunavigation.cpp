@@ -122,7 +122,7 @@ void TestModernMenuNavigation::homeOpensBesideItsButton_data()
     QTest::newRow("left") << int(MP_LEFT) << QRect(0, 0, 50, 800) << QPoint(2, 100)
                           << QRect(2, 100, 46, 46) << QPoint(52, 100);
     QTest::newRow("right") << int(MP_RIGHT) << QRect(1230, 0, 50, 800) << QPoint(2, 100)
-                           << QRect(1232, 100, 46, 46) << QPoint(977, 100);
+                           << QRect(1232, 100, 46, 46) << QPoint(962, 100);
     QTest::newRow("bottom, at the left edge")
             << int(MP_BOTTOM) << QRect(0, 723, 818, 77) << QPoint(2, 2) << QRect(2, 725, 56, 73)
             << QPoint(0, 197);
@@ -147,17 +147,44 @@ void TestModernMenuNavigation::homeOpensBesideItsButton()
     touch(rig.panel->homeButton());
     QTRY_VERIFY(rig.home()->isVisible());
     settle(rig.home());
-    // Beside a bar on a side edge the menu has no pointer band, which would point up.
+    // Beside a bar on a side edge the menu has no pointer band, which would point up, but a
+    // pointer at its side instead, level with the button.
     const bool side = position == MP_LEFT || position == MP_RIGHT;
     auto *pointerDown = rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowBottom"));
     auto *pointerUp = rig.home()->findChild<QWidget *>(QStringLiteral("widgetArrowTop"));
+    const int band = pointerDown->height();
     QCOMPARE(rig.home()->geometry(),
-             QRect(dialogPos, QSize(250, side ? 518 - pointerDown->height() : 518)));
+             QRect(dialogPos, side ? QSize(250 + band, 518 - band) : QSize(250, 518)));
     QVERIFY(rig.panel->homeButton()->isChecked());
     // Otherwise the pointer band faces the button.
     const bool down = position == MP_BOTTOM;
     QCOMPARE(pointerDown->isVisible(), down);
     QCOMPARE(pointerUp->isVisible(), !down && !side);
+    auto *sideways = rig.home()->findChild<QWidget *>(QStringLiteral("arrowSide"));
+    QCOMPARE(sideways && sideways->isVisible(), side);
+    if (side) {
+        const QRect pointer(sideways->mapTo(rig.window.get(), QPoint()), sideways->size());
+        QCOMPARE(pointer.center().y(), homeButton.center().y());
+        if (position == MP_LEFT)
+            QCOMPARE(pointer.left(), dialogPos.x());
+        else
+            QCOMPARE(pointer.right(), dialogPos.x() + 250 + band - 1);
+        // The entries stand beside it, not under it.
+        auto *entries = rig.home()->findChild<QWidget *>(QStringLiteral("widgetButtons"));
+        QVERIFY(!entries->geometry().intersects(sideways->geometry()));
+        // Its tip, the narrow end of the picture, faces the bar.
+        const QImage picture = qobject_cast<CustomWidget *>(sideways)->icon().toImage();
+        const auto opaqueIn = [&picture](int column) {
+            int count = 0;
+            for (int y = 0; y < picture.height(); ++y)
+                count += qAlpha(picture.pixel(column, y)) > 128 ? 1 : 0;
+            return count;
+        };
+        const int nearBar = opaqueIn(position == MP_LEFT ? 1 : picture.width() - 2);
+        const int farFromBar = opaqueIn(position == MP_LEFT ? picture.width() - 2 : 1);
+        QVERIFY2(2 * nearBar < farFromBar,
+                 qPrintable(QStringLiteral("%1 against %2").arg(nearBar).arg(farFromBar)));
+    }
 }
 
 void TestModernMenuNavigation::secondHomeTouchLeavesTheDialogAlone()
