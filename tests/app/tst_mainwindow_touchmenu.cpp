@@ -17,6 +17,7 @@
 #include "storage/documents/savefiledialog.h"
 #include "ui/touch/customtooldialog.h"
 #include "ui/touch/moderndialogcolorline.h"
+#include "ui/touch/moderndialoghome.h"
 #include "ui/touch/moderndialogpen.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenuedit.h"
@@ -49,6 +50,7 @@ private slots:
     void pageButtonShowsThePagesAndLocateShowsTheNavigator();
     void tapWhileItFadesOutBringsItBack_data();
     void tapWhileItFadesOutBringsItBack();
+    void escapeClosesTheHomeMenuAndItsSaveAsPanel();
     void sessionToolsHandleOpensTheSessionToolsPanel();
     void undoAndRedoFollowTheDocumentAcrossModes();
     void toolButtonsStayWholeInTheirStrip_data();
@@ -205,6 +207,27 @@ void TestMainWindowTouchMenu::tapWhileItFadesOutBringsItBack()
     QVERIFY(!popup->isFadingOut());
     QVERIFY(popup->isVisible());
     QVERIFY(button->isChecked());
+}
+
+void TestMainWindowTouchMenu::escapeClosesTheHomeMenuAndItsSaveAsPanel()
+{
+    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
+    ModernDialogHome *home = navigation->homeDialog();
+    for (bool saveAs : {false, true}) {
+        click(navigation->homeButton());
+        QTRY_VERIFY(home->isVisible() && !home->isAnimationRunning());
+        if (saveAs) {
+            click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
+            QTRY_VERIFY(home->saveAsPanel() && home->saveAsPanel()->isVisible()
+                        && !home->saveAsPanel()->isAnimationRunning());
+        }
+        QWidget *keys = QApplication::focusWidget();
+        QVERIFY(keys);
+        QTest::keyClick(keys, Qt::Key_Escape);
+        QTRY_VERIFY(!home->isVisible());
+        QVERIFY(!home->saveAsPanel() || !home->saveAsPanel()->isVisible());
+        QVERIFY(!navigation->homeButton()->isChecked());
+    }
 }
 
 void TestMainWindowTouchMenu::sessionToolsHandleOpensTheSessionToolsPanel()

@@ -4,6 +4,7 @@
 #include "app/mainwindow.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
+#include "common/testpart.h"
 #include "common/virtualscreen.h"
 #include "core/settings.h"
 #include "ui/classic/classicmenu.h"
@@ -75,6 +76,8 @@ private:
     void save(const QImage &shot, const QString &name) const;
 
     QString m_shots;
+    // The data rows added so far, counted across the functions, for the CTest entry's part.
+    int m_rows = 0;
     QRect m_bar;
     QPoint m_pens;
     QPoint m_home;
@@ -101,6 +104,8 @@ void TestScreensFitRun::addRows(const QSize &screen)
     QTest::addColumn<int>("position");
     for (double scale : {1.0, 1.5, 2.0}) {
         for (int position : {int(MP_BOTTOM), int(MP_LEFT)}) {
+            if (!TestPart::runsRow(m_rows++))
+                continue;
             QTest::addRow("%dx%d-scale%s-%s", screen.width(), screen.height(),
                           scale == 1.0   ? "1"
                           : scale == 1.5 ? "1.5"
@@ -312,6 +317,9 @@ void TestScreensFitRun::checkFit()
 
 void TestScreensFitRun::classicMoreRowOpensTheShapeRow()
 {
+    // It counts as the row after the screens' rows; one CTest entry of the test runs it.
+    if (!TestPart::runsRow(m_rows))
+        QSKIP("another part of this test runs this check");
     const QSize screen(1280, 800);
     const QByteArray settingsText = QByteArrayLiteral(
             "[General]\nstartWindowed=false\nclassicMode=true\nautoUpdate=false\nuiScale=2\n");

@@ -21,6 +21,7 @@
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QBuffer>
+#include <QImageReader>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,6 +121,7 @@ private slots:
     void init();
     void cleanup();
     void pictureBecomesTiledBackgroundInTwoUndoSteps();
+    void largePictureBecomesBackgroundAtTheSizeShown_data();
     void largePictureBecomesBackgroundAtTheSizeShown();
     void twoSelectedObjectsShowNoPopup();
     void defaultBackground_data();
@@ -256,17 +258,41 @@ void TestBackgrounds::pictureBecomesTiledBackgroundInTwoUndoSteps()
 // A picture of 8000 x 8000 pixels (a few hundred bytes as a 1-bit PNG) set as the background is
 // held no larger than the board shows the page at its highest zoom, while a save still stores
 // the file as it is, and undoing and redoing keeps it as small.
+void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    // A PNG is kept as its file; a lesson's record holds only PNG, so a photo is stored as
+    // the PNG of what the page shows.
+    QTest::newRow("PNG") << QByteArray("PNG");
+    QTest::newRow("JPEG") << QByteArray("JPEG");
+}
+
 void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
 {
+    QFETCH(QByteArray, format);
+    const bool png = format == "PNG";
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("large.png"));
-    QImage large(8000, 8000, QImage::Format_Mono);
-    large.fill(1);
-    QVERIFY(large.save(path, "PNG"));
+    const QString path
+            = folder.filePath(png ? QStringLiteral("large.png") : QStringLiteral("large.jpg"));
+    {
+        QImage large(8000, 8000, png ? QImage::Format_Mono : QImage::Format_Grayscale8);
+        large.fill(png ? 1 : 255);
+        QVERIFY(large.save(path, format.constData()));
+    }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray fileBytes = file.readAll();
-    QVERIFY(fileBytes.size() < 100 * 1024);
+    QVERIFY(fileBytes.size() < 2 * 1024 * 1024);
+    // What a record keeps: the PNG file itself, or a PNG of the picture as the page shows it.
+    const auto storedAsItShould = [&](const QByteArray &stored, const QPixmap &shown) {
+        if (png)
+            return stored == fileBytes;
+        QBuffer buffer;
+        buffer.setData(stored);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        return reader.format() == "png" && reader.size() == shown.size();
+    };
 
     auto *picture = new BImage();
     picture->setRequestedSize(QSizeF(200, 200));
@@ -291,8 +317,9 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
                                 .arg(page()->background().pixmap.width())
                                 .arg(page()->background().pixmap.height())));
     const BProperties record = page()->background().toProperties();
-    QCOMPARE(QByteArray::fromBase64(record.value(QStringLiteral("backgroundPixmap")).toLatin1()),
-             fileBytes);
+    QVERIFY(storedAsItShould(
+            QByteArray::fromBase64(record.value(QStringLiteral("backgroundPixmap")).toLatin1()),
+            page()->background().pixmap));
 
     // The record read back, as an undo step or a reopened lesson does, is shown as small.
     undoStack()->undo();
@@ -302,9 +329,10 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
     PageBackground read;
     read.fromProperties(record);
     QVERIFY(shownSmall(read.pixmap));
-    QCOMPARE(QByteArray::fromBase64(
-                     read.toProperties().value(QStringLiteral("backgroundPixmap")).toLatin1()),
-             fileBytes);
+    QVERIFY(storedAsItShould(
+            QByteArray::fromBase64(
+                    read.toProperties().value(QStringLiteral("backgroundPixmap")).toLatin1()),
+            read.pixmap));
 }
 
 void TestBackgrounds::twoSelectedObjectsShowNoPopup()

@@ -12,6 +12,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QList>
 #include <QPair>
 #include <QPixmap>
@@ -289,6 +290,29 @@ void ModernDialogHome::focusOutEvent(QFocusEvent *event)
     CustomWidget::focusOutEvent(event);
 }
 
+void ModernDialogHome::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes the menu with its Save As panel, from wherever in it the keys are.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        closeMenu();
+        return;
+    }
+    CustomWidget::keyPressEvent(event);
+}
+
+bool ModernDialogHome::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_saveAsPanel && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            closeMenu();
+            return true;
+        }
+    }
+    return CustomWidget::eventFilter(watched, event);
+}
+
 void ModernDialogHome::newDocument()
 {
     closeMenu();
@@ -378,6 +402,7 @@ void ModernDialogHome::createSaveAsPanel()
 {
     m_saveAsPanel = new CustomWidget(parentWidget());
     m_saveAsPanel->setObjectName(QStringLiteral("saveAsPanel"));
+    m_saveAsPanel->installEventFilter(this);
     m_saveAsPanel->hide();
     m_saveAsPanel->setAnimationType(OPACITY);
     m_saveAsPanel->setBackgroundColor(kSaveAsPanelColor);

@@ -48,6 +48,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    // Escape in the Save As panel closes the whole menu too.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void newDocument();

@@ -9,8 +9,12 @@
 #include "settings_ui/sessiontoolsdialog.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QGridLayout>
 #include <QResizeEvent>
+
+#include <utility>
 
 namespace {
 constexpr int kSpacing = 5;
@@ -69,6 +73,14 @@ ModernDialogHome *ModernMenuNavigation::homeDialog() const
             m_homeDialog->disconnectItems();
         connect(m_homeDialog, &CustomWidget::visibleChanged, self,
                 &ModernMenuNavigation::onWidgetVisibleChanged);
+        // The press of a tap on Home takes the keys from the open menu, which closes it: that
+        // tap's click must leave it closed.
+        connect(m_homeDialog, &CustomWidget::hideAnimationStarted, self, [self] {
+            QWidget *home = self->m_homeButton;
+            self->m_homeClosedByItsButton
+                    = QApplication::mouseButtons() != Qt::NoButton
+                      && home->rect().contains(home->mapFromGlobal(QCursor::pos()));
+        });
     }
     return m_homeDialog;
 }
@@ -223,16 +235,20 @@ void ModernMenuNavigation::mainItemClicked()
 void ModernMenuNavigation::onWidgetVisibleChanged(bool visible)
 {
     QObject *widget = sender();
-    if (widget == m_homeDialog)
+    if (widget == m_homeDialog) {
         m_homeButton->setChecked(visible);
-    else if (widget == m_oneTouchTool)
+        if (visible)
+            m_homeClosedByItsButton = false;
+    } else if (widget == m_oneTouchTool)
         m_oneTouchButton->setChecked(visible);
 }
 
 void ModernMenuNavigation::showHomeDialog()
 {
-    // Checked while the dialog is open: a second touch neither closes nor moves it. A touch
-    // while it fades out brings it back, or the touch would be lost.
+    // A tap on Home while its menu is open closes it (its press did). Any other tap while the
+    // menu fades out brings it back, or the tap would be lost.
+    if (std::exchange(m_homeClosedByItsButton, false))
+        return;
     if (m_homeButton->isChecked() && !homeDialog()->isFadingOut())
         return;
     placeHomeDialog();

@@ -77,6 +77,8 @@ private:
     mutable ModernDialogHome *m_homeDialog = nullptr;
     QPointer<QWidget> m_dialogHost;
     bool m_itemsConnected = true;
+    // The menu's last close came from a press on Home: the click that follows keeps it shut.
+    bool m_homeClosedByItsButton = false;
     SessionToolsDialog *m_sessionToolsDialog = nullptr;
     ResourceBankDialog *m_resourceBankDialog = nullptr;
     std::function<ResourceBankDialog *()> m_resourceBankMaker;

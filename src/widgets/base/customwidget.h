@@ -252,6 +252,8 @@ signals:
     void colorClicked(QColor color);
     void closed();
     void showAnimationEnded();
+    // An animated hide began; hideAnimationEnded() follows unless it is turned round.
+    void hideAnimationStarted();
     void hideAnimationEnded();
     void visibleChanged(bool visible);
     void widgetMoved();

@@ -529,6 +529,7 @@ void CustomWidget::hideWidget()
     m_hideAnimationRunning = true;
     prepareAnimation(false, turning);
     m_hideGroup->start();
+    emit hideAnimationStarted();
 }
 
 void CustomWidget::hideAnimationFinished()
