@@ -8,6 +8,7 @@
 #include "records/toolselection.h"
 #include "stopvlc.h"
 #include "vlclibrary.h"
+#include "vlcstopgate.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -18,6 +19,7 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QThread>
 #include <QThreadPool>
@@ -312,7 +314,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
 
     if (source.isEmpty()) {
         if (m_player)
-            vlc().mediaPlayerStop(m_player);
+            m_stopGate->stop(m_player);
         m_startPending = false;
         qDebug() << "File source is empty!";
         return false;
@@ -429,7 +431,7 @@ bool BMultimedia::setFileSource(const QString &path, bool isLocal)
     if (!qFuzzyCompare(m_playbackSpeed, 1.0))
         setPlaybackRate(m_playbackSpeed);
 
-    vlc().mediaPlayerStop(m_player);
+    m_stopGate->stop(m_player);
     m_startPending = true;
     if (vlc().mediaPlayerPlay(m_player) != 0) {
         m_startPending = false;
@@ -492,7 +494,7 @@ void BMultimedia::releasePlayer()
         if ((state != libvlc_Stopped && state != libvlc_Ended && state != libvlc_Error
              && state != libvlc_NothingSpecial)
             || m_startPending)
-            vlc().mediaPlayerStop(m_player);
+            m_stopGate->stop(m_player);
         m_startPending = false;
         vlc().videoSetCallbacks(m_player, nullptr, nullptr, nullptr, nullptr);
         vlc().mediaPlayerRelease(m_player);
@@ -691,7 +693,7 @@ void BMultimedia::stopPlayer()
 {
     if (!m_player)
         return;
-    vlc().mediaPlayerStop(m_player);
+    m_stopGate->stop(m_player);
     m_startPending = false;
     m_deviceSource.clear();
 }
@@ -700,7 +702,7 @@ void BMultimedia::play()
 {
     if (!m_player)
         return;
-    vlc().mediaPlayerStop(m_player);
+    m_stopGate->stop(m_player);
     m_startPending = true;
     if (vlc().mediaPlayerPlay(m_player) != 0) {
         m_startPending = false;
@@ -769,7 +771,7 @@ void BMultimedia::replaySlot()
 void BMultimedia::close()
 {
     if (m_player)
-        QThreadPool::globalInstance()->start(new StopVlc(m_player));
+        QThreadPool::globalInstance()->start(new StopVlc(m_player, m_stopGate));
     m_startPending = false;
     m_deviceSource.clear();
     m_mediaOptions.clear();
@@ -900,10 +902,15 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
         libvlc_media_player_t *player = self->m_player;
         if (!player)
             break;
+        const libvlc_time_t time = event->u.media_player_time_changed.new_time;
         if (self->m_isCamera) {
-            emit self->timeElapsed(vlc().mediaPlayerGetTime(player));
+            emit self->timeElapsed(time);
             break;
         }
+        // The questions below wait for the player, which a stop holds until this returns.
+        if (!self->m_stopGate->tryEnter())
+            break;
+        const auto leave = qScopeGuard([self] { self->m_stopGate->leave(); });
         if (self->m_duration <= 0) {
             libvlc_media_t *media = vlc().mediaPlayerGetMedia(player);
             if (media) {
@@ -924,8 +931,7 @@ void BMultimedia::handleVlcEvent(const libvlc_event_t *event, void *data)
                 self->m_resolutionPending = false;
             } else {
                 // Media without pictures (a sound opened as video) waits only a moment.
-                sizeUnknown = vlc().videoGetTrackCount(player) > 0
-                              || vlc().mediaPlayerGetTime(player) < kSizeWaitMs;
+                sizeUnknown = vlc().videoGetTrackCount(player) > 0 || time < kSizeWaitMs;
             }
         }
         if (!self->m_autoplay && !sizeUnknown) {
@@ -1033,7 +1039,7 @@ bool BMultimedia::event(QEvent *event)
         const libvlc_state_t state = vlc().mediaPlayerGetState(m_player);
         const bool still = m_stillAfterResize.exchange(false) || state != libvlc_Playing;
         const libvlc_time_t time = vlc().mediaPlayerGetTime(m_player);
-        vlc().mediaPlayerStop(m_player);
+        m_stopGate->stop(m_player);
         unsigned width = 0;
         unsigned height = 0;
         if (vlc().videoGetSize(m_player, 0, &width, &height) != 0 || !width || !height)
@@ -1180,7 +1186,7 @@ void BMultimedia::setProperties(const BProperties &properties)
     }
     switch (state) {
     case 0:
-        QThreadPool::globalInstance()->start(new StopVlc(m_player));
+        QThreadPool::globalInstance()->start(new StopVlc(m_player, m_stopGate));
         break;
     case 1: {
         if (_fileSource.isEmpty())

@@ -2,6 +2,7 @@
 #define BMULTIMEDIA_H
 
 #include "model/bimage.h"
+#include "vlcstopgate.h"
 
 #include <QColor>
 #include <QEvent>
@@ -16,6 +17,7 @@
 
 #include <atomic>
 #include <cstdarg>
+#include <memory>
 
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
@@ -178,6 +180,8 @@ private:
     void allocateFrame(const QSize &size, QImage::Format format);
 
     libvlc_media_player_t *m_player = nullptr;
+    // Shared with the stops queued on the thread pool, which may outlive this object.
+    std::shared_ptr<VlcStopGate> m_stopGate = std::make_shared<VlcStopGate>();
     libvlc_event_manager_t *m_eventManager = nullptr;
     libvlc_instance_t *m_instance = nullptr;
     bool m_isLocal = true;

@@ -1,9 +1,13 @@
 #include "stopvlc.h"
 
 #include "vlclibrary.h"
+#include "vlcstopgate.h"
 
-StopVlc::StopVlc(libvlc_media_player_t *player)
+#include <utility>
+
+StopVlc::StopVlc(libvlc_media_player_t *player, std::shared_ptr<VlcStopGate> gate)
     : m_player(player)
+    , m_gate(std::move(gate))
 {
     setAutoDelete(true);
     if (m_player)
@@ -19,5 +23,5 @@ StopVlc::~StopVlc()
 void StopVlc::run()
 {
     if (m_player)
-        VlcLibrary::instance()->mediaPlayerStop(m_player);
+        m_gate->stop(m_player);
 }

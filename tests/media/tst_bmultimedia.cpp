@@ -4,6 +4,7 @@
 #include "common/testsounddaemon.h"
 #include "core/settings.h"
 #include "media/bmultimedia.h"
+#include "media/vlclibrary.h"
 #include "model/objectkindregistry.h"
 #include "records/toolselection.h"
 
@@ -12,12 +13,69 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <thread>
+
+namespace {
+// Stands between the media object and libvlc: a question that libvlc's event handler asks the
+// player is held until a stop of that player has begun, the moment a busy machine can pick.
+struct HeldQuestions
+{
+    static inline std::thread::id guiThread;
+    static inline std::atomic<bool> asked{false};
+    static inline std::atomic<bool> stopBegun{false};
+    static inline std::optional<VlcLibrary> real;
+
+    // Off the window's thread only: its own questions never meet its own stop.
+    static void hold()
+    {
+        if (std::this_thread::get_id() == guiThread)
+            return;
+        asked = true;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!stopBegun && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // Long enough for the stop to hold the player and wait for this handler.
+        if (stopBegun)
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    static libvlc_time_t getTime(libvlc_media_player_t *player)
+    {
+        hold();
+        return real->mediaPlayerGetTime(player);
+    }
+    static int getSize(libvlc_media_player_t *player, unsigned num, unsigned *x, unsigned *y)
+    {
+        hold();
+        return real->videoGetSize(player, num, x, y);
+    }
+    static int trackCount(libvlc_media_player_t *player)
+    {
+        hold();
+        return real->videoGetTrackCount(player);
+    }
+    static void setPause(libvlc_media_player_t *player, int pause)
+    {
+        hold();
+        real->mediaPlayerSetPause(player, pause);
+    }
+    static void stop(libvlc_media_player_t *player)
+    {
+        stopBegun = true;
+        real->mediaPlayerStop(player);
+    }
+};
+} // namespace
 
 class TestBMultimedia : public QObject
 {
@@ -46,6 +104,8 @@ private slots:
     void endOfClipLoopsOrStops();
     void framesAreHandedOverWhole();
     void paintingWhilePlayingIsSafe();
+    void stopNeverWaitsForTheEventHandler_data();
+    void stopNeverWaitsForTheEventHandler();
 
 private:
     QString m_clip;
@@ -539,6 +599,52 @@ void TestBMultimedia::paintingWhilePlayingIsSafe()
     auto *still = dynamic_cast<BMultimedia *>(copy.get());
     QVERIFY(still && !still->player());
     QVERIFY(still->paintedFrameBits() != original.paintedFrameBits());
+}
+
+void TestBMultimedia::stopNeverWaitsForTheEventHandler_data()
+{
+    QTest::addColumn<bool>("camera");
+    QTest::newRow("a camera's preview") << true;
+    QTest::newRow("a clip before its first picture") << false;
+}
+
+void TestBMultimedia::stopNeverWaitsForTheEventHandler()
+{
+    QFETCH(bool, camera);
+    BMultimedia media(QString(), false);
+    media.setAutoplay(false);
+    media.setOpensAsCamera(camera);
+    QSignalSpy ticks(&media, &BMultimedia::timeElapsed);
+    auto *library = const_cast<VlcLibrary *>(VlcLibrary::instance());
+    QVERIFY(library);
+    HeldQuestions::real.emplace(*library);
+    HeldQuestions::guiThread = std::this_thread::get_id();
+    HeldQuestions::asked = false;
+    HeldQuestions::stopBegun = false;
+    library->mediaPlayerGetTime = &HeldQuestions::getTime;
+    library->videoGetSize = &HeldQuestions::getSize;
+    library->videoGetTrackCount = &HeldQuestions::trackCount;
+    library->mediaPlayerSetPause = &HeldQuestions::setPause;
+    library->mediaPlayerStop = &HeldQuestions::stop;
+    const auto restore = qScopeGuard([library] { *library = *HeldQuestions::real; });
+
+    QVERIFY(media.setFileSourceAt(QPointF(), m_clip, true));
+    QCOMPARE(media.isCamera(), camera);
+    // Stopped while the handler asks, or once a camera's clock has run a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(HeldQuestions::asked || ticks.count() >= 3, kConditionDeadlineMs);
+    QSemaphore stopped;
+    std::thread watchdog([&stopped] {
+        if (!stopped.tryAcquire(1, 60000))
+            qFatal("The player's stop never returned: it waited for the event handler, which "
+                   "waited for the stop.");
+    });
+    media.stopPlayer();
+    stopped.release();
+    watchdog.join();
+    QVERIFY(HeldQuestions::stopBegun);
+    // The camera's clock comes from the events themselves.
+    if (camera)
+        QVERIFY(ticks.count() >= 3);
 }
 
 TAVRIN_TEST_MAIN(TestBMultimedia)
