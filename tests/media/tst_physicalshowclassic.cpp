@@ -391,13 +391,15 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile_data()
     QTest::addColumn<QString>("folderName");
     QTest::addColumn<bool>("replacing");
     QTest::addColumn<QString>("probed");
-    QTest::addColumn<QString>("sound");
+    // MPEG audio is written as layer 2 or 3, whichever of libvlc's encoders opens first.
+    QTest::addColumn<QStringList>("sound");
     QTest::newRow("MP4 over a lesson video")
             << 0 << QStringLiteral("lesson") << true
-            << QStringLiteral("h264,320,240 mov,mp4,m4a,3gp,3g2,mj2") << QStringLiteral("mp2");
+            << QStringLiteral("h264,320,240 mov,mp4,m4a,3gp,3g2,mj2")
+            << QStringList{QStringLiteral("mp2"), QStringLiteral("mp3")};
     QTest::newRow("OGV in a folder named with chain characters")
             << 1 << QStringLiteral("it's \"a,b}\" {x}:y\\z") << false
-            << QStringLiteral("theora,320,240 ogg") << QStringLiteral("vorbis");
+            << QStringLiteral("theora,320,240 ogg") << QStringList{QStringLiteral("vorbis")};
 }
 
 void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
@@ -406,7 +408,7 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     QFETCH(QString, folderName);
     QFETCH(bool, replacing);
     QFETCH(QString, probed);
-    QFETCH(QString, sound);
+    QFETCH(QStringList, sound);
     FakeCameraSource source(FakeCameraSource::oneCamera(), m_clip);
     QTemporaryDir base;
     QVERIFY(QDir(base.path()).mkpath(folderName));
@@ -458,7 +460,8 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     QCOMPARE(added.count(), 1);
     QCOMPARE(added.at(0).at(0).toString(), target);
     QCOMPARE(probe(target), probed);
-    QCOMPARE(probeSound(target), sound);
+    const QString soundCodec = probeSound(target);
+    QVERIFY2(sound.contains(soundCodec), qPrintable(soundCodec));
     // One file, where the teacher asked for it.
     QCOMPARE(folder.entryList(QDir::Files | QDir::NoDotAndDotDot),
              QStringList{target.section('/', -1)});
