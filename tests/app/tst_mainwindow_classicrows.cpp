@@ -55,6 +55,8 @@ private:
     void click(QWidget *widget);
     // Clicks a bar item, through the More row when it does not fit on the bar.
     void clickBarItem(const QString &name);
+    // Opens the background chooser from the Insert row; null when it does not show.
+    ClassicMenuBackgroungs *openBackgroundChooser();
     // Right-clicks the board at a point of the window and hands the menu that opens to
     // choose, which picks its entry; every pop-up is closed afterwards.
     void rightClickBoard(const QPoint &inWindow,
@@ -106,6 +108,20 @@ void TestMainWindowClassicRows::clickBarItem(const QString &name)
         QTRY_VERIFY(item->isVisible());
     }
     click(item);
+}
+
+ClassicMenuBackgroungs *TestMainWindowClassicRows::openBackgroundChooser()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("Insert"));
+    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
+    if (!QTest::qWaitFor([row] { return row->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
+    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
+    if (!QTest::qWaitFor([chooser] { return chooser->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    return chooser;
 }
 
 void TestMainWindowClassicRows::rightClickBoard(const QPoint &inWindow,
@@ -180,13 +196,8 @@ void TestMainWindowClassicRows::rulerFromMathToolsIsShown()
 
 void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
 {
-    ClassicMenu *bar = m_window->classicBar();
-    clickBarItem(QStringLiteral("Insert"));
-    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
-    QTRY_VERIFY(row->isVisible());
-    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
-    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
-    QTRY_VERIFY(chooser->isVisible());
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    QVERIFY(chooser);
 
     CustomWidget *picture = nullptr;
     for (CustomWidget *widget : chooser->findChildren<CustomWidget *>()) {
@@ -241,13 +252,8 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     ToolSelection::instance()->setPageBackground(before);
     QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
 
-    ClassicMenu *bar = m_window->classicBar();
-    clickBarItem(QStringLiteral("Insert"));
-    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
-    QTRY_VERIFY(row->isVisible());
-    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
-    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
-    QTRY_VERIFY(chooser->isVisible());
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    QVERIFY(chooser);
     CustomWidget *browse = chooser->findChild<CustomWidget *>(QStringLiteral("Browse"));
     QVERIFY(browse);
     LogCapture log;
