@@ -253,6 +253,9 @@ public:
     // The handwriting recogniser whose texts land through textRecognized; set by the
     // recognition commands.
     void setHandwritingRecognizer(HandRecognitionText *recognizer);
+    // The largest size a background picture is decoded at: what the board shows its page with
+    // at the highest zoom. Invalid without a board view.
+    QSize backgroundPictureBound() const;
 
 signals:
     void loadDocument(QString fileName);

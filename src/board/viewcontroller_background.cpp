@@ -82,13 +82,9 @@ void ViewController::setImageAsBackground(QString imgId)
 
 void ViewController::setBackgroundPicture(PageBackground *background, BImage *image) const
 {
-    // The page needs no more pixels than the board shows it with at its highest zoom: a photo
-    // of tens of megapixels is decoded that small, and its file's bytes are what a save keeps.
-    QSize most;
-    if (_view) {
-        const qreal scale = _view->maximumZoom() * _view->devicePixelRatioF();
-        most = (QSizeF(_view->viewport()->size()) * scale).toSize();
-    }
+    // A photo of tens of megapixels is decoded no larger than the board can show it, and its
+    // file's bytes are what a save keeps.
+    const QSize most = backgroundPictureBound();
     const QString source = image->sourcePath();
     const QSize fileSize = QImageReader(source).size();
     if (fileSize.isValid() && (image->isKeptAsFile() || image->pixmap().size() == fileSize)) {
@@ -103,6 +99,15 @@ void ViewController::setBackgroundPicture(PageBackground *background, BImage *im
     // lose the picture the teacher placed.
     background->pixmap = QPixmap::fromImage(image->toImage());
     background->pixmapPath = source;
+}
+
+QSize ViewController::backgroundPictureBound() const
+{
+    // The page needs no more pixels than the board shows it with at its highest zoom.
+    if (!_view)
+        return QSize();
+    const qreal scale = _view->maximumZoom() * _view->devicePixelRatioF();
+    return (QSizeF(_view->viewport()->size()) * scale).toSize();
 }
 
 void ViewController::setBackground()

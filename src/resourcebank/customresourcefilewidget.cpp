@@ -69,14 +69,32 @@ CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
 
 CustomResourceFileWidget::~CustomResourceFileWidget()
 {
+    dropThumbnailReader();
+}
+
+void CustomResourceFileWidget::dropThumbnailReader()
+{
     if (!imageReader)
         return;
+    disconnect(imageReader, nullptr, this, nullptr);
     // A job still waiting in the pool is taken back and never runs; a running one ends on
     // its own and its picture goes nowhere.
     if (QThreadPool::globalInstance()->tryTake(imageReader))
         delete imageReader;
     else
         imageReader->release();
+    imageReader = nullptr;
+}
+
+void CustomResourceFileWidget::readThumbnail(const QString &path)
+{
+    dropThumbnailReader();
+    // Decoded off the window's thread at the tile's size, however large the file is.
+    const int side = int(kIconSide * Settings::instance()->uiScale);
+    imageReader = new ImageReader(path, QSize(side, side));
+    connect(imageReader, &ImageReader::image, this, &CustomResourceFileWidget::setIcon);
+    connect(imageReader, &ImageReader::error, this, &CustomResourceFileWidget::thumbnailFailed);
+    imageReader->start();
 }
 
 void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
@@ -105,11 +123,7 @@ void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
     if (ignoreIcon)
         return;
     if (Settings::instance()->isImageFile(path)) {
-        const int side = int(kIconSide * s);
-        imageReader = new ImageReader(path, QSize(side, side));
-        connect(imageReader, &ImageReader::image, this, &CustomResourceFileWidget::setIcon);
-        connect(imageReader, &ImageReader::error, this, &CustomResourceFileWidget::thumbnailFailed);
-        imageReader->start();
+        readThumbnail(path);
     } else {
         setIconPath(path);
     }
@@ -162,7 +176,11 @@ void CustomResourceFileWidget::setIcon(const QImage &pix)
 
 void CustomResourceFileWidget::setIconFromLocalImage(const QString &imagePath)
 {
-    showPicture(QPixmap(imagePath), Qt::KeepAspectRatio);
+    // The program's own icons show as they are; a downloaded thumbnail may be of any size.
+    if (imagePath.startsWith(QLatin1String(":/")))
+        showPicture(QPixmap(imagePath), Qt::KeepAspectRatio);
+    else
+        readThumbnail(imagePath);
 }
 
 void CustomResourceFileWidget::setForSelect(bool t)

@@ -55,6 +55,10 @@ private slots:
 
 private:
     void showPicture(const QPixmap &picture, Qt::AspectRatioMode mode);
+    // A picture file's thumbnail, shown once it is decoded; a file that does not decode shows
+    // the type's icon.
+    void readThumbnail(const QString &path);
+    void dropThumbnailReader();
     void setCaption(const QString &text);
 
     QVBoxLayout *layout = nullptr;

@@ -5,12 +5,15 @@
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
+#include "common/filedialoganswer.h"
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
@@ -18,12 +21,15 @@
 #include "ui/classic/classicmenubackgroungs.h"
 
 #include <QFontDatabase>
+#include <QImageWriter>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -38,6 +44,8 @@ private slots:
     void printCurrentPageOpensThePrintDialog();
     void rulerFromMathToolsIsShown();
     void gridPictureTilesThePageBackground();
+    void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data();
+    void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows();
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
     void shapeRowSpellsParallelogram();
@@ -47,6 +55,8 @@ private:
     void click(QWidget *widget);
     // Clicks a bar item, through the More row when it does not fit on the bar.
     void clickBarItem(const QString &name);
+    // Opens the background chooser from the Insert row; null when it does not show.
+    ClassicMenuBackgroungs *openBackgroundChooser();
     // Right-clicks the board at a point of the window and hands the menu that opens to
     // choose, which picks its entry; every pop-up is closed afterwards.
     void rightClickBoard(const QPoint &inWindow,
@@ -98,6 +108,20 @@ void TestMainWindowClassicRows::clickBarItem(const QString &name)
         QTRY_VERIFY(item->isVisible());
     }
     click(item);
+}
+
+ClassicMenuBackgroungs *TestMainWindowClassicRows::openBackgroundChooser()
+{
+    ClassicMenu *bar = m_window->classicBar();
+    clickBarItem(QStringLiteral("Insert"));
+    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
+    if (!QTest::qWaitFor([row] { return row->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
+    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
+    if (!QTest::qWaitFor([chooser] { return chooser->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    return chooser;
 }
 
 void TestMainWindowClassicRows::rightClickBoard(const QPoint &inWindow,
@@ -172,13 +196,8 @@ void TestMainWindowClassicRows::rulerFromMathToolsIsShown()
 
 void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
 {
-    ClassicMenu *bar = m_window->classicBar();
-    clickBarItem(QStringLiteral("Insert"));
-    CustomWidget *row = bar->panel(ClassicMenu::InsertPanel);
-    QTRY_VERIFY(row->isVisible());
-    click(row->findChild<CustomWidget *>(QStringLiteral("Background Image")));
-    ClassicMenuBackgroungs *chooser = bar->backgroundChooser();
-    QTRY_VERIFY(chooser->isVisible());
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    QVERIFY(chooser);
 
     CustomWidget *picture = nullptr;
     for (CustomWidget *widget : chooser->findChildren<CustomWidget *>()) {
@@ -196,6 +215,77 @@ void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
     QTRY_COMPARE(page->background().pixmapPath, path);
     QCOMPARE(page->background().fillMode, PageBackground::TILED);
     QVERIFY(!page->background().pixmap.isNull());
+}
+
+void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("shown");
+    // A quarter of a gigabyte as a pixmap: scaled while it is read, row by row.
+    QTest::newRow("8000 square") << 8000 << true;
+    // Past what any picture may hold: refused, and the page keeps its background.
+    QTest::newRow("20000 square") << 20000 << false;
+}
+
+void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows()
+{
+    QFETCH(int, side);
+    QFETCH(bool, shown);
+    // A 1-bit PNG of a few kilobytes, black on the left half and white on the right.
+    QImage picture(side, side, QImage::Format_Mono);
+    picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const int halfBytes = side / 16;
+    for (int y = 0; y < side; ++y) {
+        uchar *line = picture.scanLine(y);
+        std::memset(line, 0x00, halfBytes);
+        std::memset(line + halfBytes, 0xff, picture.bytesPerLine() - halfBytes);
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("huge.png"));
+    QImageWriter writer(path, "png");
+    QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
+    picture = QImage();
+
+    BPage *page = m_window->documents()->document()->currentPage();
+    PageBackground before;
+    before.color = Qt::yellow;
+    ToolSelection::instance()->setPageBackground(before);
+    QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
+
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    QVERIFY(chooser);
+    CustomWidget *browse = chooser->findChild<CustomWidget *>(QStringLiteral("Browse"));
+    QVERIFY(browse);
+    LogCapture log;
+    bool answered = false;
+    FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
+    click(browse->findChild<CustomWidget *>(QStringLiteral("iconWidget")));
+    QTRY_VERIFY_WITH_TIMEOUT(answered, kConditionDeadlineMs);
+
+    if (!shown) {
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Background image not set")),
+                                 kConditionDeadlineMs);
+        QCOMPARE(page->background().color, QColor(Qt::yellow));
+        QVERIFY(page->background().pixmap.isNull());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, path, kConditionDeadlineMs);
+    const PageBackground background = page->background();
+    QCOMPARE(background.fillMode, PageBackground::STRETCHED);
+    const QSize decoded = background.pixmap.size();
+    QVERIFY(!decoded.isEmpty());
+    QCOMPARE(decoded.width(), decoded.height());
+    const QString sizeText = QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height());
+    QVERIFY2(qint64(decoded.width()) * decoded.height() <= PageBackground::largestShownPixels(),
+             qPrintable(sizeText));
+    const QSize board = ViewController::getInstance()->backgroundPictureBound();
+    QVERIFY(board.isValid());
+    QVERIFY2(decoded.width() <= board.width() && decoded.height() <= board.height(),
+             qPrintable(sizeText));
+    // Scaled, not cut or blanked: the halves are still black and white.
+    const QImage pixels = background.pixmap.toImage();
+    QCOMPARE(qGray(pixels.pixel(decoded.width() / 4, decoded.height() / 2)), 0);
+    QCOMPARE(qGray(pixels.pixel(decoded.width() * 3 / 4, decoded.height() / 2)), 255);
 }
 
 void TestMainWindowClassicRows::alignLeftFromTheContextMenu()

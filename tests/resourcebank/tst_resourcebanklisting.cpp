@@ -357,24 +357,40 @@ void TestResourceBankListing::onlinePageShowsTheSourcesItems()
     bank->setCurrentRemoteManager(&source);
     const QString thumbnail = home.filePath(QStringLiteral("thumb.png"));
     QImage(20, 20, QImage::Format_RGB32).save(thumbnail);
+    // A source's thumbnail of 8000 x 8000 pixels: a quarter of a gigabyte decoded whole.
+    const QString hugeThumbnail = home.filePath(QStringLiteral("huge-thumb.png"));
+    {
+        QImage huge(8000, 4000, QImage::Format_Mono);
+        huge.fill(0);
+        QVERIFY(huge.save(hugeThumbnail, "PNG"));
+    }
 
-    RemoteResourcesVector page(2);
+    RemoteResourcesVector page(3);
     page[0].url = QStringLiteral("https://example.org/items/1");
     page[0].title = QStringLiteral("First");
     page[0].iconPath = thumbnail;
     page[1].url = QStringLiteral("https://example.org/items/2");
     page[1].title = QStringLiteral("Second");
+    page[2].url = QStringLiteral("https://example.org/items/3");
+    page[2].title = QStringLiteral("Third");
+    page[2].iconPath = hugeThumbnail;
     QVERIFY(QMetaObject::invokeMethod(bank, "remoteFilesLoaded",
                                       Q_ARG(RemoteResourcesVector, page)));
 
     const QList<CustomResourceFileWidget *> shown = bank->tiles();
-    QCOMPARE(shown.size(), 2);
+    QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.at(0)->path(), QStringLiteral("test>https://example.org/items/1"));
     QCOMPARE(shown.at(1)->path(), QStringLiteral("test>https://example.org/items/2"));
     QVERIFY(!shown.at(1)->isLoading());
     const QImage defaultIcon
             = QPixmap(Settings::instance()->fileFormatIcon(QStringLiteral("default"))).toImage();
     QCOMPARE(shown.at(1)->picture().toImage(), defaultIcon);
+    // Thumbnails are decoded at the tile's size, keeping their shape.
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.at(2)->isLoading(), kConditionDeadlineMs);
+    QCOMPARE(shown.at(2)->picture().size(), QSize(75, 37));
+    QCOMPARE(qGray(shown.at(2)->picture().toImage().pixel(37, 18)), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.at(0)->isLoading(), kConditionDeadlineMs);
+    QVERIFY(!shown.at(0)->picture().isNull());
 
     // The board takes an online item only with the program's own type beside the text.
     std::unique_ptr<QMimeData> drag(shown.at(0)->iconWidget()->dragMimeData());

@@ -14,9 +14,11 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QMap>
-#include <QPixmap>
 #include <QVBoxLayout>
+
+#include <utility>
 
 const QColor ClassicBarCommon::kPanelColour(213, 213, 213);
 const QColor ClassicBarCommon::kCheckedColour(232, 255, 255);
@@ -328,8 +330,7 @@ void ClassicBarCommon::setBackgroundImage(const QString &path)
     if (path.isEmpty())
         return;
     PageBackground background;
-    background.pixmap = QPixmap(path);
-    if (background.pixmap.isNull()) {
+    if (!readBackgroundPicture(&background, path)) {
         qWarning().noquote() << "Background image not set, the file is not a readable picture:"
                              << path;
         MessageHubLink::post(
@@ -338,9 +339,19 @@ void ClassicBarCommon::setBackgroundImage(const QString &path)
                         .arg(QFileInfo(path).fileName()));
         return;
     }
-    background.pixmapPath = path;
     background.fillMode = PageBackground::STRETCHED;
     ToolSelection::instance()->setPageBackground(background);
+}
+
+bool ClassicBarCommon::readBackgroundPicture(PageBackground *background, const QString &path)
+{
+    QByteArray fileBytes;
+    QImage picture = PageBackground::readImageFile(
+            path, &fileBytes, ViewController::getInstance()->backgroundPictureBound());
+    if (picture.isNull())
+        return false;
+    background->setImageFromFile(path, std::move(picture), fileBytes);
+    return true;
 }
 
 // One table for both bars: each offers the instruments its items name.

@@ -12,6 +12,7 @@
 #include <functional>
 
 class BDocument;
+class PageBackground;
 class QLayout;
 class QObject;
 class QWidget;
@@ -124,6 +125,9 @@ public:
     // A file that is not a picture would leave the page an empty background: the page keeps
     // the one it has and the teacher is told.
     static void setBackgroundImage(const QString &path);
+    // A picture file as the page's background: decoded no larger than the board shows the page,
+    // its file's bytes kept for saving. False when the file is no readable picture.
+    static bool readBackgroundPicture(PageBackground *background, const QString &path);
     static int mathInstrument(const QString &name);
     // Screen tools of the Others rows; false when the name is none of them.
     static bool showScreenTool(const QString &name);

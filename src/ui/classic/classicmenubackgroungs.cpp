@@ -1,5 +1,6 @@
 #include "classicmenubackgroungs.h"
 
+#include "classicbarcommon.h"
 #include "core/settings.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
@@ -8,7 +9,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -256,9 +256,7 @@ void ClassicMenuBackgroungs::setTiledBackground()
     hideWidget();
     const QString path = item->iconPath();
     PageBackground background;
-    background.pixmap = QPixmap(path);
-    background.pixmapPath = path;
-    if (background.pixmap.isNull()) {
+    if (!ClassicBarCommon::readBackgroundPicture(&background, path)) {
         qWarning().noquote() << "Background picture could not be loaded:" << path;
         return;
     }
@@ -271,15 +269,13 @@ void ClassicMenuBackgroungs::bgTeachingItemClicked()
     if (!item)
         return;
     hideWidget();
-    // The panel shows miniatures; the page gets the full-size picture beside them.
-    const QString path = item->iconPath();
-    QString fullPath = path;
+    // The panel shows miniatures; the page gets the full-size picture beside them, and keeps
+    // its path, so that a saved lesson or an undo step reads that picture again.
+    QString fullPath = item->iconPath();
     fullPath.remove(kMiniature);
     PageBackground background;
-    background.pixmap = QPixmap(fullPath);
-    background.pixmapPath = path;
     background.fillMode = PageBackground::STRETCHED;
-    if (background.pixmap.isNull()) {
+    if (!ClassicBarCommon::readBackgroundPicture(&background, fullPath)) {
         qWarning().noquote() << "Background picture could not be loaded:" << fullPath;
         return;
     }

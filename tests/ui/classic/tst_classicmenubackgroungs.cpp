@@ -239,12 +239,17 @@ void TestClassicMenuBackgroungs::clickedPictureBecomesThePageBackground()
     QVERIFY(!m_chooser->isVisible());
     const PageBackground background = tools->pageBackground();
     QCOMPARE(int(background.fillMode), fillMode);
-    QCOMPARE(background.pixmapPath, itemPicture);
+    QCOMPARE(background.pixmapPath, pagePicture);
     QVERIFY(!background.color.isValid());
     QCOMPARE(background.gradient.type(), QGradient::NoGradient);
     const QImage expected(pagePicture);
     QVERIFY(!expected.isNull());
     QCOMPARE(background.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+             expected.convertToFormat(QImage::Format_RGB32));
+    // A saved lesson or an undo step reads the background from its record: the same picture.
+    PageBackground reread;
+    reread.fromProperties(background.toProperties());
+    QCOMPARE(reread.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
 }
 
