@@ -65,8 +65,13 @@ int darkPixels(const QImage &screen, int row)
 
 QByteArray waitForReply(QTcpSocket &socket)
 {
-    if (!QTest::qWaitFor([&socket]() { return socket.bytesAvailable() > 0; }, 30000))
+    const auto answeredOrClosed = [&socket]() {
+        return socket.bytesAvailable() > 0 || socket.state() == QAbstractSocket::UnconnectedState;
+    };
+    if (!QTest::qWaitFor(answeredOrClosed, 30000))
         return QByteArray("no reply");
+    if (socket.bytesAvailable() == 0)
+        return QByteArray("closed by the program");
     return socket.readAll();
 }
 const QByteArray kStatus = R"({"action":"status"})";
@@ -373,20 +378,29 @@ void TestOrvixRun::viewerIsServedWhateverOthersDo()
     Crowd crowd(tcpPort, wsPort);
     // The crowd takes every place before the viewer comes.
     QTest::qWait(3000);
+    // Each viewer asks as soon as it is connected, as the viewer applications do: one that
+    // stays silent is like the crowd's quiet connections and gives its place to a newcomer.
     QTcpSocket viewer;
     viewer.connectToHost(QHostAddress::LocalHost, tcpPort);
     QVERIFY(viewer.waitForConnected(10000));
+    viewer.write(kStatus);
+    viewer.flush();
     QWebSocket webViewer;
     QStringList webReplies;
     connect(&webViewer, &QWebSocket::textMessageReceived, this,
             [&webReplies](const QString &text) { webReplies.append(text); });
+    connect(&webViewer, &QWebSocket::connected, this, [&webViewer]() {
+        webViewer.sendTextMessage(QString::fromUtf8(kStatus));
+        webViewer.flush();
+    });
     webViewer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
-    QTRY_COMPARE(webViewer.state(), QAbstractSocket::ConnectedState);
 
     for (int second = 0; second < 60; ++second) {
-        viewer.write(kStatus);
+        if (second > 0)
+            viewer.write(kStatus);
         QCOMPARE(waitForReply(viewer), QByteArray(R"({"device":"Tavrin"})"));
-        webViewer.sendTextMessage(QString::fromUtf8(kStatus));
+        if (second > 0)
+            webViewer.sendTextMessage(QString::fromUtf8(kStatus));
         QTRY_COMPARE(webReplies.size(), second + 1);
         QCOMPARE(webReplies.last(), QStringLiteral(R"({"device":"Tavrin"})"));
         QCOMPARE(viewer.state(), QAbstractSocket::ConnectedState);
