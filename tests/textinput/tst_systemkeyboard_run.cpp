@@ -94,17 +94,25 @@ void TestSystemKeyboardRun::cleanupTestCase()
 
 QString TestSystemKeyboardRun::onboardMapState() const
 {
+    // onboard may make its keyboard window anew while it starts, so for a moment two windows
+    // carry its name: it is shown when one of them is.
     const QString display = m_screen.display();
     const QString tree = run(kXwininfo, {QStringLiteral("-display"), display,
                                          QStringLiteral("-root"), QStringLiteral("-tree")});
     const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"Onboard\": \\(\"onboard\""));
-    const QRegularExpressionMatch match = line.match(tree);
-    if (!match.hasMatch())
-        return QString();
-    const QString info = run(kXwininfo, {QStringLiteral("-display"), display, QStringLiteral("-id"),
-                                         match.captured(1)});
     const QRegularExpression state(QStringLiteral("Map State: (\\w+)"));
-    return state.match(info).captured(1);
+    QString found;
+    QRegularExpressionMatchIterator windows = line.globalMatch(tree);
+    while (windows.hasNext()) {
+        const QString info = run(kXwininfo, {QStringLiteral("-display"), display,
+                                             QStringLiteral("-id"), windows.next().captured(1)});
+        const QString mapState = state.match(info).captured(1);
+        if (mapState == QLatin1String("IsViewable"))
+            return mapState;
+        if (found.isEmpty())
+            found = mapState;
+    }
+    return found;
 }
 
 bool TestSystemKeyboardRun::serviceAnswers() const
@@ -129,15 +137,18 @@ void TestSystemKeyboardRun::onboardIsShownAndHidden()
     // Once its service answers, onboard is hidden and shown again through it, still running.
     QTRY_VERIFY_WITH_TIMEOUT(serviceAnswers(), 30000);
     keyboard->hideKeyboard();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), kConditionDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"),
+                              kConditionDeadlineMs);
     QVERIFY(!keyboard->isTouchKeyboardVisible());
     QVERIFY(serviceAnswers());
 
     keyboard->keyboardIconClicked();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsViewable"), kConditionDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsViewable"),
+                              kConditionDeadlineMs);
     QTRY_VERIFY(keyboard->isTouchKeyboardVisible());
     keyboard->hideKeyboard();
-    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"), kConditionDeadlineMs);
+    QTRY_COMPARE_WITH_TIMEOUT(onboardMapState(), QStringLiteral("IsUnMapped"),
+                              kConditionDeadlineMs);
 }
 
 TAVRIN_TEST_MAIN(TestSystemKeyboardRun)
