@@ -103,7 +103,7 @@ ApplicationSettingsWidget::ApplicationSettingsWidget(QWidget *parent)
 {
     buildForm();
     for (CustomCheckBox *box : optionBoxes())
-        box->setElideText(true);
+        box->setWrapText(true);
     initControls();
     updateScale();
     initWindow();
@@ -473,7 +473,8 @@ void ApplicationSettingsWidget::updateScale()
             scaleWidgetTree(widget, f);
         const int boxHeight = qMax(1, int(checkAutoSave->height() * f));
         checkAutoSave->setFixedHeight(boxHeight);
-        const int optionHeight = qMax(1, int(checkAutoUpdate->height() * f));
+        // A wrapped caption makes its box taller: the line's height is the one that scales.
+        const int optionHeight = qMax(1, int(checkAutoUpdate->lineHeight() * f));
         for (CustomCheckBox *box : optionBoxes()) {
             if (box != checkDisableWarnings)
                 box->setFixedHeight(optionHeight);
@@ -576,7 +577,7 @@ void ApplicationSettingsWidget::fitOptionColumns()
     const int rows = (boxes.size() + columns - 1) / columns;
     for (int n = 0; n < boxes.size(); ++n) {
         CustomCheckBox *box = boxes.at(n);
-        // Whole captions where one column holds them; else they shorten with an ellipsis.
+        // Whole captions on one line where one column holds them; else they wrap.
         box->setMinimumWidth(qMin(box->wholeTextWidth(), available));
         box->setMaximumWidth(QWIDGETSIZE_MAX);
         if (columns == optionColumns)

@@ -642,7 +642,7 @@ void ApplicationSettingsWidget::arrangeOptions(const QList<CustomCheckBox *> &hi
             box->hide();
             continue;
         }
-        box->setElideText(true);
+        box->setWrapText(true);
         gridLayoutOptions->addWidget(box, n % 5, n / 5);
         ++n;
     }

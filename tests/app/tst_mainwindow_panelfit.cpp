@@ -17,14 +17,18 @@
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
+#include "widgets/base/barfit.h"
 #include "widgets/base/boardarea.h"
 #include "widgets/base/windowplacement.h"
+#include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -86,6 +90,33 @@ bool settled(const QWidget *widget)
     const auto *custom = qobject_cast<const CustomWidget *>(widget);
     return widget->isVisible() && (!custom || !custom->isAnimationRunning());
 }
+
+// An item past the edge of the test platform's screen, which may be smaller than the window,
+// is pressed by its signal: the pointer, held inside that screen, cannot stand on it.
+void pressItem(CustomWidget *item)
+{
+    const QScreen *screen = item->screen();
+    if (screen && screen->geometry().contains(item->mapToGlobal(item->rect().center())))
+        MainWindowRig::clickThroughWindow(item);
+    else
+        emit item->clicked();
+}
+
+// Why a check box's caption does not show whole at the reading size (wrapped where it wraps),
+// or an empty text when it does.
+QString captionFault(CustomCheckBox *box)
+{
+    auto *label = box->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!label || label->text() != box->text())
+        return QStringLiteral("shows \"%1\"").arg(label ? label->text() : QString());
+    const int pixels = QFontInfo(label->font()).pixelSize();
+    if (pixels < BarFit::readingPixelSize(Settings::instance()->uiScale))
+        return QStringLiteral("%1 px").arg(pixels);
+    const int needs = label->wordWrap() ? label->heightForWidth(label->width()) - label->height()
+                                        : label->fontMetrics().horizontalAdvance(label->text())
+                                                  - label->contentsRect().width();
+    return needs > 0 ? QStringLiteral("%1 px short").arg(needs) : QString();
+}
 } // namespace
 
 // The real main window at a classroom board's screen and a laptop's, at the three interface
@@ -104,6 +135,10 @@ private slots:
     void everyPanelFitsTheFreeBoard();
     void boardCornerShowsThePage_data();
     void boardCornerShowsThePage();
+    // Every row the classic bar opens, from the bar or its More row, wraps inside the screen
+    // and off the bar.
+    void everyClassicRowFitsTheFreeBoard_data();
+    void everyClassicRowFitsTheFreeBoard();
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
@@ -459,6 +494,12 @@ void TestMainWindowPanelFit::checkSettings()
     checkFits(settings, QStringLiteral("settings"));
     if (QTest::currentTestFailed())
         return;
+    // Every option's caption whole; the page lays its rows out again once shown.
+    for (CustomCheckBox *box : settings->findChildren<CustomCheckBox *>()) {
+        if (box->isVisible() && !box->text().isEmpty())
+            QTRY_VERIFY2(captionFault(box).isEmpty(),
+                         qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
+    }
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY2(!settings->isVisible(), "settings stay after Cancel");
@@ -646,6 +687,59 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
     if (QTest::currentTestFailed())
         return;
     checkSettings();
+}
+
+void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard_data()
+{
+    addSetUpColumns();
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5, 2.0}) {
+            QTest::addRow("classic-%dx%d-scale%g", screen.width(), screen.height(), scale)
+                    << screen << scale << int(MP_BOTTOM) << true;
+        }
+    }
+}
+
+void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    ClassicMenu *classic = m_window->classicBar();
+    const QList<QPair<QString, ClassicMenu::Panel>> rows
+            = {{QStringLiteral("File"), ClassicMenu::FilePanel},
+               {QStringLiteral("Zoom"), ClassicMenu::ZoomPanel},
+               {QStringLiteral("Pens"), ClassicMenu::PensPanel},
+               {QStringLiteral("Line"), ClassicMenu::LinePanel},
+               {QStringLiteral("Shape"), ClassicMenu::ShapePanel},
+               {QStringLiteral("3D Shape"), ClassicMenu::Shape3DPanel},
+               {QStringLiteral("Property"), ClassicMenu::PropertyPanel},
+               {QStringLiteral("Eraser"), ClassicMenu::EraserPanel},
+               {QStringLiteral("Insert"), ClassicMenu::InsertPanel},
+               {QStringLiteral("Text"), ClassicMenu::TextPanel},
+               {QStringLiteral("Scratch Card"), ClassicMenu::ScratchPanel},
+               {QStringLiteral("Math Tools"), ClassicMenu::MathPanel},
+               {QStringLiteral("Others"), ClassicMenu::OthersPanel},
+               {QStringLiteral("External Apps"), ClassicMenu::ExternalAppsPanel}};
+    for (const auto &entry : rows) {
+        CustomWidget *opener = classic->item(entry.first);
+        QVERIFY2(opener, qPrintable(entry.first));
+        if (!opener->isVisible()) {
+            pressItem(classic->item(QStringLiteral("More...")));
+            QTRY_VERIFY2(opener->isVisible(), qPrintable(entry.first));
+            ClassicBarRig::revealInMoreRow(classic, opener);
+        }
+        pressItem(opener);
+        CustomWidget *row = classic->panel(entry.second);
+        const QString name = QStringLiteral("classic-row-") + entry.first;
+        QTRY_VERIFY2(settled(row), qPrintable(name));
+        checkFits(row, name.toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
+        if (QTest::currentTestFailed())
+            return;
+        // A second press on its item closes it.
+        pressItem(opener);
+        QTRY_VERIFY2(!row->isVisible(), qPrintable(name));
+    }
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

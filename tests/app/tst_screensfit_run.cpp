@@ -359,7 +359,17 @@ void TestScreensFitRun::classicMoreRowOpensTheShapeRow()
         emit shapeItem->clicked();
         CustomWidget *shapes = bar->panel(ClassicMenu::ShapePanel);
         QTRY_VERIFY(shapes->isVisible() && !shapes->isAnimationRunning());
-        row = inWindow(shapes) & QRect(QPoint(), screen);
+        // Wider than the laptop's screen, the row wraps; it leaves the bar and the More row
+        // free.
+        row = inWindow(shapes);
+        const QString where = QStringLiteral("the Shape row at %1,%2 %3x%4")
+                                      .arg(row.x())
+                                      .arg(row.y())
+                                      .arg(row.width())
+                                      .arg(row.height());
+        QVERIFY2(QRect(QPoint(), screen).contains(row), qPrintable(where));
+        QVERIFY2(!row.intersects(inWindow(bar)), qPrintable(where));
+        QVERIFY2(!row.intersects(inWindow(bar->moreDialog())), qPrintable(where));
     }
     QVERIFY(!row.isEmpty());
 

@@ -485,12 +485,13 @@ void TestApplicationSettingsWidget::windowSizeAndOptionColumnsFollowTheScale()
         auto *box = m_window->findChild<CustomCheckBox *>(name);
         QVERIFY2(box && !box->isHidden(), qPrintable(name));
         ++perColumn[box->mapTo(m_window, QPoint(0, 0)).x()];
-        // The rows are fitted again once laid out, which may shorten or lengthen a caption;
-        // only a caption wider than the page's one column is shortened, the page kept within
-        // the window.
-        QTRY_VERIFY2(box->findChild<QLabel *>()->text() == box->text()
-                             || (box->wholeTextWidth() > box->width()
-                                 && box->width() == box->minimumWidth()
+        // The rows are fitted again once laid out; a caption wider than the page's one column
+        // wraps whole onto more lines, the page kept within the window.
+        auto *label = box->findChild<QLabel *>();
+        QCOMPARE(label->text(), box->text());
+        QTRY_VERIFY2(box->wholeTextWidth() <= box->width()
+                             || (box->height() > box->lineHeight()
+                                 && label->heightForWidth(label->width()) <= label->height()
                                  && page->width() <= scroll->viewport()->width()),
                      qPrintable(name));
     }

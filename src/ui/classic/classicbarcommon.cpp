@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QImage>
 #include <QMap>
 #include <QVBoxLayout>
@@ -135,9 +135,9 @@ void ClassicBarCommon::clearLayout(QLayout *layout)
 CustomWidget *ClassicBarCommon::newPanel(QWidget *host, Qt::Orientation orientation)
 {
     auto *panel = new CustomWidget(host);
-    QBoxLayout *layout = orientation == Qt::Horizontal
-                                 ? static_cast<QBoxLayout *>(new QHBoxLayout(panel))
-                                 : static_cast<QBoxLayout *>(new QVBoxLayout(panel));
+    QLayout *layout = orientation == Qt::Horizontal
+                              ? static_cast<QLayout *>(new QGridLayout(panel))
+                              : static_cast<QLayout *>(new QVBoxLayout(panel));
     layout->setContentsMargins(0, 0, 0, 0);
     panel->setAutoHide(true);
     panel->setBackgroundColor(kPanelColour);

@@ -69,8 +69,9 @@ public:
     static void clearLayout(QLayout *layout);
 
     // Rows and pop-ups ----------------------------------------------------------------------
-    // A row or pop-up beside the bar: a child of the bar's host with a box layout without
-    // margins, in the bar's colour, hiding itself when it loses the focus.
+    // A row or pop-up beside the bar: a child of the bar's host without margins, in the bar's
+    // colour, hiding itself when it loses the focus. A row (horizontal) has a grid, so that its
+    // owner can place its items on more lines or columns; a pop-up (vertical) a column.
     static CustomWidget *newPanel(QWidget *host, Qt::Orientation orientation);
     // The steps every click on a bar item begins with: the More row closes unless the item
     // stands in it (in moreContent), and a second click on the item whose row is open only

@@ -567,6 +567,11 @@ void ClassicMenu::openPanel(CustomWidget *item, CustomWidget *panel, bool select
     m_openPanel = panel;
     if (select)
         selectMainItem(item);
+    // The window may have changed its size since the row was last laid out.
+    if (panel == m_linePanel)
+        placeLineItems(roomBeside(item));
+    else
+        placeRowItems(panel);
     panel->move(getDialogPos(item, panel));
     panel->showWidget(false, true);
 }
@@ -631,6 +636,14 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) con
         y = toHost(QPoint(sender->width() - 1, 0)).y() - dialog->height() - kRowGap;
     }
     return QPoint(x, y);
+}
+
+int ClassicMenu::roomBeside(CustomWidget *item) const
+{
+    QWidget *host = parentWidget();
+    const int top = host ? item->mapTo(host, QPoint()).y() : item->mapToGlobal(QPoint()).y();
+    const int hostHeight = host ? host->height() : height();
+    return y() == 0 ? hostHeight - (top + item->height() + kRowGap) : top - kRowGap;
 }
 
 // Hiding -----------------------------------------------------------------------------------

@@ -150,6 +150,8 @@ protected:
 private slots:
     CustomWidget *createWidget(const QString &name, const QString &iconPath);
     QPoint getDialogPos(CustomWidget *sender, CustomWidget *dialog) const;
+    // The height the board has beside the bar, past the item, for what the item opens.
+    int roomBeside(CustomWidget *item) const;
     void dialogHidden(QPoint globalPos);
     void dialogHidden();
     // A file to insert, from the picker of that kind (pictures, files).
@@ -178,6 +180,8 @@ private:
     void addRowItems(CustomWidget *row, const QList<QPair<QString, QString>> &entries,
                      void (ClassicMenu::*handler)());
     void fitRow(CustomWidget *row);
+    void placeRowItems(CustomWidget *row);
+    void placeLineItems(int room);
     void initMoreDialog();
     void initToolParamMaps();
     void initPropertyPanel();

@@ -218,10 +218,6 @@ void ClassicMenu::updateCustomDialog()
         connect(item, &CustomWidget::clicked, this, &ClassicMenu::clickedCustomItem);
         m_externalAppsPanel->layout()->addWidget(item);
     }
-    const QList<CustomWidget *> items = m_externalAppsPanel->findChildren<CustomWidget *>(
-            QString(), Qt::FindDirectChildrenOnly);
-    const int spacing = m_externalAppsPanel->layout()->spacing();
-    int width = items.isEmpty() ? itemWidth() : int(rowWidth(items, spacing));
     if (names.isEmpty()) {
         // An empty row says how a program comes into it rather than show an empty box.
         auto *hint = new QLabel(tr("No program has been added yet. Add one with \"External "
@@ -235,15 +231,15 @@ void ClassicMenu::updateCustomDialog()
         hint->setWordWrap(true);
         // On one line where the window has room for it, else on as many as the row holds.
         const QMargins margins = m_externalAppsPanel->layout()->contentsMargins();
-        const int room = qMax(itemWidth(), hostWindow() ? hostWindow()->width() : width)
+        const int room = qMax(itemWidth(), hostWindow() ? hostWindow()->width() : width())
                          - margins.left() - margins.right();
+        const int spacing = qMax(0, m_externalAppsPanel->layout()->spacing());
         const int oneLine = QFontMetrics(font).horizontalAdvance(hint->text()) + 2 * spacing;
         const int textWidth = qMin(oneLine, room);
         hint->setFixedSize(textWidth, itemHeight() - margins.top() - margins.bottom());
         m_externalAppsPanel->layout()->addWidget(hint);
-        width = textWidth + margins.left() + margins.right();
     }
-    m_externalAppsPanel->setGeometry(0, 0, width, itemHeight());
+    placeRowItems(m_externalAppsPanel);
 }
 
 // Item clicks ------------------------------------------------------------------------------

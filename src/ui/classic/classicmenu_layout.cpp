@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -162,14 +163,10 @@ void ClassicMenu::updateScale()
     updateDialogSize(m_pensPanel);
     const int lineWidth = int(125 * m_scale);
     const int lineHeight = int(25 * m_scale);
-    int lines = 0;
     for (CustomWidget *child :
-         m_linePanel->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+         m_linePanel->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly))
         child->setFixedSize(lineWidth, lineHeight);
-        ++lines;
-    }
-    const int lineSpacing = m_linePanel->layout() ? m_linePanel->layout()->spacing() : 0;
-    m_linePanel->setGeometry(0, 0, lineWidth, lines * (lineSpacing + lineHeight));
+    placeLineItems(QWIDGETSIZE_MAX);
     for (CustomWidget *row : {m_shapePanel, m_shape3DPanel, m_eraserPanel, m_insertPanel,
                               m_scratchPanel, m_mathPanel, m_othersPanel, m_textPanel})
         updateDialogSize(row);
@@ -207,6 +204,80 @@ void ClassicMenu::updateDialogSize(CustomWidget *dialog)
             = dialog->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (CustomWidget *child : children)
         updateWidgetScale(child);
-    const int spacing = dialog->layout() ? dialog->layout()->spacing() : 0;
-    dialog->setGeometry(0, 0, int(rowWidth(children, spacing)), itemHeight());
+    placeRowItems(dialog);
+}
+
+namespace {
+// The width of the items laid out in a grid of that many columns, each column as wide as its
+// widest item.
+int gridWidth(const QList<QWidget *> &items, int columns, int spacing)
+{
+    int width = spacing * (columns - 1);
+    for (int column = 0; column < columns; ++column) {
+        int widest = 0;
+        for (int i = column; i < items.size(); i += columns)
+            widest = qMax(widest, items.at(i)->width());
+        width += widest;
+    }
+    return width;
+}
+
+// The grid's widgets in the order they were added, taken out of their cells.
+QList<QWidget *> takeGridItems(QGridLayout *grid)
+{
+    QList<QWidget *> items;
+    for (int i = 0; i < grid->count(); ++i) {
+        if (QWidget *widget = grid->itemAt(i)->widget())
+            items.append(widget);
+    }
+    for (QWidget *widget : qAsConst(items))
+        grid->removeWidget(widget);
+    return items;
+}
+} // namespace
+
+// A row keeps its items on one line while the window has room for it; else they wrap onto as
+// many lines as needed, the lines filled evenly, so that the row never reaches past the board.
+void ClassicMenu::placeRowItems(CustomWidget *row)
+{
+    auto *grid = row ? qobject_cast<QGridLayout *>(row->layout()) : nullptr;
+    if (!grid)
+        return;
+    const QList<QWidget *> items = takeGridItems(grid);
+    const int spacing = qMax(0, grid->horizontalSpacing());
+    const int room = hostWindow() ? hostWindow()->width() : width();
+    int columns = qMax(1, items.size());
+    while (columns > 1 && gridWidth(items, columns, spacing) > room)
+        --columns;
+    const int lines = (items.size() + columns - 1) / columns;
+    const int even = lines > 0 ? (items.size() + lines - 1) / lines : columns;
+    if (gridWidth(items, even, spacing) <= room)
+        columns = even;
+    for (int i = 0; i < items.size(); ++i)
+        grid->addWidget(items.at(i), i / columns, i % columns);
+    const int lineSpacing = qMax(0, grid->verticalSpacing());
+    const int height = qMax(1, lines) * (itemHeight() + lineSpacing) - lineSpacing;
+    row->setGeometry(row->x(), row->y(), qMax(itemWidth(), gridWidth(items, columns, spacing)),
+                     height);
+}
+
+// The line kinds stand in a column while the board beside the bar has room for it; else in
+// as many columns as needed, filled evenly.
+void ClassicMenu::placeLineItems(int room)
+{
+    auto *grid = qobject_cast<QGridLayout *>(m_linePanel->layout());
+    const QList<QWidget *> items = takeGridItems(grid);
+    if (items.isEmpty())
+        return;
+    const QSize item = items.constFirst()->size();
+    const int spacing = qMax(0, grid->verticalSpacing());
+    const int most = qBound(1, (room + spacing) / (item.height() + spacing), items.size());
+    const int columns = (items.size() + most - 1) / most;
+    const int perColumn = (items.size() + columns - 1) / columns;
+    for (int i = 0; i < items.size(); ++i)
+        grid->addWidget(items.at(i), i % perColumn, i / perColumn);
+    const int columnSpacing = qMax(0, grid->horizontalSpacing());
+    m_linePanel->setGeometry(m_linePanel->x(), m_linePanel->y(),
+                             columns * (item.width() + columnSpacing) - columnSpacing,
+                             perColumn * (item.height() + spacing) - spacing);
 }

@@ -125,9 +125,7 @@ void ClassicMenu::addRowItems(CustomWidget *row, const Entries &entries,
 
 void ClassicMenu::fitRow(CustomWidget *row)
 {
-    const QList<CustomWidget *> items
-            = row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    row->setGeometry(0, 0, int(rowWidth(items, row->layout()->spacing())), itemHeight());
+    placeRowItems(row);
     row->hide();
 }
 
@@ -159,7 +157,8 @@ void ClassicMenu::initPensPanel()
 
 void ClassicMenu::initLinePanel()
 {
-    m_linePanel = ClassicBarCommon::newPanel(parentWidget(), Qt::Vertical);
+    // A grid: the column of line kinds breaks into more columns where the board is short.
+    m_linePanel = ClassicBarCommon::newPanel(parentWidget(), Qt::Horizontal);
     QLayout *layout = m_linePanel->layout();
     connect(m_linePanel, &CustomWidget::focusOut, this,
             static_cast<void (ClassicMenu::*)(QPoint)>(&ClassicMenu::dialogHidden));
@@ -177,7 +176,7 @@ void ClassicMenu::initLinePanel()
         layout->addWidget(widget);
     }
     m_currentLineItem = firstItem(m_linePanel);
-    m_linePanel->setGeometry(0, 0, w, type * (layout->spacing() + h));
+    placeLineItems(QWIDGETSIZE_MAX);
     m_linePanel->hide();
 }
 

@@ -69,19 +69,25 @@ void CustomCheckBox::setTextPointSize(int size)
     m_textPointSize = size;
     QFont font = m_label->font();
     if (size < 0)
-        font.setPixelSize(int(height() * kAutomaticPixelFactor));
+        font.setPixelSize(qMax(1, int(lineHeight() * kAutomaticPixelFactor)));
     else
         font.setPointSize(size);
     m_label->setFont(font);
     fitText();
 }
 
-void CustomCheckBox::setElideText(bool elide)
+void CustomCheckBox::setWrapText(bool wrap)
 {
-    if (elide == elideText)
+    if (wrap == m_wrapText)
         return;
-    CustomWidget::setElideText(elide);
+    m_wrapText = wrap;
+    m_label->setWordWrap(wrap);
     fitText();
+}
+
+int CustomCheckBox::lineHeight() const
+{
+    return m_wrappedHeight > 0 ? m_lineHeight : height();
 }
 
 void CustomCheckBox::setIconOnLeft(bool onLeft)
@@ -120,16 +126,14 @@ void CustomCheckBox::applyLabelFont()
     if (m_textPointSize >= 0)
         return;
     QFont font = m_label->font();
-    font.setPixelSize(int(height() * kAutomaticPixelFactor));
+    font.setPixelSize(qMax(1, int(lineHeight() * kAutomaticPixelFactor)));
     m_label->setFont(font);
 }
 
 void CustomCheckBox::fitText()
 {
-    if (elideText) {
-        const QFontMetrics metrics(m_label->font());
-        if (metrics.horizontalAdvance(m_text) > m_label->width())
-            m_label->setText(metrics.elidedText(m_text, Qt::ElideRight, m_label->width()));
+    if (m_wrapText) {
+        wrapToWidth();
     } else {
         fixWidthToText();
         // The resize of an own adjustment leaves the children alone: place them here.
@@ -137,28 +141,53 @@ void CustomCheckBox::fitText()
     }
 }
 
+// The caption keeps its size and its whole text: where the width given is too narrow for one
+// line it wraps between its words, and the box grows to the lines' height.
+void CustomCheckBox::wrapToWidth()
+{
+    const int line = lineHeight();
+    const int room = width() - line - kCaptionGap;
+    const QFontMetrics metrics(m_label->font());
+    int needed = line;
+    // Before its layout gives it a width there is nothing to wrap to.
+    if (room > 0 && !m_text.isEmpty() && metrics.horizontalAdvance(m_text) > room)
+        needed = qMax(line,
+                      metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, m_text)
+                              .height());
+    if (needed != height()) {
+        m_lineHeight = line;
+        m_wrappedHeight = needed > line ? needed : 0;
+        m_adjusting = true;
+        setMinMaxHeight(needed);
+        m_adjusting = false;
+    }
+    layoutChildren();
+}
+
 int CustomCheckBox::wholeTextWidth() const
 {
     QFont font = m_label->font();
     if (m_textPointSize < 0)
-        font.setPixelSize(qMax(1, int(height() * kAutomaticPixelFactor)));
-    return height() - 1 + QFontMetrics(font).horizontalAdvance(m_text) + kCaptionRoom;
+        font.setPixelSize(qMax(1, int(lineHeight() * kAutomaticPixelFactor)));
+    return lineHeight() - 1 + QFontMetrics(font).horizontalAdvance(m_text) + kCaptionRoom;
 }
 
 void CustomCheckBox::fixWidthToText()
 {
     const int textWidth = QFontMetrics(m_label->font()).horizontalAdvance(m_text);
     m_adjusting = true;
-    setMinMaxWidth(height() - 1 + textWidth + kCaptionRoom);
+    setMinMaxWidth(lineHeight() - 1 + textWidth + kCaptionRoom);
     m_adjusting = false;
 }
 
 void CustomCheckBox::resizeEvent(QResizeEvent *event)
 {
-    m_label->setText(m_text);
+    // A height given from outside (not the one a wrapped caption took) is one line's.
+    if (!m_adjusting && m_wrappedHeight > 0 && height() != m_wrappedHeight)
+        m_wrappedHeight = 0;
     // A width fixed by an earlier caption would keep the layout from giving any other.
-    if (elideText && !m_adjusting && minimumWidth() == maximumWidth()) {
-        setMinimumWidth(height());
+    if (m_wrapText && !m_adjusting && minimumWidth() == maximumWidth()) {
+        setMinimumWidth(lineHeight());
         setMaximumWidth(QWIDGETSIZE_MAX);
     }
     CustomWidget::resizeEvent(event);
@@ -166,15 +195,7 @@ void CustomCheckBox::resizeEvent(QResizeEvent *event)
         return;
 
     applyLabelFont();
-    if (!elideText) {
-        fixWidthToText();
-    } else {
-        const int available = width() - height() - kCaptionGap;
-        const QFontMetrics metrics(m_label->font());
-        if (metrics.horizontalAdvance(m_text) > available)
-            m_label->setText(metrics.elidedText(m_text, Qt::ElideRight, available));
-    }
-    layoutChildren();
+    fitText();
 }
 
 void CustomCheckBox::changeEvent(QEvent *event)
@@ -188,13 +209,16 @@ void CustomCheckBox::layoutChildren()
 {
     const int h = height();
     const int w = width();
+    // The box stands one line high beside the middle of a wrapped caption.
+    const int side = lineHeight();
+    const int top = (h - side) / 2;
     // A right-to-left language reads the box first from the right.
     if (m_iconOnLeft != (layoutDirection() == Qt::RightToLeft)) {
-        m_box->setGeometry(0, 0, h, h);
-        m_label->setGeometry(h + kCaptionGap, 0, w - h - kCaptionGap, h);
+        m_box->setGeometry(0, top, side, side);
+        m_label->setGeometry(side + kCaptionGap, 0, w - side - kCaptionGap, h);
     } else {
-        m_box->setGeometry(w - h, 0, h, h);
-        m_label->setGeometry(0, 0, w - h - kCaptionGap, h);
+        m_box->setGeometry(w - side, top, side, side);
+        m_label->setGeometry(0, 0, w - side - kCaptionGap, h);
     }
 }
 

@@ -10,9 +10,10 @@
 class QLabel;
 
 // The kit's check box: a picture box that shows one picture when off and another when on,
-// with a caption beside it. The whole widget toggles on a click. Unless eliding is on, it
-// takes exactly the width that the box and the caption need; with eliding it keeps the
-// width of its layout and shortens the caption.
+// with a caption beside it. The whole widget toggles on a click. Unless wrapping is on, it
+// takes exactly the width that the box and the caption need; with wrapping it keeps the
+// width of its layout and, where that is too narrow, wraps the caption onto more lines and
+// grows taller. The caption's size follows the height of one line.
 class CustomCheckBox : public CustomWidget
 {
     Q_OBJECT
@@ -34,9 +35,12 @@ public:
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
     void setTextPointSize(int size);
-    void setElideText(bool elide);
-    // The width at which the box shows its caption whole, at its present height.
+    void setWrapText(bool wrap);
+    bool wrapsText() const { return m_wrapText; }
+    // The width at which the box shows its caption whole on one line.
     int wholeTextWidth() const;
+    // The height of one line: the box's side, which the caption's size follows.
+    int lineHeight() const;
     bool iconOnLeft() const { return m_iconOnLeft; }
     void setIconOnLeft(bool onLeft);
 
@@ -56,8 +60,9 @@ protected:
 
 private:
     void applyLabelFont();
-    // Shortens the caption (with eliding) or fixes the width to fit it (without).
+    // Wraps the caption to the width (with wrapping) or fixes the width to fit it (without).
     void fitText();
+    void wrapToWidth();
     void fixWidthToText();
     void layoutChildren();
 
@@ -67,6 +72,11 @@ private:
     QColor m_textColor;
     int m_textPointSize = -1;
     bool m_adjusting = false;
+    bool m_wrapText = false;
+    // The height of one line, and the height the box last took for a wrapped caption (0 while
+    // it is on one line): a height given from outside is a new line height.
+    int m_lineHeight = 0;
+    int m_wrappedHeight = 0;
     QString m_text;
     QString m_iconCheckedPath;
 };

@@ -50,6 +50,7 @@ private slots:
     void currentToolIsHighlightedWhateverChoseIt_data();
     void currentToolIsHighlightedWhateverChoseIt();
     void pensRowAtLargerScale();
+    void rowWrapsInsideANarrowerWindow();
     void tinyScaleStillBuildsTheBar();
     void blockedBarLetsOnlySomeItemsAct();
     void defaultStrokeColourReachesLinesShapesAndBorderFill();
@@ -389,9 +390,46 @@ void TestClassicMenu::pensRowAtLargerScale()
     cleanup();
     Settings::instance()->uiScale = 1.5;
     build();
-    QCOMPARE(m_menu->panel(ClassicMenu::PensPanel)->size(), QSize(511, 97));
+    // The six items and the five gaps between them, on one line.
+    QCOMPARE(m_menu->panel(ClassicMenu::PensPanel)->size(), QSize(505, 97));
     QCOMPARE(m_menu->height(), 97);
     QCOMPARE(m_menu->items().first()->size(), QSize(75, 97));
+}
+
+void TestClassicMenu::rowWrapsInsideANarrowerWindow()
+{
+    CustomWidget *file = m_menu->item(QStringLiteral("File"));
+    CustomWidget *row = m_menu->panel(ClassicMenu::FilePanel);
+    click(file);
+    QTRY_VERIFY(row->isVisible());
+    QCOMPARE(row->height(), 65);
+    click(file);
+    QTRY_VERIFY(!row->isVisible());
+
+    // The window narrowed after the row was built: the row wraps inside it, its items in
+    // their order, line after line.
+    m_window->resize(400, kWindowHeight);
+    m_menu->updateMenu();
+    click(file);
+    QTRY_VERIFY(row->isVisible());
+    QVERIFY2(row->height() > 65 && row->x() >= 0 && row->geometry().right() < 400,
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(row->x())
+                                .arg(row->y())
+                                .arg(row->width())
+                                .arg(row->height())));
+    QRect previous;
+    for (const char *name : {"New", "Open", "Export", "Import", "Save", "Save As", "Save PDF",
+                             "Save Image", "Print Current Page", "Print", "Save Pptx"}) {
+        CustomWidget *item = rowItem(ClassicMenu::FilePanel, QLatin1String(name));
+        QVERIFY2(item && row->rect().contains(item->geometry()), name);
+        const QRect placed = item->geometry();
+        QVERIFY2(previous.isNull() || placed.top() > previous.top()
+                         || (placed.top() == previous.top() && placed.left() > previous.right()),
+                 name);
+        previous = placed;
+    }
+    QVERIFY(previous.top() > 0);
 }
 
 void TestClassicMenu::tinyScaleStillBuildsTheBar()

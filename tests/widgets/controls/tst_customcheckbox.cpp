@@ -9,9 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 
 // The check box: its width following the caption, toggling by a click anywhere on it, the
-// picture of each state, and the caption shortened in a narrow layout.
+// picture of each state, and the caption wrapped in a narrow layout.
 class TestCustomCheckBox : public QObject
 {
     Q_OBJECT
@@ -23,7 +24,7 @@ private slots:
     void clickAnywhereToggles_data();
     void clickAnywhereToggles();
     void setCheckedSwitchesThePictureSilently();
-    void narrowLayoutElidesTheCaption();
+    void narrowLayoutWrapsTheCaption();
     void newIconKeepsTheCheckedPicture();
     void boxOnTheRight();
 
@@ -168,14 +169,14 @@ void TestCustomCheckBox::setCheckedSwitchesThePictureSilently()
     QCOMPARE(toggled.first().first().toBool(), false);
 }
 
-void TestCustomCheckBox::narrowLayoutElidesTheCaption()
+void TestCustomCheckBox::narrowLayoutWrapsTheCaption()
 {
     const QString text = QStringLiteral("Open the link in a new window every time");
     QWidget window;
-    auto *layout = new QHBoxLayout(&window);
+    auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *checkBox = new CustomCheckBox;
-    checkBox->setElideText(true);
+    checkBox->setWrapText(true);
     checkBox->setMinMaxHeight(22);
     checkBox->setText(text);
     layout->addWidget(checkBox);
@@ -183,16 +184,29 @@ void TestCustomCheckBox::narrowLayoutElidesTheCaption()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
 
-    QCOMPARE(checkBox->width(), 150);
-    const QString shown = caption(checkBox)->text();
-    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
-    QVERIFY(text.startsWith(shown.chopped(1)));
-    QVERIFY(QFontMetrics(caption(checkBox)->font()).horizontalAdvance(shown) <= 150 - 22 - 8);
-    QCOMPARE(checkBox->toolTip(), text);
+    // The whole caption, at the size of its line, on as many lines as it needs; the box keeps
+    // its side.
+    QLabel *label = caption(checkBox);
+    QTRY_COMPARE(checkBox->width(), 150);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), int(22 * 0.75));
+    QTRY_VERIFY(checkBox->height() > 2 * 22);
+    QCOMPARE(checkBox->lineHeight(), 22);
+    const QRect wrapped = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1 << 20),
+                                                            Qt::TextWordWrap, text);
+    QVERIFY2(wrapped.height() <= label->height() && label->geometry().right() < 150,
+             qPrintable(QStringLiteral("%1 px of text in a caption of %2")
+                                .arg(wrapped.height())
+                                .arg(label->height())));
+    QCOMPARE(checkBox->findChild<CustomWidget *>()->size(), QSize(22, 22));
 
-    // A wider window shows the whole caption again.
+    // A wider window shows it on one line again, and a new line height from outside holds.
     window.setFixedWidth(500);
-    QTRY_COMPARE(caption(checkBox)->text(), text);
+    QTRY_COMPARE(checkBox->height(), 22);
+    QCOMPARE(label->text(), text);
+    checkBox->setMinMaxHeight(30);
+    QTRY_COMPARE(checkBox->lineHeight(), 30);
+    QCOMPARE(label->font().pixelSize(), int(30 * 0.75));
 }
 
 void TestCustomCheckBox::newIconKeepsTheCheckedPicture()
