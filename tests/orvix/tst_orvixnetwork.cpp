@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -797,6 +798,8 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
     LogCapture log;
     QTcpSocket asked;
     QCOMPARE(askTcp(asked, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
+    QElapsedTimer sinceAsked;
+    sinceAsked.start();
     std::vector<std::unique_ptr<QTcpSocket>> idle;
     for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
         idle.push_back(std::make_unique<QTcpSocket>());
@@ -837,6 +840,10 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
         QCOMPARE(askTcp(*viewers.back(), R"({"action":"status"})"),
                  QByteArray(R"({"device":"Tavrin"})"));
     }
+    // The quiet connections' deadline may end a little early (a coarse timer), and so before
+    // the viewer that asked first has been quiet for the whole deadline.
+    QTRY_VERIFY_WITH_TIMEOUT(sinceAsked.hasExpired(OrvixNetwork::kRequestDeadlineMs),
+                             2 * OrvixNetwork::kRequestDeadlineMs);
     QTcpSocket latest;
     QCOMPARE(askTcp(latest, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
     QTRY_COMPARE(asked.state(), QAbstractSocket::UnconnectedState);
