@@ -363,8 +363,14 @@ void TestMainWindowSaveTargets::restoredLessonIsSavedAsTheLessonItWas()
 {
     QFETCH(bool, classic);
     QFETCH(bool, named);
-    openWindow(classic);
     Settings *settings = Settings::instance();
+    settings->autoSaveFile = true;
+    settings->autoSaveFilePath.clear();
+    openWindow(classic);
+    // The window looks for a copy left by a crash a moment after it is first shown; on a busy
+    // machine that look could come after the copy below was offered and offer it again. Its
+    // copy timer runs once it has looked.
+    QTRY_VERIFY(m_window->autoSaves()->isActive());
     const QString lessonFolder = QDir(folder()).filePath(QStringLiteral("week three"));
     QVERIFY(QDir().mkpath(lessonFolder));
     const QString lesson = QDir(lessonFolder).filePath(QStringLiteral("Fractions.tavrin"));
