@@ -179,9 +179,11 @@ void BPage::releaseDecodedBackground()
 
 PageBackground BPage::shownBackground()
 {
-    // Decoded before the view takes it, so the page never appears without its picture.
-    if (m_background.hasPixmap() && m_background.decodedBytes() == 0) {
-        m_background.pixmap();
+    // Decoded before the view takes it, so the page never appears without its picture; shown,
+    // it becomes the cache's most recent.
+    if (m_background.hasPixmap()) {
+        if (m_background.decodedBytes() == 0)
+            m_background.pixmap();
         noteDecodedBackground();
     }
     return m_background;
