@@ -5,14 +5,14 @@
 #include "benchmain.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
-#include "storage/documents/bdocumentmanager.h"
 #include "core/settings.h"
-#include "records/pagebackground.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/objectkindregistry.h"
+#include "records/pagebackground.h"
+#include "records/toolselection.h"
+#include "storage/documents/bdocumentmanager.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -201,7 +201,7 @@ std::unique_ptr<BDocument> pictureDocument(int pages)
             painter.drawLine(0, line * 27 + i, kBoard.width(), line * 27 + 2 * i);
         painter.end();
         PageBackground background;
-        background.pixmap = QPixmap::fromImage(picture);
+        background.setPixmap(QPixmap::fromImage(picture));
         background.fillMode = PageBackground::STRETCHED;
         page->setBackground(background);
     }

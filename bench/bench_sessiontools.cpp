@@ -96,7 +96,7 @@ void meetingTemplateOnThePage(benchmark::State &state)
     }
     if (undo->count() != before + int(state.iterations()))
         state.SkipWithError("a choice did not become one undo step");
-    if (document->currentPage()->background().pixmap.size() != QSize(4000, 2250))
+    if (document->currentPage()->background().pixmap().size() != QSize(4000, 2250))
         state.SkipWithError("the template is not on the page");
     state.counters["worst_total_ms"] = worstTotalMs;
     state.counters["worst_gui_ms"] = worstGuiMs;

@@ -170,7 +170,7 @@ void openHugeCanvasPage(benchmark::State &state)
         reader.readPage(document->currentPage(), page);
         state.PauseTiming();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") - base);
-        background = background || !document->currentPage()->background().pixmap.isNull();
+        background = background || !document->currentPage()->background().pixmap().isNull();
         document.reset();
         state.ResumeTiming();
     }

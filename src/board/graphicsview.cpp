@@ -65,7 +65,7 @@ void GraphicsView::setPageBackground(const PageBackground &newBackground)
     setCacheMode(QGraphicsView::CacheNone);
     background.color = newBackground.color;
     background.gradient = newBackground.gradient;
-    background.pixmap = newBackground.pixmap;
+    background.setPixmap(newBackground.pixmap());
     background.pixmapPath = newBackground.pixmapPath;
     background.fillMode = newBackground.fillMode;
     // Another page shown for a moment, as its preview is rendered, leaves the kept picture of
@@ -275,7 +275,7 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
     else if (background.gradient.type() != QGradient::NoGradient)
         painter->fillRect(rect, QBrush(viewportGradient()));
 
-    const QPixmap &picture = background.pixmap;
+    const QPixmap picture = background.pixmap();
     if (picture.isNull())
         return;
 
@@ -320,7 +320,7 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
 
 void GraphicsView::drawTiles(QPainter *painter, const QRectF &rect)
 {
-    const QPixmap &picture = background.pixmap;
+    const QPixmap picture = background.pixmap();
     // Tiles keep their pixel size on screen at every zoom.
     const double tileWidth = picture.width() / zoomFactor;
     const double tileHeight = picture.height() / zoomFactor;

@@ -54,7 +54,7 @@ void GraphicsView::paintEvent(QPaintEvent *event)
         m_layerValid = true;
         m_layerScaled = false;
         m_layerBackground = background;
-        m_backgroundLayer = background.pixmap.isNull() ? QPixmap() : backgroundLayer();
+        m_backgroundLayer = background.pixmap().isNull() ? QPixmap() : backgroundLayer();
         m_layer = layerArea(viewport()->rect());
     } else if (!m_layerDirty.isEmpty()) {
         const QRegion dirty = m_layerDirty;
@@ -83,7 +83,7 @@ bool GraphicsView::canScrollLayerTo(const QTransform &transform, qreal ratio) co
         || transform.m11() != kept.m11() || transform.m22() != kept.m22())
         return false;
     // A picture or a gradient is laid out on the viewport, not on the page.
-    if (!background.pixmap.isNull()
+    if (!background.pixmap().isNull()
         || (!background.color.isValid() && background.gradient.type() != QGradient::NoGradient))
         return false;
     const QPointF shift(transform.dx() - kept.dx(), transform.dy() - kept.dy());
@@ -149,8 +149,8 @@ void GraphicsView::refineLayer()
 bool GraphicsView::sameBackground(const PageBackground &one, const PageBackground &other)
 {
     return one.color == other.color && one.gradient == other.gradient
-           && one.pixmap.cacheKey() == other.pixmap.cacheKey() && one.pixmapPath == other.pixmapPath
-           && one.fillMode == other.fillMode;
+           && one.pixmap().cacheKey() == other.pixmap().cacheKey()
+           && one.pixmapPath == other.pixmapPath && one.fillMode == other.fillMode;
 }
 
 void GraphicsView::watchScene()

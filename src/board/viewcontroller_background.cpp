@@ -97,7 +97,7 @@ void ViewController::setBackgroundPicture(PageBackground *background, BImage *im
     }
     // Pixels that are not those of a file are saved as they are shown: scaling them would
     // lose the picture the teacher placed.
-    background->pixmap = QPixmap::fromImage(image->toImage());
+    background->setPixmap(QPixmap::fromImage(image->toImage()));
     background->pixmapPath = source;
 }
 

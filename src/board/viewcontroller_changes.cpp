@@ -633,8 +633,8 @@ void ViewController::remoteScreenFrameReceived(QImage frame)
     if (!_currentPage || !_view || frame.isNull())
         return;
     PageBackground background;
-    background.pixmap = QPixmap::fromImage(
-            frame.scaled(_view->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    background.setPixmap(QPixmap::fromImage(
+            frame.scaled(_view->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
     background.fillMode = PageBackground::TILED;
     _currentPage->setBackground(background);
     updateCurrentPageBackground();

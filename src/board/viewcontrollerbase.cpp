@@ -144,7 +144,7 @@ void ViewControllerBase::updateCurrentPageBackground()
 {
     if (!_currentPage || !_view)
         return;
-    _view->setPageBackground(_currentPage->background());
+    _view->setPageBackground(_currentPage->shownBackground());
     _view->viewport()->update();
 }
 

@@ -8,6 +8,7 @@
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
+#include "picturecache.h"
 #include "records/toolselection.h"
 
 #include <QApplication>
@@ -55,6 +56,7 @@ BPage::BPage(const BPage &other)
     m_background = other.m_background;
     m_backgroundRecord = other.m_backgroundRecord;
     m_backgroundRecordValid = other.m_backgroundRecordValid;
+    noteDecodedBackground();
 
     for (BObject *source : other.m_objects) {
         BObject *copy = source->clone();
@@ -106,6 +108,7 @@ BPage::~BPage()
 {
     // A board still showing this page takes back what it placed on it.
     BoardViewAccess::pageDestroyed(this);
+    PictureCache::instance()->forget(this);
     const QList<BObject *> objects = m_objects;
     m_objects.clear();
     m_index.clear();
@@ -165,6 +168,34 @@ void BPage::setBackground(const PageBackground &background)
     // encode it again.
     m_background = background;
     invalidateBackgroundRecord();
+    noteDecodedBackground();
+}
+
+void BPage::releaseDecodedBackground()
+{
+    PictureCache::instance()->forget(this);
+    m_background.releasePixmap();
+}
+
+PageBackground BPage::shownBackground()
+{
+    // Decoded before the view takes it, so the page never appears without its picture; shown,
+    // it becomes the cache's most recent.
+    if (m_background.hasPixmap()) {
+        if (m_background.decodedBytes() == 0)
+            m_background.pixmap();
+        noteDecodedBackground();
+    }
+    return m_background;
+}
+
+void BPage::noteDecodedBackground()
+{
+    const qint64 bytes = m_background.decodedBytes();
+    if (bytes > 0)
+        PictureCache::instance()->touch(this, bytes);
+    else
+        PictureCache::instance()->forget(this);
 }
 
 void BPage::setBackgroundProperties(const BProperties &properties)

@@ -61,6 +61,12 @@ public:
     void setBackground(const PageBackground &background);
     // A fresh background from the record's background keys.
     void setBackgroundProperties(const BProperties &properties);
+    // Gives back the background's decoded picture when it decodes again from the bytes it
+    // keeps; showing the page decodes it again.
+    void releaseDecodedBackground();
+    // The background with its picture decoded again where it was given back, for a view to
+    // show; it spends from the picture cache as the page's pictures do.
+    PageBackground shownBackground();
     QGraphicsScene *scene()
     {
         buildPendingContent();
@@ -199,6 +205,8 @@ private:
     void initPage();
     PageShade *ensureShade();
     BProperties backgroundRecord() const;
+    // Tells the picture cache what the background holds decoded now.
+    void noteDecodedBackground();
     void invalidateBackgroundRecord() { m_backgroundRecordValid = false; }
     // Drops a background picture path that records may not name.
     BProperties withAllowedBackgroundPath(const BProperties &record) const;

@@ -25,7 +25,7 @@ void BPage::showInView(QGraphicsView *view)
     if (!view)
         return;
     view->setScene(this);
-    BoardViewAccess::applyViewBackground(view, m_background);
+    BoardViewAccess::applyViewBackground(view, shownBackground());
 }
 
 void BPage::updatePreview(QGraphicsView *view)
@@ -49,7 +49,7 @@ void BPage::updatePreview(QGraphicsView *view)
 bool BPage::takeBlankPreview()
 {
     if (m_background.color != QColor(Qt::white)
-        || m_background.gradient.type() != QGradient::NoGradient || !m_background.pixmap.isNull()
+        || m_background.gradient.type() != QGradient::NoGradient || m_background.hasPixmap()
         || !items().isEmpty())
         return false;
     m_preview = blankPreview();

@@ -1,6 +1,7 @@
 #include "picturecache.h"
 
 #include "bimage.h"
+#include "bpage.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -9,9 +10,8 @@ namespace {
 // About eight full-HD photos: the pages around the current one switch without a decode.
 constexpr qint64 kDefaultBudget = 64LL * 1024 * 1024;
 
-bool isShown(const BImage *picture)
+bool isShown(const QGraphicsScene *page)
 {
-    const QGraphicsScene *page = picture->scene();
     if (!page)
         return false;
     const QList<QGraphicsView *> views = page->views();
@@ -20,6 +20,11 @@ bool isShown(const BImage *picture)
             return true;
     }
     return false;
+}
+
+bool isShown(const BImage *picture)
+{
+    return isShown(picture->scene());
 }
 } // namespace
 
@@ -39,42 +44,66 @@ void PictureCache::setBudget(qint64 bytes)
 
 void PictureCache::touch(BImage *picture, qint64 bytes)
 {
-    const auto known = m_entries.find(picture);
-    if (known != m_entries.end()) {
-        m_bytes -= known.value()->bytes;
-        m_order.erase(known.value());
-        m_entries.erase(known);
-    }
-    m_order.push_back({picture, bytes});
-    m_entries.insert(picture, std::prev(m_order.end()));
-    m_bytes += bytes;
-    if (m_bytes > m_budget)
-        trim(picture);
+    add({picture, nullptr, bytes});
 }
 
 void PictureCache::forget(BImage *picture)
 {
-    const auto known = m_entries.find(picture);
+    remove(picture);
+}
+
+void PictureCache::touch(BPage *page, qint64 bytes)
+{
+    add({nullptr, page, bytes});
+}
+
+void PictureCache::forget(BPage *page)
+{
+    remove(page);
+}
+
+void PictureCache::add(const Entry &entry)
+{
+    const void *key = entry.picture ? static_cast<const void *>(entry.picture) : entry.page;
+    remove(key);
+    m_order.push_back(entry);
+    m_entries.insert(key, std::prev(m_order.end()));
+    m_bytes += entry.bytes;
+    if (entry.page)
+        m_backgroundBytes += entry.bytes;
+    if (m_bytes > m_budget)
+        trim(key);
+}
+
+void PictureCache::remove(const void *key)
+{
+    const auto known = m_entries.find(key);
     if (known == m_entries.end())
         return;
-    m_bytes -= known.value()->bytes;
+    const Entry &entry = *known.value();
+    m_bytes -= entry.bytes;
+    if (entry.page)
+        m_backgroundBytes -= entry.bytes;
     m_order.erase(known.value());
     m_entries.erase(known);
 }
 
-void PictureCache::trim(const BImage *keep)
+void PictureCache::trim(const void *keep)
 {
     auto it = m_order.begin();
     while (m_bytes > m_budget && it != m_order.end()) {
-        BImage *picture = it->picture;
-        if (picture == keep || isShown(picture)) {
+        const Entry entry = *it;
+        const void *key = entry.picture ? static_cast<const void *>(entry.picture) : entry.page;
+        if (key == keep || (entry.picture ? isShown(entry.picture) : isShown(entry.page))) {
             ++it;
             continue;
         }
-        m_bytes -= it->bytes;
-        m_entries.remove(picture);
-        it = m_order.erase(it);
-        // The picture keeps its file; it is decoded again when it is painted.
-        picture->releaseDecoded();
+        ++it;
+        remove(key);
+        // The picture keeps its file or bytes; it is decoded again when it is painted.
+        if (entry.picture)
+            entry.picture->releaseDecoded();
+        else
+            entry.page->releaseDecodedBackground();
     }
 }

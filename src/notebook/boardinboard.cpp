@@ -69,7 +69,7 @@ BoardInBoard::BoardInBoard(QWidget *parent)
     m_view->setSceneRect(-2147483648.0, -2147483648.0, 4294967295.0, 4294967295.0);
     PageBackground background;
     background.pixmapPath = kPictures + QStringLiteral("boardBg.png");
-    background.pixmap = QPixmap(background.pixmapPath);
+    background.setPixmap(QPixmap(background.pixmapPath));
     background.fillMode = PageBackground::STRETCHED_FORCED;
     m_view->setPageBackground(background);
 

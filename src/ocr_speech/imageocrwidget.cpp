@@ -192,7 +192,14 @@ bool ImageOcrWidget::loadImageFile(const QString &path)
 {
     // The reader's pixel limit keeps a small file that declares a huge picture from filling
     // the memory; a refused or broken file leaves the window's picture and areas as they are.
+    // A scan keeps the resolution text is read at; a camera's many megapixels are decoded
+    // smaller, as a page background is.
     QImageReader reader(path);
+    const QSize declared = reader.size();
+    const QSize bounded
+            = LimitedImageReader::sizeWithin(declared, LimitedImageReader::wholeDecodePixels());
+    if (declared.isValid() && bounded != declared)
+        reader.setScaledSize(bounded);
     const QImage loaded = LimitedImageReader::read(reader);
     if (loaded.isNull()) {
         qDebug().noquote() << "ImageOcrWidget: unable to read image" << path;

@@ -59,7 +59,7 @@ void MagnifierView::drawBackground(QPainter *painter, const QRectF &rect)
         painter->fillRect(m_visibleArea.isValid() ? m_visibleArea : rect, QBrush(gradient));
     }
 
-    const QPixmap &picture = background.pixmap;
+    const QPixmap picture = background.pixmap();
     if (!picture.isNull()) {
         const QRectF area = m_visibleArea;
         switch (background.fillMode) {

@@ -162,12 +162,12 @@ BProperties PageBackground::toProperties() const
     properties.insert(kGradientKey, toBase64Text(gradientBytes(gradient)));
 
     QByteArray imageBytes;
-    if (!pixmap.isNull() && pixmap.cacheKey() == m_packedKey) {
+    if (m_released || (!m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey)) {
         imageBytes = m_packedImage;
-    } else if (!pixmap.isNull()) {
+    } else if (!m_pixmap.isNull()) {
         QBuffer buffer(&imageBytes);
         buffer.open(QIODevice::WriteOnly);
-        pixmap.save(&buffer, kImageFormat);
+        m_pixmap.save(&buffer, kImageFormat);
     }
     properties.insert(kPixmapKey, toBase64Text(imageBytes));
 
@@ -203,10 +203,9 @@ void PageBackground::fromProperties(const BProperties &properties)
                 decoded = QPixmap::fromImage(readScaled(&buffer));
             }
         }
-        pixmap = decoded;
+        setPixmap(decoded);
         pixmapPath.clear();
-        m_packedImage = decoded.isNull() ? QByteArray() : imageBytes;
-        m_packedKey = decoded.isNull() ? 0 : decoded.cacheKey();
+        setPacked(decoded.isNull() ? QByteArray() : imageBytes);
     }
 
     it = properties.constFind(kPixmapPathKey);
@@ -220,7 +219,7 @@ void PageBackground::fromProperties(const BProperties &properties)
             if (!fromFile.isNull())
                 setImageFromFile(pixmapPath, std::move(fromFile), fileBytes);
             else if (!properties.contains(kPixmapKey))
-                pixmap = QPixmap();
+                setPixmap(QPixmap());
         }
     }
 
@@ -246,8 +245,12 @@ QSize PageBackground::shownSize(const QSize &size, const QSize &most)
 QImage PageBackground::readScaled(QIODevice *device, const QSize &most)
 {
     QImageReader reader(device);
+    return readAtSize(reader, shownSize(reader.size(), most));
+}
+
+QImage PageBackground::readAtSize(QImageReader &reader, const QSize &shown)
+{
     const QSize declared = reader.size();
-    const QSize shown = shownSize(declared, most);
     if (declared.isValid() && shown != declared)
         reader.setScaledSize(shown);
     QImage image = LimitedImageReader::read(reader);
@@ -281,10 +284,58 @@ void PageBackground::setImageFromFile(const QString &path, QImage image,
                                       const QByteArray &fileBytes)
 {
     pixmapPath = path;
-    pixmap = QPixmap::fromImage(std::move(image));
-    const bool packed = !pixmap.isNull() && !fileBytes.isEmpty();
-    m_packedImage = packed ? fileBytes : QByteArray();
-    m_packedKey = packed ? pixmap.cacheKey() : 0;
+    setPixmap(QPixmap::fromImage(std::move(image)));
+    setPacked(m_pixmap.isNull() ? QByteArray() : fileBytes);
+}
+
+void PageBackground::setPacked(const QByteArray &bytes)
+{
+    m_packedImage = bytes;
+    m_packedKey = bytes.isEmpty() ? 0 : m_pixmap.cacheKey();
+    m_packedSize = bytes.isEmpty() ? QSize() : m_pixmap.size();
+}
+
+QPixmap PageBackground::pixmap() const
+{
+    if (m_released) {
+        // The same bytes read at the same size give the same pixels the page had.
+        QByteArray bytes = m_packedImage;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QImage image = readAtSize(reader, m_packedSize);
+        if (image.isNull()) {
+            // Kept released, so that a save still writes the bytes.
+            qWarning() << "Page background: its picture no longer decodes";
+            return QPixmap();
+        }
+        m_pixmap = QPixmap::fromImage(image);
+        m_packedKey = m_pixmap.cacheKey();
+        m_released = false;
+    }
+    return m_pixmap;
+}
+
+void PageBackground::setPixmap(const QPixmap &pixmap)
+{
+    m_pixmap = pixmap;
+    m_released = false;
+}
+
+qint64 PageBackground::decodedBytes() const
+{
+    return qint64(m_pixmap.width()) * m_pixmap.height() * qMax(1, m_pixmap.depth()) / 8;
+}
+
+bool PageBackground::releasePixmap()
+{
+    if (m_released)
+        return true;
+    if (m_pixmap.isNull() || m_packedImage.isEmpty() || m_pixmap.cacheKey() != m_packedKey)
+        return false;
+    m_pixmap = QPixmap();
+    m_released = true;
+    return true;
 }
 
 QByteArray PageBackground::toBase64() const

@@ -12,9 +12,12 @@
 #include <QString>
 
 class QIODevice;
+class QImageReader;
 
 // The background of a page: a colour, a gradient and an image with its fill mode. The views
 // and the page interpret the fields; this class only keeps them and turns them into records.
+// An image whose bytes it keeps may give back its decoded pixels and decode them again when
+// they are asked for.
 class PageBackground
 {
 public:
@@ -64,17 +67,37 @@ public:
     // interpolation unset, and copying those is undefined.
     static QGradient noGradient();
 
+    // The image, decoded again from the bytes it came from when it was released; null when
+    // there is none or the bytes no longer decode.
+    QPixmap pixmap() const;
+    void setPixmap(const QPixmap &pixmap);
+    // Whether there is an image, decoded or not; nothing is decoded to tell.
+    bool hasPixmap() const { return m_released || !m_pixmap.isNull(); }
+    // The memory the image holds decoded now.
+    qint64 decodedBytes() const;
+    // Gives back the decoded image when the bytes it came from are kept, so that it decodes
+    // again exactly as it was; whether it did.
+    bool releasePixmap();
+
     QColor color;
     QGradient gradient = noGradient();
-    QPixmap pixmap;
     QString pixmapPath; // file the image came from, when it came from a file
     BgType fillMode = TILED;
 
 private:
+    // The picture of the reader decoded at shown, in the format a pixmap keeps.
+    static QImage readAtSize(QImageReader &reader, const QSize &shown);
+    // Records the bytes the pixmap was decoded from, at its size, or forgets them when empty.
+    void setPacked(const QByteArray &bytes);
+
+    mutable QPixmap m_pixmap;
     // The record's image bytes and the pixmap they were decoded into: while the pixmap is
     // that one, a save writes the bytes again instead of encoding the pixmap anew.
     QByteArray m_packedImage;
-    qint64 m_packedKey = 0;
+    mutable qint64 m_packedKey = 0;
+    // The size the bytes were decoded at, and whether the pixels are given back for now.
+    QSize m_packedSize;
+    mutable bool m_released = false;
 };
 
 #endif // PAGEBACKGROUND_H

@@ -7,7 +7,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
@@ -351,13 +350,8 @@ void RemoteResourceManager::downloadFinished(QNetworkReply *reply)
         }
         info.state = 2;
         _downloadProgress.remove(info.url);
-        if (info.error == 0) {
+        if (info.error == 0)
             qDebug() << "File downloaded";
-            if (info.thumbnail && _convertIconsToPng) {
-                qDebug() << "Forcing thumbnail conversion...";
-                convertToPng(info);
-            }
-        }
         reportComplete(info.localPath, info.error == 0, info.thumbnail);
     }
     reply->deleteLater();
@@ -372,29 +366,6 @@ void RemoteResourceManager::progressUpdated(const QString &url, qint64 bytesRead
     _downloadProgress[url] = bytesTotal > 0 ? double(bytesRead) / double(bytesTotal) : 0.0;
     emit downloadProgress(bytesRead, bytesTotal);
     progressChanged();
-}
-
-bool RemoteResourceManager::convertToPng(const DownloadInfo &info)
-{
-    QFile file(info.localPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = file.readAll();
-    file.close();
-    QImage image;
-    // A thumbnail that is no picture stays as it came; the panel shows no picture for it.
-    if (!image.loadFromData(data)) {
-        qDebug() << "Thumbnail not converted:" << info.localPath;
-        return false;
-    }
-    // The picture as it came stays until the converted one is whole.
-    QSaveFile converted(info.localPath);
-    if (!converted.open(QIODevice::WriteOnly) || !image.save(&converted, "PNG")
-        || !converted.commit()) {
-        qDebug() << "Thumbnail not converted:" << info.localPath;
-        return false;
-    }
-    return true;
 }
 
 void RemoteResourceManager::progressChanged()

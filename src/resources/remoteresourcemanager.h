@@ -124,9 +124,6 @@ protected:
     QStringList _searchHistory;
     bool _extraFlag = false;
     bool _needsSignIn = false;
-    // Each downloaded thumbnail is stored again as PNG, for sources whose pictures the panel
-    // cannot read as they come.
-    bool _convertIconsToPng = false;
     QString _signInText1;
     QString _signInText2;
     int _resultsCount = -1;
@@ -160,8 +157,6 @@ private:
     int thumbnailsInProgress() const;
     void reportComplete(const QString &path, bool ok, bool thumbnail);
     void reportFailed(bool thumbnail);
-    // Stores a downloaded picture again as PNG at its own path; false when it is no picture.
-    bool convertToPng(const DownloadInfo &info);
 
     QString m_backendId;
     QString m_downloadFolder;

@@ -8,6 +8,7 @@
 #include "common/filedialoganswer.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
+#include "common/workersdone.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/bdocument.h"
@@ -17,6 +18,7 @@
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicappmenu.h"
+#include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 
@@ -46,6 +48,7 @@ private slots:
     void gridPictureTilesThePageBackground();
     void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data();
     void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows();
+    void lateBrowsedPictureIsDropped();
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
     void shapeRowSpellsParallelogram();
@@ -57,6 +60,8 @@ private:
     void clickBarItem(const QString &name);
     // Opens the background chooser from the Insert row; null when it does not show.
     ClassicMenuBackgroungs *openBackgroundChooser();
+    // Picks the file through the chooser's Browse item; true once the file dialog took it.
+    bool browseBackground(const QString &path);
     // Right-clicks the board at a point of the window and hands the menu that opens to
     // choose, which picks its entry; every pop-up is closed afterwards.
     void rightClickBoard(const QPoint &inWindow,
@@ -214,7 +219,34 @@ void TestMainWindowClassicRows::gridPictureTilesThePageBackground()
     BPage *page = m_window->documents()->document()->currentPage();
     QTRY_COMPARE(page->background().pixmapPath, path);
     QCOMPARE(page->background().fillMode, PageBackground::TILED);
-    QVERIFY(!page->background().pixmap.isNull());
+    QVERIFY(!page->background().pixmap().isNull());
+}
+
+// A 1-bit PNG of a few kilobytes, black on the left half and white on the right.
+static bool writeHalves(const QString &path, int side)
+{
+    QImage picture(side, side, QImage::Format_Mono);
+    picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    const int halfBytes = side / 16;
+    for (int y = 0; y < side; ++y) {
+        uchar *line = picture.scanLine(y);
+        std::memset(line, 0x00, halfBytes);
+        std::memset(line + halfBytes, 0xff, picture.bytesPerLine() - halfBytes);
+    }
+    return QImageWriter(path, "png").write(picture);
+}
+
+bool TestMainWindowClassicRows::browseBackground(const QString &path)
+{
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    CustomWidget *browse
+            = chooser ? chooser->findChild<CustomWidget *>(QStringLiteral("Browse")) : nullptr;
+    if (!browse)
+        return false;
+    bool answered = false;
+    FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
+    click(browse->findChild<CustomWidget *>(QStringLiteral("iconWidget")));
+    return QTest::qWaitFor([&answered]() { return answered; }, kConditionDeadlineMs);
 }
 
 void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data()
@@ -231,20 +263,9 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
 {
     QFETCH(int, side);
     QFETCH(bool, shown);
-    // A 1-bit PNG of a few kilobytes, black on the left half and white on the right.
-    QImage picture(side, side, QImage::Format_Mono);
-    picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    const int halfBytes = side / 16;
-    for (int y = 0; y < side; ++y) {
-        uchar *line = picture.scanLine(y);
-        std::memset(line, 0x00, halfBytes);
-        std::memset(line + halfBytes, 0xff, picture.bytesPerLine() - halfBytes);
-    }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("huge.png"));
-    QImageWriter writer(path, "png");
-    QVERIFY2(writer.write(picture), qPrintable(writer.errorString()));
-    picture = QImage();
+    QVERIFY(writeHalves(path, side));
 
     BPage *page = m_window->documents()->document()->currentPage();
     PageBackground before;
@@ -252,27 +273,24 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     ToolSelection::instance()->setPageBackground(before);
     QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
 
-    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
-    QVERIFY(chooser);
-    CustomWidget *browse = chooser->findChild<CustomWidget *>(QStringLiteral("Browse"));
-    QVERIFY(browse);
     LogCapture log;
-    bool answered = false;
-    FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
-    click(browse->findChild<CustomWidget *>(QStringLiteral("iconWidget")));
-    QTRY_VERIFY_WITH_TIMEOUT(answered, kConditionDeadlineMs);
+    QVERIFY(browseBackground(path));
 
     if (!shown) {
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Background image not set")),
                                  kConditionDeadlineMs);
         QCOMPARE(page->background().color, QColor(Qt::yellow));
-        QVERIFY(page->background().pixmap.isNull());
+        QVERIFY(page->background().pixmap().isNull());
         return;
     }
+    // The pick returns before the picture is decoded: a worker reads it while the window's
+    // thread goes on, and the page gets it when it arrives.
+    QCOMPARE(page->background().color, QColor(Qt::yellow));
+    QVERIFY(page->background().pixmapPath.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, path, kConditionDeadlineMs);
     const PageBackground background = page->background();
     QCOMPARE(background.fillMode, PageBackground::STRETCHED);
-    const QSize decoded = background.pixmap.size();
+    const QSize decoded = background.pixmap().size();
     QVERIFY(!decoded.isEmpty());
     QCOMPARE(decoded.width(), decoded.height());
     const QString sizeText = QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height());
@@ -283,9 +301,49 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     QVERIFY2(decoded.width() <= board.width() && decoded.height() <= board.height(),
              qPrintable(sizeText));
     // Scaled, not cut or blanked: the halves are still black and white.
-    const QImage pixels = background.pixmap.toImage();
+    const QImage pixels = background.pixmap().toImage();
     QCOMPARE(qGray(pixels.pixel(decoded.width() / 4, decoded.height() / 2)), 0);
     QCOMPARE(qGray(pixels.pixel(decoded.width() * 3 / 4, decoded.height() / 2)), 255);
+}
+
+// A picture that arrives after another one was picked, or after the board turned to another
+// page, is dropped: the page keeps what the teacher chose last.
+void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
+{
+    QTemporaryDir folder;
+    const QString huge = folder.filePath(QStringLiteral("huge.png"));
+    QVERIFY(writeHalves(huge, 8000));
+    const QString small = folder.filePath(QStringLiteral("small.png"));
+    QImage red(40, 30, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(small, "PNG"));
+    BDocument *document = m_window->documents()->document();
+    document->addPage(QString(), QString());
+    m_window->previousPage();
+    BPage *page = document->currentPage();
+    PageBackground plain;
+    plain.color = Qt::yellow;
+    ToolSelection::instance()->setPageBackground(plain);
+    QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
+
+    // The slow picture, then at once the small one, as the Insert row's item picks it.
+    QVERIFY(browseBackground(huge));
+    ClassicBarCommon::setBackgroundImage(small);
+    QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, small, kConditionDeadlineMs);
+    QVERIFY(workersDone(kConditionDeadlineMs));
+    QCOMPARE(page->background().pixmapPath, small);
+    QCOMPARE(page->background().pixmap().size(), QSize(40, 30));
+
+    ToolSelection::instance()->setPageBackground(plain);
+    QTRY_VERIFY(!page->background().hasPixmap());
+    QVERIFY(browseBackground(huge));
+    m_window->nextPage();
+    BPage *next = document->currentPage();
+    QVERIFY(next != page);
+    QVERIFY(workersDone(kConditionDeadlineMs));
+    QCOMPARE(page->background().color, QColor(Qt::yellow));
+    QVERIFY(!page->background().hasPixmap());
+    QVERIFY(!next->background().hasPixmap());
 }
 
 void TestMainWindowClassicRows::alignLeftFromTheContextMenu()

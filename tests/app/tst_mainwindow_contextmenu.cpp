@@ -337,8 +337,8 @@ void TestMainWindowContextMenu::touchInterfaceTypesWidthAndSetsAPictureAsBackgro
     QTRY_VERIFY(!page()->objectById(pictureId));
     const PageBackground background = page()->background();
     QCOMPARE(int(background.fillMode), int(PageBackground::TILED));
-    QCOMPARE(background.pixmap.size(), QSize(60, 40));
-    QCOMPARE(background.pixmap.toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
+    QCOMPARE(background.pixmap().size(), QSize(60, 40));
+    QCOMPARE(background.pixmap().toImage().pixelColor(10, 10), QColor(Qt::darkCyan));
 }
 
 void TestMainWindowContextMenu::rulerFollowsTheBoardIntoTheDesktopOverlayAndBack()

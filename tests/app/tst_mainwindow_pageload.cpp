@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
 #include "common/hostilefiles.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "model/picturecache.h"
 #include "platform/terminationsignalwatcher.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
@@ -13,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <memory>
@@ -31,6 +35,7 @@ private slots:
     void longDocumentOpens();
     void fullPagesWaitUntilShown();
     void terminationStopsTheLoad();
+    void leftPagesGiveBackTheirBackgrounds();
 
 private:
     QString writeBlankPages(int count);
@@ -205,4 +210,107 @@ void TestMainWindowPageLoad::terminationStopsTheLoad()
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowPageLoad)
+// A lesson of many pages, each with a large background picture: the pages left behind give
+// their decoded pictures back, a page shown again shows its own picture, and a save writes
+// every picture's bytes as they came.
+void TestMainWindowPageLoad::leftPagesGiveBackTheirBackgrounds()
+{
+    constexpr int kPages = 16;
+    const QSize side(1200, 900);
+    const qint64 pictureBytes = qint64(side.width()) * side.height() * 4;
+    const auto colour
+            = [](int page) { return QColor::fromHsv(page * 360 / kPages, 220, 200).toRgb(); };
+    const QString file = QDir(TestEnvironment::current()->tempBase())
+                                 .filePath(QStringLiteral("background-pages.tavrin"));
+    {
+        BDocument lesson(BDocument::BoardDocument);
+        for (int index = 0; index < kPages; ++index) {
+            if (index > 0)
+                lesson.addPage(QString(), QString());
+            QImage picture(side, QImage::Format_RGB32);
+            picture.fill(colour(index));
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, "PNG"));
+            BProperties record;
+            record.insert(QStringLiteral("backgroundPixmap"), QString::fromLatin1(png.toBase64()));
+            lesson.currentPage()->setBackgroundProperties(record);
+        }
+        TavrinFile writer;
+        writer.setDocument(&lesson);
+        QVERIFY(writer.save(file));
+    }
+
+    PictureCache *cache = PictureCache::instance();
+    const qint64 budget = cache->budget();
+    cache->setBudget(3 * pictureBytes);
+    const auto restore = qScopeGuard([cache, budget]() { cache->setBudget(budget); });
+    BDocumentManager *manager = m_window->documents();
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    m_window->openFile(file);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    BDocument *document = manager->document();
+    QCOMPARE(document->pageCount(), kPages);
+
+    // What the pages hold decoded, counted page by page rather than trusted to the cache.
+    const auto heldBytes = [document]() {
+        qint64 bytes = 0;
+        for (BPage *page : document->pages())
+            bytes += page->background().decodedBytes();
+        return bytes;
+    };
+    GraphicsView *board = ViewController::getInstance()->view();
+    QVERIFY(board);
+    const auto shows = [board](const QColor &expected) {
+        const QImage shown = board->pageBackground().pixmap().toImage();
+        return !shown.isNull() && shown.pixel(shown.width() / 2, 10) == expected.rgb();
+    };
+    const auto turnTo = [&](int index) {
+        while (document->currentPageIndex() < index)
+            m_window->nextPage();
+        while (document->currentPageIndex() > index)
+            m_window->previousPage();
+    };
+    for (int index : {1, 2, 5, 9, kPages - 1, 0, 7, kPages - 1, 0}) {
+        turnTo(index);
+        QTRY_COMPARE(document->currentPageIndex(), index);
+        const auto described = [&]() {
+            const QImage shown = board->pageBackground().pixmap().toImage();
+            const QImage held = document->currentPage()->background().pixmap().toImage();
+            return QStringLiteral("page %1 shows %2x%3 %4, holds %5x%6, wanted %7")
+                    .arg(index)
+                    .arg(shown.width())
+                    .arg(shown.height())
+                    .arg(shown.isNull() ? QString() : shown.pixelColor(0, 0).name())
+                    .arg(held.width())
+                    .arg(held.height())
+                    .arg(colour(index).name());
+        };
+        QTRY_VERIFY2(shows(colour(index)), qPrintable(described()));
+        QVERIFY2(heldBytes() <= cache->budget() + pictureBytes,
+                 qPrintable(QStringLiteral("page %1: %2 bytes held").arg(index).arg(heldBytes())));
+        QVERIFY(cache->decodedBackgroundBytes() <= cache->budget() + pictureBytes);
+    }
+
+    const QString saved = QDir(TestEnvironment::current()->tempBase())
+                                  .filePath(QStringLiteral("background-pages-saved.tavrin"));
+    QSignalSpy written(m_window.get(), &MainWindow::documentSaved);
+    m_window->saveFile(saved);
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, kConditionDeadlineMs);
+    QVERIFY(heldBytes() <= cache->budget() + pictureBytes);
+    const QList<BPropertiesList> before = lessonSnapshot(file);
+    QCOMPARE(before.size(), kPages);
+    QCOMPARE(lessonSnapshot(saved), before);
+    BDocument reread(BDocument::BoardDocument);
+    TavrinFile reader;
+    reader.setDocument(&reread);
+    QVERIFY(reader.load(saved, QString(), true));
+    for (int index = 0; index < kPages; ++index) {
+        const QImage picture = reread.page(index)->background().pixmap().toImage();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.pixel(5, 5), colour(index).rgb());
+    }
+}
+
 #include "tst_mainwindow_pageload.moc"

@@ -241,7 +241,7 @@ void TestMainWindowSessionTools::pulledOutPanelPutsAGridOnThePage()
     const QString grid = QStringLiteral(":/bg/icons/SessionTools/Backgrounds/Box/0.png");
     QTRY_COMPARE(page->background().pixmapPath, grid);
     QCOMPARE(page->background().fillMode, PageBackground::TILED);
-    QVERIFY(!page->background().pixmap.isNull());
+    QVERIFY(!page->background().pixmap().isNull());
     QCOMPARE(document->undoStack()->count(), steps + 1);
     QCOMPARE(document->undoStack()->undoText(), QStringLiteral("Changing page background"));
     // The panel stays for the next try.
@@ -252,7 +252,7 @@ void TestMainWindowSessionTools::pulledOutPanelPutsAGridOnThePage()
     QTRY_VERIFY(undo->isEnabled());
     MainWindowRig::click(undo);
     QTRY_VERIFY(page->background().pixmapPath.isEmpty());
-    QVERIFY(page->background().pixmap.isNull());
+    QVERIFY(page->background().pixmap().isNull());
     QCOMPARE(document->undoStack()->index(), steps);
 }
 

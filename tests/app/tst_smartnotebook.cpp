@@ -372,7 +372,7 @@ void TestSmartNotebook::savedAsNotebookOpensAgain()
     QVERIFY(typeOffered);
     QCOMPARE(document()->pageCount(), 2);
     BPage *back = document()->page(0);
-    const QImage tile = back->background().pixmap.toImage();
+    const QImage tile = back->background().pixmap().toImage();
     QCOMPARE(tile.size(), QSize(8, 8));
     QCOMPARE(QColor(tile.pixel(4, 0)), QColor(Qt::black));
     Table *backTable = nullptr;

@@ -60,7 +60,7 @@ void TestSmartNotebookRun::notebookFromTheCommandLineIsSavedAgain()
     reader.setDocument(&reread);
     reader.load(saved, QString(), true);
     QCOMPARE(reread.pageCount(), 1);
-    QCOMPARE(reread.page(0)->background().pixmap.size(), QSize(8, 8));
+    QCOMPARE(reread.page(0)->background().pixmap().size(), QSize(8, 8));
     Table *table = nullptr;
     for (BObject *object : reread.page(0)->objectList())
         table = table ? table : dynamic_cast<Table *>(object);

@@ -242,14 +242,14 @@ void TestBackgrounds::pictureBecomesTiledBackgroundInTwoUndoSteps()
     QVERIFY(!page()->objectById(pictureId));
     const PageBackground background = page()->background();
     QCOMPARE(int(background.fillMode), int(PageBackground::TILED));
-    QCOMPARE(background.pixmap.size(), QSize(20, 10));
-    QCOMPARE(background.pixmap.toImage().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(background.pixmap().size(), QSize(20, 10));
+    QCOMPARE(background.pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
     QCOMPARE(undoStack()->count(), steps + 2);
     QCOMPARE(undoStack()->text(steps), QStringLiteral("Object removed"));
     QCOMPARE(undoStack()->text(steps + 1), QStringLiteral("Changing page background"));
 
     undoStack()->undo();
-    QVERIFY(page()->background().pixmap.isNull());
+    QVERIFY(page()->background().pixmap().isNull());
     QVERIFY(!page()->objectById(pictureId));
     undoStack()->undo();
     QVERIFY(page()->objectById(pictureId));
@@ -312,27 +312,27 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
                && pixmap.width() <= most.height()
                && qint64(pixmap.width()) * pixmap.height() <= PageBackground::largestShownPixels();
     };
-    QVERIFY2(shownSmall(page()->background().pixmap),
+    QVERIFY2(shownSmall(page()->background().pixmap()),
              qPrintable(QStringLiteral("%1 x %2")
-                                .arg(page()->background().pixmap.width())
-                                .arg(page()->background().pixmap.height())));
+                                .arg(page()->background().pixmap().width())
+                                .arg(page()->background().pixmap().height())));
     const BProperties record = page()->background().toProperties();
     QVERIFY(storedAsItShould(
             QByteArray::fromBase64(record.value(QStringLiteral("backgroundPixmap")).toLatin1()),
-            page()->background().pixmap));
+            page()->background().pixmap()));
 
     // The record read back, as an undo step or a reopened lesson does, is shown as small.
     undoStack()->undo();
-    QVERIFY(page()->background().pixmap.isNull());
+    QVERIFY(page()->background().pixmap().isNull());
     undoStack()->redo();
-    QVERIFY(shownSmall(page()->background().pixmap));
+    QVERIFY(shownSmall(page()->background().pixmap()));
     PageBackground read;
     read.fromProperties(record);
-    QVERIFY(shownSmall(read.pixmap));
+    QVERIFY(shownSmall(read.pixmap()));
     QVERIFY(storedAsItShould(
             QByteArray::fromBase64(
                     read.toProperties().value(QStringLiteral("backgroundPixmap")).toLatin1()),
-            read.pixmap));
+            read.pixmap()));
 }
 
 void TestBackgrounds::twoSelectedObjectsShowNoPopup()
@@ -383,7 +383,7 @@ void TestBackgrounds::defaultBackground()
     QCOMPARE(settings->defaultBackground.color, expectedColor);
     if (withPage && !save) {
         QCOMPARE(int(settings->defaultBackground.fillMode), int(PageBackground::TILED));
-        QVERIFY(settings->defaultBackground.pixmap.isNull());
+        QVERIFY(settings->defaultBackground.pixmap().isNull());
     }
     settings->hasDefaultBg = false;
     settings->defaultBackground = PageBackground();

@@ -4,12 +4,12 @@
 #include "board/graphicsview.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobjectlistundo.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/smartanimationinterface.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QSignalSpy>
@@ -351,7 +351,7 @@ void TestChangeSets::pageCommands()
     QImage frame(10, 20, QImage::Format_RGB32);
     frame.fill(Qt::red);
     controller->remoteScreenFrameReceived(frame);
-    QCOMPARE(document()->currentPage()->background().pixmap.size(), controller->view()->size());
+    QCOMPARE(document()->currentPage()->background().pixmap().size(), controller->view()->size());
 
     const int commands = document()->undoStack()->count();
     document()->addPage(QStringLiteral("page.two"), QStringLiteral("Default"));

@@ -3,8 +3,8 @@
 #include "board/selection.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
-#include "records/toolselection.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 
 #include <QPainter>
 #include <QSignalSpy>
@@ -69,7 +69,7 @@ void TestGraphicsView::tiledPictureKeepsScreenSize()
 {
     GraphicsView view(nullptr, ToolSelection::instance());
     PageBackground background;
-    background.pixmap = halves(QSize(100, 100));
+    background.setPixmap(halves(QSize(100, 100)));
     background.fillMode = PageBackground::TILED;
     view.setPageBackground(background);
     view.setZoom(2.0, false);
@@ -88,7 +88,7 @@ void TestGraphicsView::centredPicture()
     PageBackground background;
     QPixmap picture(101, 101);
     picture.fill(Qt::red);
-    background.pixmap = picture;
+    background.setPixmap(picture);
     background.fillMode = PageBackground::CENTER;
     view.setPageBackground(background);
     const QImage image = paintBackground(view, QSize(400, 300), 1.0, QRectF(0, 0, 400, 300));

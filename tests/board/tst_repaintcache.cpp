@@ -179,7 +179,7 @@ void TestRepaintCache::changeShowsAsPaintedAfresh()
         painter.fillRect(0, 0, 100, 100, Qt::cyan);
         painter.end();
         PageBackground centred;
-        centred.pixmap = picture;
+        centred.setPixmap(picture);
         centred.fillMode = PageBackground::CENTER;
         view->setPageBackground(centred);
     }

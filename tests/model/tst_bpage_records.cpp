@@ -216,24 +216,24 @@ void TestBPageRecords::backgroundPicturesOnlyFromDocumentFolders()
     PageBackground embedded;
     QPixmap blue(8, 8);
     blue.fill(Qt::blue);
-    embedded.pixmap = blue;
+    embedded.setPixmap(blue);
     BProperties record = embedded.toProperties();
 
     BPage page;
     record.insert(QStringLiteral("backgroundPixmapPath"), outside);
     page.setBackgroundProperties(record);
     QVERIFY(page.background().pixmapPath.isEmpty());
-    QCOMPARE(page.background().pixmap.toImage().pixelColor(1, 1), QColor(Qt::blue));
+    QCOMPARE(page.background().pixmap().toImage().pixelColor(1, 1), QColor(Qt::blue));
 
     record.insert(QStringLiteral("backgroundPixmapPath"), inside);
     page.setProperties(record);
     QCOMPARE(page.background().pixmapPath, inside);
-    QCOMPARE(page.background().pixmap.toImage().pixelColor(1, 1), QColor(Qt::green));
+    QCOMPARE(page.background().pixmap().toImage().pixelColor(1, 1), QColor(Qt::green));
 
     // A path the page already has was not brought by the record.
     PageBackground local;
     local.pixmapPath = outside;
-    local.pixmap = QPixmap(outside);
+    local.setPixmap(QPixmap(outside));
     page.setBackground(local);
     record.insert(QStringLiteral("backgroundPixmapPath"), outside);
     page.setProperties(record);
@@ -247,20 +247,20 @@ void TestBPageRecords::backgroundRecordsAreKept()
     background.color = Qt::yellow;
     QPixmap picture(64, 32);
     picture.fill(Qt::darkGreen);
-    background.pixmap = picture;
+    background.setPixmap(picture);
     source.setBackground(background);
     const BProperties record = source.properties();
 
     // A page given the same background again keeps what it has.
-    const qint64 before = source.background().pixmap.cacheKey();
+    const qint64 before = source.background().pixmap().cacheKey();
     source.setBackgroundProperties(record);
-    QCOMPARE(source.background().pixmap.cacheKey(), before);
+    QCOMPARE(source.background().pixmap().cacheKey(), before);
 
     // Another page takes the record as it is, and hands it on unchanged.
     BPage copy;
     copy.setBackgroundProperties(record);
     QCOMPARE(copy.background().color, QColor(Qt::yellow));
-    QCOMPARE(copy.background().pixmap.size(), QSize(64, 32));
+    QCOMPARE(copy.background().pixmap().size(), QSize(64, 32));
     QCOMPARE(copy.properties().value(QStringLiteral("backgroundPixmap")),
              record.value(QStringLiteral("backgroundPixmap")));
 
@@ -270,7 +270,7 @@ void TestBPageRecords::backgroundRecordsAreKept()
                 PageBackground().toProperties().value(QStringLiteral("backgroundColor")));
     source.setProperties(blue);
     QVERIFY(!source.background().color.isValid());
-    QCOMPARE(source.background().pixmap.size(), QSize(64, 32));
+    QCOMPARE(source.background().pixmap().size(), QSize(64, 32));
 }
 
 void TestBPageRecords::recordUpdatesObjectInPlace()

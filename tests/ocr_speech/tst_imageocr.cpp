@@ -1,3 +1,4 @@
+#include "base/limitedimagereader.h"
 #include "common/filedialoganswer.h"
 #include "common/localhttpserver.h"
 #include "common/logcapture.h"
@@ -32,6 +33,7 @@
 #include <QTreeWidget>
 
 #include <clocale>
+#include <cstring>
 #include <memory>
 
 Q_DECLARE_METATYPE(QVector<QRect>)
@@ -121,6 +123,7 @@ private slots:
     void busyAnimationRunsWithTheJobAndTheLocaleStays();
     void openImageKeepsThePictureWhenAFileIsRefused_data();
     void openImageKeepsThePictureWhenAFileIsRefused();
+    void openImageDecodesALargePictureSmaller();
 
 private:
     QString m_settingsData;
@@ -866,6 +869,33 @@ void TestImageOcr::openImageKeepsThePictureWhenAFileIsRefused()
     QCOMPARE(window.image().size(), helloPicture().size());
     QCOMPARE(window.preview()->markAreas().size(), 1);
     QVERIFY(!window.preview()->pixmap().isNull());
+}
+
+// A picture of more megapixels than any scan of a page comes in smaller, whole and in its
+// proportions, rather than decoded at its full size.
+void TestImageOcr::openImageDecodesALargePictureSmaller()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("large.png"));
+    // Black above, white below, in a 1-bit file of a few kilobytes.
+    QImage large(6000, 4500, QImage::Format_Mono);
+    large.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    large.fill(1);
+    for (int y = 0; y < large.height() / 2; ++y)
+        std::memset(large.scanLine(y), 0, large.bytesPerLine());
+    QVERIFY(large.save(path, "PNG"));
+    large = QImage();
+
+    ImageOcrWidget window;
+    FileDialogAnswer::chooseNext(this, path);
+    window.findChild<QToolButton *>(QStringLiteral("tB_LoadImage"))->click();
+    const QImage shown = window.image();
+    QVERIFY(!shown.isNull());
+    QVERIFY(qint64(shown.width()) * shown.height() <= LimitedImageReader::wholeDecodePixels());
+    QVERIFY(shown.width() >= 3000);
+    QVERIFY(qAbs(shown.width() * 3 - shown.height() * 4) <= 4);
+    QCOMPARE(qGray(shown.pixel(shown.width() / 2, shown.height() / 4)), 0);
+    QCOMPARE(qGray(shown.pixel(shown.width() / 2, shown.height() * 3 / 4)), 255);
 }
 
 TAVRIN_TEST_MAIN(TestImageOcr)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QPainter>
+#include <QTemporaryDir>
 
 namespace {
 QPixmap testPicture(const QColor &corner)
@@ -62,6 +63,7 @@ private slots:
     void fullRoundTripThroughBase64();
     void imageAndPathTogether();
     void unchangedImageKeepsItsBytes();
+    void releasedImageDecodesAgain();
     void imageFromFile_data();
     void imageFromFile();
     void fillModeIsNotClamped_data();
@@ -230,7 +232,7 @@ void TestRecords::defaultBackgroundRecord()
     const PageBackground background;
     QVERIFY(!background.color.isValid());
     QCOMPARE(background.gradient.type(), QGradient::NoGradient);
-    QVERIFY(background.pixmap.isNull());
+    QVERIFY(background.pixmap().isNull());
     QVERIFY(background.pixmapPath.isEmpty());
     QCOMPARE(background.fillMode, PageBackground::TILED);
 
@@ -257,7 +259,7 @@ void TestRecords::emptyRecordChangesNothing()
     PageBackground background;
     background.color = QColor(Qt::red);
     background.gradient = QConicalGradient(1, 2, 45);
-    background.pixmap = testPicture(Qt::red);
+    background.setPixmap(testPicture(Qt::red));
     background.pixmapPath = QStringLiteral("/not/read/again.png");
     background.fillMode = PageBackground::CENTER;
 
@@ -268,7 +270,7 @@ void TestRecords::emptyRecordChangesNothing()
         copy.fromProperties(properties);
         QCOMPARE(copy.color, QColor(Qt::red));
         QCOMPARE(copy.gradient, background.gradient);
-        QCOMPARE(pixels(copy.pixmap), pixels(background.pixmap));
+        QCOMPARE(pixels(copy.pixmap()), pixels(background.pixmap()));
         QCOMPARE(copy.pixmapPath, background.pixmapPath);
         QCOMPARE(copy.fillMode, PageBackground::CENTER);
     }
@@ -281,12 +283,12 @@ void TestRecords::defaultRecordKeepsGradient()
     PageBackground background;
     background.color = QColor(Qt::green);
     background.gradient = linear;
-    background.pixmap = testPicture(Qt::red);
+    background.setPixmap(testPicture(Qt::red));
     background.fillMode = PageBackground::STRETCHED;
 
     background.fromProperties(PageBackground().toProperties());
     QVERIFY(!background.color.isValid());
-    QVERIFY(background.pixmap.isNull());
+    QVERIFY(background.pixmap().isNull());
     QVERIFY(background.pixmapPath.isEmpty());
     QCOMPARE(background.fillMode, PageBackground::TILED);
     // A type-3 gradient builds no new gradient and adds no stops.
@@ -371,7 +373,7 @@ void TestRecords::fullRoundTripThroughBase64()
         PageBackground source;
         source.color = QColor(12, 34, 56, 78);
         source.gradient = radial;
-        source.pixmap = picture;
+        source.setPixmap(picture);
         source.pixmapPath = path;
         source.fillMode = PageBackground::UNTRANSFORMED;
 
@@ -381,7 +383,7 @@ void TestRecords::fullRoundTripThroughBase64()
         target.fromBase64(text);
         QCOMPARE(target.color, source.color);
         QCOMPARE(target.gradient, source.gradient);
-        QCOMPARE(pixels(target.pixmap), pixels(source.pixmap));
+        QCOMPARE(pixels(target.pixmap()), pixels(source.pixmap()));
         QCOMPARE(target.pixmapPath, path);
         QCOMPARE(target.fillMode, PageBackground::UNTRANSFORMED);
     }
@@ -402,7 +404,7 @@ void TestRecords::unchangedImageKeepsItsBytes()
 
     PageBackground background;
     background.fromProperties(record);
-    QVERIFY(!background.pixmap.isNull());
+    QVERIFY(!background.pixmap().isNull());
     // Saved again, and through a copy, the image is the bytes it came as.
     QCOMPARE(background.toProperties().value(key), record.value(key));
     const PageBackground copy = background;
@@ -410,14 +412,65 @@ void TestRecords::unchangedImageKeepsItsBytes()
 
     // A changed image is encoded anew.
     PageBackground changed = background;
-    QPainter painter(&changed.pixmap);
+    QPixmap edited = changed.pixmap();
+    QPainter painter(&edited);
     painter.fillRect(0, 0, 2, 2, Qt::black);
     painter.end();
+    changed.setPixmap(edited);
     const QString written = changed.toProperties().value(key);
     QVERIFY(written != record.value(key));
     PageBackground read;
     read.fromProperties(BProperties{{key, written}});
-    QCOMPARE(read.pixmap.toImage().pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(read.pixmap().toImage().pixelColor(1, 1), QColor(Qt::black));
+}
+
+// A picture whose bytes are kept gives back its pixels and decodes them again, at the size it
+// was shown, while its record stays the bytes it came as; drawn pixels are never given back.
+void TestRecords::releasedImageDecodesAgain()
+{
+    QImage image(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x % 256, y, (x * y) % 256));
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("picture.png"));
+    QVERIFY(image.save(path, "PNG"));
+    QByteArray bytes;
+    QImage shown = PageBackground::readImageFile(path, &bytes, QSize(150, 150));
+    QCOMPARE(shown.size(), QSize(150, 100));
+    PageBackground fromFile;
+    fromFile.setImageFromFile(path, std::move(shown), bytes);
+    BProperties record;
+    record.insert(QStringLiteral("backgroundPixmap"), QString::fromLatin1(bytes.toBase64()));
+    PageBackground embedded;
+    embedded.fromProperties(record);
+
+    for (PageBackground *background : {&fromFile, &embedded}) {
+        const QImage before = pixels(background->pixmap());
+        const BProperties saved = background->toProperties();
+        QVERIFY(background->releasePixmap());
+        QCOMPARE(background->decodedBytes(), qint64(0));
+        QVERIFY(background->hasPixmap());
+        QCOMPARE(background->toProperties(), saved);
+        QCOMPARE(background->decodedBytes(), qint64(0));
+        const PageBackground copy = *background;
+        QCOMPARE(pixels(copy.pixmap()), before);
+        QCOMPARE(pixels(background->pixmap()), before);
+        QVERIFY(background->decodedBytes() > 0);
+        QCOMPARE(background->toProperties(), saved);
+    }
+
+    PageBackground drawn;
+    drawn.setPixmap(testPicture(Qt::red));
+    QVERIFY(!drawn.releasePixmap());
+    QVERIFY(drawn.decodedBytes() > 0);
+    // Pixels changed after they were read are not those of the bytes any more.
+    QPixmap edited = embedded.pixmap();
+    edited.fill(Qt::green);
+    embedded.setPixmap(edited);
+    QVERIFY(!embedded.releasePixmap());
+    QCOMPARE(pixels(embedded.pixmap()).pixelColor(1, 1), QColor(Qt::green));
 }
 
 void TestRecords::imageFromFile_data()
@@ -450,12 +503,12 @@ void TestRecords::imageFromFile()
     QCOMPARE(background.pixmapPath, file);
     if (format.isEmpty()) {
         QVERIFY(bytes.isEmpty());
-        QVERIFY(background.pixmap.isNull());
+        QVERIFY(background.pixmap().isNull());
         QVERIFY(record.value(key).isEmpty());
         return;
     }
-    QCOMPARE(background.pixmap.size(), picture.size());
-    QCOMPARE(background.pixmap.toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
+    QCOMPARE(background.pixmap().size(), picture.size());
+    QCOMPARE(background.pixmap().toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
     QFile source(file);
     QVERIFY(source.open(QIODevice::ReadOnly));
     const QString fileText = QString::fromLatin1(source.readAll().toBase64());
@@ -464,7 +517,7 @@ void TestRecords::imageFromFile()
     QCOMPARE(record.value(key) == fileText, keepsFileBytes);
     PageBackground again;
     again.fromProperties(BProperties{{key, record.value(key)}});
-    QCOMPARE(again.pixmap.toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
+    QCOMPARE(again.pixmap().toImage().pixelColor(1, 1), picture.pixelColor(1, 1));
 }
 
 void TestRecords::imageAndPathTogether()
@@ -476,7 +529,7 @@ void TestRecords::imageAndPathTogether()
     const QPixmap embedded = testPicture(Qt::cyan);
 
     PageBackground withImage;
-    withImage.pixmap = embedded;
+    withImage.setPixmap(embedded);
     BProperties properties = withImage.toProperties();
 
     // A file that loads wins, and its path is kept, whatever the hash's order.
@@ -484,7 +537,7 @@ void TestRecords::imageAndPathTogether()
     PageBackground fromFile;
     fromFile.fromProperties(properties);
     QCOMPARE(fromFile.pixmapPath, file);
-    QCOMPARE(pixels(fromFile.pixmap), pixels(filePicture));
+    QCOMPARE(pixels(fromFile.pixmap()), pixels(filePicture));
 
     // A file that is gone does not throw away the image the record carries.
     const QString missing
@@ -493,15 +546,15 @@ void TestRecords::imageAndPathTogether()
     PageBackground kept;
     kept.fromProperties(properties);
     QCOMPARE(kept.pixmapPath, missing);
-    QCOMPARE(pixels(kept.pixmap), pixels(embedded));
+    QCOMPARE(pixels(kept.pixmap()), pixels(embedded));
 
     // A path alone that does not load leaves no image.
     BProperties pathOnly;
     pathOnly.insert(QStringLiteral("backgroundPixmapPath"), missing);
     PageBackground noImage;
-    noImage.pixmap = embedded;
+    noImage.setPixmap(embedded);
     noImage.fromProperties(pathOnly);
-    QVERIFY(noImage.pixmap.isNull());
+    QVERIFY(noImage.pixmap().isNull());
     QCOMPARE(noImage.pixmapPath, missing);
 
     // An image alone empties the path.
@@ -512,7 +565,7 @@ void TestRecords::imageAndPathTogether()
     imageSet.pixmapPath = file;
     imageSet.fromProperties(imageOnly);
     QVERIFY(imageSet.pixmapPath.isEmpty());
-    QCOMPARE(pixels(imageSet.pixmap), pixels(embedded));
+    QCOMPARE(pixels(imageSet.pixmap()), pixels(embedded));
 }
 
 void TestRecords::fillModeIsNotClamped_data()
@@ -562,7 +615,7 @@ void TestRecords::damagedBackgroundInput()
     QCOMPARE(background.gradient.type(), QGradient::LinearGradient);
     QCOMPARE(background.gradient.stops(), QGradientStops({qMakePair(0.5, QColor(Qt::blue))}));
     QVERIFY(!background.color.isValid());
-    QVERIFY(background.pixmap.isNull());
+    QVERIFY(background.pixmap().isNull());
 }
 
 void TestRecords::independentOfDecimalCommaLocale()

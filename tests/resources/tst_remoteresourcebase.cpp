@@ -3,11 +3,9 @@
 #include "common/testenvironment.h"
 #include "resources/remoteresourcemanager.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +25,6 @@ public:
     }
     void addResults(const RemoteResourcesVector &results) { _resultsCache += results; }
     void setTotal(int total) { setSearchResultsCount(total); }
-    void storeIconsAsPng() { _convertIconsToPng = true; }
     void fetchIcons() { downloadIcons(); }
     int cacheSize() const { return _resultsCache.size(); }
     RemoteResourcesVector cache() const { return _resultsCache; }
@@ -75,7 +72,6 @@ private slots:
     void pagesComeFromTheCache();
     void shortCacheFetchesMore();
     void thumbnailsDownloadSixAtATime();
-    void thumbnailsAreStoredAsPngWhenAsked();
     void cancelSearchEndsTheRound();
     void itemKeptApartFromThumbnails_data();
     void itemKeptApartFromThumbnails();
@@ -282,38 +278,6 @@ void TestRemoteResourceBase::thumbnailsDownloadSixAtATime()
     QCOMPARE(page.size(), 10);
     for (const RemoteResource &result : page)
         QVERIFY2(QFileInfo::exists(result.iconPath), qPrintable(result.iconPath));
-}
-
-void TestRemoteResourceBase::thumbnailsAreStoredAsPngWhenAsked()
-{
-    LocalHttpServer server;
-    QImage picture(12, 8, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "JPG"));
-    server.serve(QStringLiteral("/photo.jpg"), jpeg);
-    server.serve(QStringLiteral("/notes.txt"), QByteArray("no picture"));
-    BatchSource source(folder->path());
-    source.storeIconsAsPng();
-    RemoteResourcesVector found = results(2);
-    found[0].iconPath.clear();
-    found[0].iconUrl = server.url(QStringLiteral("/photo.jpg"));
-    found[1].iconPath.clear();
-    found[1].iconUrl = server.url(QStringLiteral("/notes.txt"));
-    source.nextBatch = found;
-    QSignalSpy pages(&source, &RemoteResourceManager::filesLoaded);
-    source.requestPagedResults(0, 2);
-    QTRY_COMPARE(pages.count(), 1);
-    const auto page = pages.first().at(0).value<RemoteResourcesVector>();
-    QFile converted(page.at(0).iconPath);
-    QVERIFY(converted.open(QIODevice::ReadOnly));
-    QVERIFY(converted.read(8).startsWith("\x89PNG"));
-    QCOMPARE(QImage(page.at(0).iconPath).size(), QSize(12, 8));
-    // What is no picture stays as it came.
-    QFile kept(page.at(1).iconPath);
-    QVERIFY(kept.open(QIODevice::ReadOnly));
-    QCOMPARE(kept.readAll(), QByteArray("no picture"));
 }
 
 void TestRemoteResourceBase::cancelSearchEndsTheRound()

@@ -79,7 +79,7 @@ void TestSessionThemes::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
     // A page that already had a picture, so that a colour choice must clear it.
     PageBackground before;
-    before.pixmap = QPixmap(4, 4);
+    before.setPixmap(QPixmap(4, 4));
     before.pixmapPath = QStringLiteral("old.png");
     ToolSelection::instance()->setPageBackground(before);
 }
@@ -177,7 +177,7 @@ void TestSessionThemes::solidColourGivesAColourOnly()
     QCOMPARE(changed.count(), 1);
     const PageBackground chosen = ToolSelection::instance()->pageBackground();
     QCOMPARE(chosen.color, QColor(255, 0, 0));
-    QVERIFY(chosen.pixmap.isNull());
+    QVERIFY(chosen.pixmap().isNull());
     QVERIFY(chosen.pixmapPath.isEmpty());
     QCOMPARE(chosen.gradient.type(), QGradient::NoGradient);
     QCOMPARE(chosen.fillMode, PageBackground::TILED);
@@ -250,13 +250,13 @@ void TestSessionThemes::pictureItemsSetTheirFillMode()
     QTRY_COMPARE(changed.count(), 1);
     const PageBackground chosen = ToolSelection::instance()->pageBackground();
     QCOMPARE(chosen.pixmapPath, kBackgrounds + applied);
-    QCOMPARE(chosen.pixmap.size(), QPixmap(kBackgrounds + applied).size());
-    QVERIFY(!chosen.pixmap.isNull());
+    QCOMPARE(chosen.pixmap().size(), QPixmap(kBackgrounds + applied).size());
+    QVERIFY(!chosen.pixmap().isNull());
     QCOMPARE(int(chosen.fillMode), fillMode);
     QVERIFY(!chosen.color.isValid());
     QCOMPARE(chosen.gradient.type(), QGradient::NoGradient);
     if (header == QLatin1String("buttonMeetings"))
-        QCOMPARE(chosen.pixmap.size(), QSize(4000, 2250));
+        QCOMPARE(chosen.pixmap().size(), QSize(4000, 2250));
 }
 
 void TestSessionThemes::sameItemTwicePushesTwoChanges()

@@ -175,10 +175,10 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     QByteArray backgroundPicture;
     if (first) {
         background = first->background();
-        if (!background.pixmap.isNull()) {
+        if (!background.pixmap().isNull()) {
             QBuffer buffer(&backgroundPicture);
             buffer.open(QIODevice::WriteOnly);
-            if (!background.pixmap.toImage().save(&buffer, "PNG"))
+            if (!background.pixmap().toImage().save(&buffer, "PNG"))
                 backgroundPicture.clear();
         }
         if (!backgroundPicture.isEmpty())
@@ -739,7 +739,7 @@ void IwbFile::applyBackground(const Background &background, BPage *page)
         QImageReader reader(background.picture);
         const QImage picture = LimitedImageReader::read(reader);
         if (!picture.isNull()) {
-            pageBackground.pixmap = QPixmap::fromImage(picture);
+            pageBackground.setPixmap(QPixmap::fromImage(picture));
             pageBackground.pixmapPath = background.picture;
             pageBackground.fillMode = fillModeOf(background.posture);
         } else {

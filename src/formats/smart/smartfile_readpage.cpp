@@ -515,7 +515,7 @@ void SmartFile::applyHatchPattern(PageBackground &background, const QString &for
         painter.setPen(QPen(QColor(foreground), 1));
         painter.drawLine(QPoint(0, 0), to);
     }
-    background.pixmap = QPixmap::fromImage(tile);
+    background.setPixmap(QPixmap::fromImage(tile));
 }
 
 void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
@@ -662,7 +662,7 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
             if (QGradient *gradient = codec.gradientById(id))
                 background.gradient = *gradient;
             else if (patternPictures.contains(id))
-                background.pixmap = QPixmap::fromImage(patternPictures.value(id));
+                background.setPixmap(QPixmap::fromImage(patternPictures.value(id)));
             else
                 qDebug().noquote() << "Warning: background pattern not found.for id:" << id;
         } else {
@@ -673,7 +673,7 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
         return;
     if (canvasUsed) {
         background.fillMode = PageBackground::UNTRANSFORMED;
-        background.pixmap = QPixmap::fromImage(canvas);
+        background.setPixmap(QPixmap::fromImage(canvas));
     }
     page->setBackground(background);
 }

@@ -170,12 +170,12 @@ void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
         writeBackgroundRect(writer, background.color);
         return;
     }
-    if (!background.pixmap.isNull()) {
+    if (!background.pixmap().isNull()) {
         // Each page's picture gets an entry of its own: pages may show different pictures.
         const QString file
                 = QDir(Settings::instance()->tempPath())
                           .filePath(QStringLiteral("background%1.png").arg(m_backgroundCounter++));
-        if (!background.pixmap.save(file, "PNG")) {
+        if (!background.pixmap().save(file, "PNG")) {
             qWarning("SmartFile: page %s: its background picture cannot be saved to %s",
                      qUtf8Printable(page->id()), qUtf8Printable(file));
             return;
@@ -187,9 +187,10 @@ void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
         writer->writeAttribute(QStringLiteral("id"), QStringLiteral("1"));
         writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
         writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("width"),
+                               QString::number(background.pixmap().width()));
         writer->writeAttribute(QStringLiteral("height"),
-                               QString::number(background.pixmap.height()));
+                               QString::number(background.pixmap().height()));
         writer->writeEmptyElement(QStringLiteral("image"));
         writer->writeAttribute(QStringLiteral("xmlns:xlink"),
                                QStringLiteral("http://www.w3.org/1999/xlink"));
@@ -197,9 +198,10 @@ void SmartFile_SavePage::writeBackground(BPage *page, QXmlStreamWriter *writer)
                                m_lists->add(SmartResourceLists::Images, file));
         writer->writeAttribute(QStringLiteral("x"), QStringLiteral("0"));
         writer->writeAttribute(QStringLiteral("y"), QStringLiteral("0"));
-        writer->writeAttribute(QStringLiteral("width"), QString::number(background.pixmap.width()));
+        writer->writeAttribute(QStringLiteral("width"),
+                               QString::number(background.pixmap().width()));
         writer->writeAttribute(QStringLiteral("height"),
-                               QString::number(background.pixmap.height()));
+                               QString::number(background.pixmap().height()));
         writer->writeEndElement(); // pattern
         writer->writeEndElement(); // defs
         writeBackgroundRect(writer, QColor());

@@ -4,6 +4,7 @@
 #include "core/settings.h"
 #include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
+#include "model/bpage.h"
 #include "records/pagebackground.h"
 #include "settings_ui/externalapplication.h"
 #include "settings_ui/messagehublink.h"
@@ -13,10 +14,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QImage>
 #include <QMap>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -329,29 +333,53 @@ void ClassicBarCommon::setBackgroundImage(const QString &path)
 {
     if (path.isEmpty())
         return;
-    PageBackground background;
-    if (!readBackgroundPicture(&background, path)) {
+    readBackgroundPicture(path, PageBackground::STRETCHED, [path]() {
         qWarning().noquote() << "Background image not set, the file is not a readable picture:"
                              << path;
         MessageHubLink::post(
                 QCoreApplication::translate("DesktopClassicMenu",
                                             "The file \"%1\" is not a picture that can be shown.")
                         .arg(QFileInfo(path).fileName()));
-        return;
-    }
-    background.fillMode = PageBackground::STRETCHED;
-    ToolSelection::instance()->setPageBackground(background);
+    });
 }
 
-bool ClassicBarCommon::readBackgroundPicture(PageBackground *background, const QString &path)
+void ClassicBarCommon::readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
+                                             const std::function<void()> &refused)
 {
-    QByteArray fileBytes;
-    QImage picture = PageBackground::readImageFile(
-            path, &fileBytes, ViewController::getInstance()->backgroundPictureBound());
-    if (picture.isNull())
-        return false;
-    background->setImageFromFile(path, std::move(picture), fileBytes);
-    return true;
+    // A photo of a camera takes a second to decode: the window goes on meanwhile, and only
+    // the last picture picked for the page it was picked on is set.
+    static quint64 latestPick = 0;
+    const quint64 pick = ++latestPick;
+    ViewController *controller = ViewController::getInstance();
+    const QPointer<BPage> page = controller->currentPage();
+    const bool onPage = !page.isNull();
+    const QSize most = controller->backgroundPictureBound();
+    using Read = QPair<QImage, QByteArray>;
+    auto *watcher = new QFutureWatcher<Read>(controller);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, controller,
+                     [watcher, pick, page, onPage, path, fillMode, refused]() {
+                         watcher->deleteLater();
+                         const bool samePage
+                                 = page.data() == ViewController::getInstance()->currentPage()
+                                   && (onPage == !page.isNull());
+                         if (pick != latestPick || !samePage)
+                             return;
+                         Read read = watcher->result();
+                         if (read.first.isNull()) {
+                             if (refused)
+                                 refused();
+                             return;
+                         }
+                         PageBackground background;
+                         background.setImageFromFile(path, std::move(read.first), read.second);
+                         background.fillMode = fillMode;
+                         ToolSelection::instance()->setPageBackground(background);
+                     });
+    watcher->setFuture(QtConcurrent::run([path, most]() {
+        QByteArray bytes;
+        QImage picture = PageBackground::readImageFile(path, &bytes, most);
+        return Read(std::move(picture), bytes);
+    }));
 }
 
 // One table for both bars: each offers the instruments its items name.

@@ -1,6 +1,7 @@
 #ifndef CLASSICBARCOMMON_H
 #define CLASSICBARCOMMON_H
 
+#include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "widgets/base/customwidget.h"
 
@@ -12,7 +13,6 @@
 #include <functional>
 
 class BDocument;
-class PageBackground;
 class QLayout;
 class QObject;
 class QWidget;
@@ -126,9 +126,12 @@ public:
     // A file that is not a picture would leave the page an empty background: the page keeps
     // the one it has and the teacher is told.
     static void setBackgroundImage(const QString &path);
-    // A picture file as the page's background: decoded no larger than the board shows the page,
-    // its file's bytes kept for saving. False when the file is no readable picture.
-    static bool readBackgroundPicture(PageBackground *background, const QString &path);
+    // A picture file as the page's background in fillMode: decoded on a worker thread no
+    // larger than the board shows the page, its file's bytes kept for saving, and set when it
+    // arrives unless the page changed or another picture was picked meanwhile. A file that is
+    // no readable picture changes nothing and calls refused.
+    static void readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
+                                      const std::function<void()> &refused);
     static int mathInstrument(const QString &name);
     // Screen tools of the Others rows; false when the name is none of them.
     static bool showScreenTool(const QString &name);

@@ -255,12 +255,9 @@ void ClassicMenuBackgroungs::setTiledBackground()
         return;
     hideWidget();
     const QString path = item->iconPath();
-    PageBackground background;
-    if (!ClassicBarCommon::readBackgroundPicture(&background, path)) {
+    ClassicBarCommon::readBackgroundPicture(path, PageBackground::TILED, [path]() {
         qWarning().noquote() << "Background picture could not be loaded:" << path;
-        return;
-    }
-    ToolSelection::instance()->setPageBackground(background);
+    });
 }
 
 void ClassicMenuBackgroungs::bgTeachingItemClicked()
@@ -273,13 +270,9 @@ void ClassicMenuBackgroungs::bgTeachingItemClicked()
     // its path, so that a saved lesson or an undo step reads that picture again.
     QString fullPath = item->iconPath();
     fullPath.remove(kMiniature);
-    PageBackground background;
-    background.fillMode = PageBackground::STRETCHED;
-    if (!ClassicBarCommon::readBackgroundPicture(&background, fullPath)) {
+    ClassicBarCommon::readBackgroundPicture(fullPath, PageBackground::STRETCHED, [fullPath]() {
         qWarning().noquote() << "Background picture could not be loaded:" << fullPath;
-        return;
-    }
-    ToolSelection::instance()->setPageBackground(background);
+    });
 }
 
 void ClassicMenuBackgroungs::updateWidgetScale(CustomWidget *tab)

@@ -199,14 +199,14 @@ void TestIwbFile::backgroundPicturePosture()
     PageBackground background = first->background();
     QImage tile(8, 8, QImage::Format_RGB32);
     tile.fill(Qt::magenta);
-    background.pixmap = QPixmap::fromImage(tile);
+    background.setPixmap(QPixmap::fromImage(tile));
     background.color = QColor(10, 20, 30);
     background.fillMode = PageBackground::BgType(fillMode);
     first->setBackground(background);
     // The second page's background is not stored in this format.
     BPage *second = document.addPage(QString(), QStringLiteral("Default"));
     PageBackground other = second->background();
-    other.pixmap = QPixmap::fromImage(tile);
+    other.setPixmap(QPixmap::fromImage(tile));
     second->setBackground(other);
 
     LogCapture log;
@@ -240,14 +240,14 @@ void TestIwbFile::backgroundPicturePosture()
     QCOMPARE(loaded->pageCount(), 2);
     const PageBackground read = loaded->page(0)->background();
     QCOMPARE(read.color, QColor(10, 20, 30));
-    QCOMPARE(read.pixmap.size(), QSize(8, 8));
-    QCOMPARE(read.pixmap.toImage().pixelColor(3, 3), QColor(Qt::magenta));
+    QCOMPARE(read.pixmap().size(), QSize(8, 8));
+    QCOMPARE(read.pixmap().toImage().pixelColor(3, 3), QColor(Qt::magenta));
     const int expected = complaint || fillMode == PageBackground::UNTRANSFORMED
                                  ? int(PageBackground::CENTER)
                                  : fillMode;
     QCOMPARE(int(read.fillMode), expected);
     QVERIFY(read.pixmapPath.startsWith(loaded->mediaFolder()));
-    QVERIFY(loaded->page(1)->background().pixmap.isNull());
+    QVERIFY(loaded->page(1)->background().pixmap().isNull());
 }
 
 void TestIwbFile::documentWithoutPagesHasAnEmptyPageSet()
@@ -676,7 +676,7 @@ void TestIwbFile::pageWithoutColourIsNotWrittenBlack()
     QImage tile(8, 8, QImage::Format_ARGB32);
     tile.fill(Qt::transparent);
     tile.setPixelColor(1, 1, Qt::blue);
-    background.pixmap = QPixmap::fromImage(tile);
+    background.setPixmap(QPixmap::fromImage(tile));
     background.fillMode = PageBackground::TILED;
     document.currentPage()->setBackground(background);
     const QString package = path(QStringLiteral("tiled.iwb"));

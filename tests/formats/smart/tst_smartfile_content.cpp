@@ -209,14 +209,14 @@ void TestSmartFileContent::backgroundsAreRead()
         QCOMPARE(read.fillMode, PageBackground::TILED);
     } else if (kind == QLatin1String("hatch")) {
         QCOMPARE(read.fillMode, PageBackground::TILED);
-        const QImage tile = read.pixmap.toImage();
+        const QImage tile = read.pixmap().toImage();
         QCOMPARE(tile.size(), QSize(8, 8));
         for (int x = 0; x < 8; ++x)
             QCOMPARE(QColor(tile.pixel(x, 0)), QColor(Qt::black));
         QCOMPARE(QColor(tile.pixel(3, 4)), QColor(Qt::white));
     } else if (kind == QLatin1String("picture")) {
         QCOMPARE(read.fillMode, PageBackground::UNTRANSFORMED);
-        const QImage canvas = read.pixmap.toImage();
+        const QImage canvas = read.pixmap().toImage();
         QCOMPARE(canvas.size(), QSize(800, 600));
         QCOMPARE(QColor(canvas.pixel(10, 20)), QColor(Qt::blue));
         QCOMPARE(QColor(canvas.pixel(109, 69)), QColor(Qt::blue));
@@ -252,7 +252,7 @@ void TestSmartFileContent::hugeCanvasIsLeftOut()
     LogCapture log;
     const auto document = loadPage(backgroundPage(background, size));
     QVERIFY(document && document->page(0));
-    QVERIFY(document->page(0)->background().pixmap.isNull());
+    QVERIFY(document->page(0)->background().pixmap().isNull());
     QVERIFY(log.contains(QStringLiteral("background is left out")));
     // The page is read on.
     QCOMPARE(document->page(0)->objectList().size(), 1);
@@ -278,7 +278,7 @@ void TestSmartFileContent::backgroundsAreWritten()
     } else if (kind == QLatin1String("picture")) {
         QImage tile(8, 8, QImage::Format_ARGB32);
         tile.fill(Qt::green);
-        background.pixmap = QPixmap::fromImage(tile);
+        background.setPixmap(QPixmap::fromImage(tile));
     } else if (kind == QLatin1String("gradient")) {
         QLinearGradient gradient(0, 0, 100, 0);
         gradient.setColorAt(0, Qt::red);
@@ -323,7 +323,7 @@ void TestSmartFileContent::backgroundsAreWritten()
     const auto reread = load(target);
     const PageBackground back = reread->page(0)->background();
     if (kind == QLatin1String("picture"))
-        QCOMPARE(QColor(back.pixmap.toImage().pixel(3, 3)), QColor(Qt::green));
+        QCOMPARE(QColor(back.pixmap().toImage().pixel(3, 3)), QColor(Qt::green));
     else
         QCOMPARE(back.gradient.type(), QGradient::LinearGradient);
 }
@@ -337,7 +337,7 @@ void TestSmartFileContent::pagesKeepTheirOwnBackgroundPictures()
         QImage tile(6, 6, QImage::Format_ARGB32);
         tile.fill(colours.at(i));
         PageBackground background;
-        background.pixmap = QPixmap::fromImage(tile);
+        background.setPixmap(QPixmap::fromImage(tile));
         page->setBackground(background);
     }
     const QString target = path(QStringLiteral("two pictures.notebook"));
@@ -346,7 +346,8 @@ void TestSmartFileContent::pagesKeepTheirOwnBackgroundPictures()
     const auto reread = load(target);
     QCOMPARE(reread->pageCount(), 2);
     for (int i = 0; i < colours.size(); ++i)
-        QCOMPARE(QColor(reread->page(i)->background().pixmap.toImage().pixel(2, 2)), colours.at(i));
+        QCOMPARE(QColor(reread->page(i)->background().pixmap().toImage().pixel(2, 2)),
+                 colours.at(i));
 }
 
 void TestSmartFileContent::fancyPenInksAreRead()
@@ -666,7 +667,7 @@ void TestSmartFileContent::wholeLessonComesBack()
     const auto reread = load(target);
     BPage *back = reread->page(0);
     QVERIFY(back);
-    const QImage tile = back->background().pixmap.toImage();
+    const QImage tile = back->background().pixmap().toImage();
     QCOMPARE(tile.size(), QSize(8, 8));
     QCOMPARE(QColor(tile.pixel(0, 5)), QColor(Qt::black));
     QCOMPARE(QColor(tile.pixel(3, 5)), QColor(Qt::white));

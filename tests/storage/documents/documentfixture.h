@@ -1,12 +1,12 @@
 #ifndef DOCUMENTFIXTURE_H
 #define DOCUMENTFIXTURE_H
 
-#include "records/pagebackground.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "records/pagebackground.h"
 #include "storage/documents/notesaccess.h"
 #include "storage/documents/passworddialog.h"
 #include "storage/zip/bzipreader.h"
@@ -85,7 +85,7 @@ inline void fillDocument(BDocument *document)
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(QColor(200, 30, 30));
     PageBackground pictureBackground = third->background();
-    pictureBackground.pixmap = QPixmap::fromImage(picture);
+    pictureBackground.setPixmap(QPixmap::fromImage(picture));
     third->setBackground(pictureBackground);
     addStroke(third, 5);
 }

@@ -228,7 +228,8 @@ void TestTavrinFile::roundTrip()
     QCOMPARE(snapshot(loaded.get()), before);
     QCOMPARE(loaded->page(2)->pageGroup(), QStringLiteral("Homework"));
     QCOMPARE(loaded->page(1)->background().color, QColor(10, 120, 200));
-    QCOMPARE(loaded->page(2)->background().pixmap.toImage().pixelColor(5, 5), QColor(200, 30, 30));
+    QCOMPARE(loaded->page(2)->background().pixmap().toImage().pixelColor(5, 5),
+             QColor(200, 30, 30));
     QCOMPARE(notes.loaded, notes.content);
     QCOMPARE(m_file->metadata(QStringLiteral("author")).toString(), QStringLiteral("Ms Novak"));
     auto *group = dynamic_cast<BGroup *>(loaded->page(0)->objectList(true, false).last());

@@ -178,7 +178,7 @@ void TestTavrinFilePictures::olderDocumentOpensAndSavesAlike()
     }
     QVERIFY(first->objectById(QStringLiteral("stroke1")));
     QVERIFY(first->objectById(QStringLiteral("text1")));
-    QCOMPARE(second->background().pixmap.size(), QSize(40, 30));
+    QCOMPARE(second->background().pixmap().size(), QSize(40, 30));
 
     // Saved again, the package holds the same entries, every picture byte for byte, and the
     // same records; its entries are stored or deflated, both of which the earlier reader

@@ -197,8 +197,9 @@ void TestClassicCommandRows::clearBackgroundIsPlainWhite()
     ToolSelection *tools = ToolSelection::instance();
     PageBackground picture;
     picture.color = Qt::red;
-    picture.pixmap = QPixmap(8, 8);
-    picture.pixmap.fill(Qt::blue);
+    QPixmap blue(8, 8);
+    blue.fill(Qt::blue);
+    picture.setPixmap(blue);
     picture.pixmapPath = QStringLiteral("/somewhere/picture.png");
     picture.fillMode = PageBackground::STRETCHED;
     tools->setPageBackground(picture);
@@ -209,7 +210,7 @@ void TestClassicCommandRows::clearBackgroundIsPlainWhite()
     const PageBackground cleared = tools->pageBackground();
     QCOMPARE(changed.count(), 1);
     QCOMPARE(cleared.color, QColor(Qt::white));
-    QVERIFY(cleared.pixmap.isNull());
+    QVERIFY(cleared.pixmap().isNull());
     QVERIFY(cleared.pixmapPath.isEmpty());
     QCOMPARE(cleared.fillMode, PageBackground::TILED);
     QVERIFY(!m_menu->panel(ClassicMenu::InsertPanel)->isVisible());
@@ -278,7 +279,7 @@ void TestClassicCommandRows::backgroundFromAFileThatIsNoPicture()
     QTRY_VERIFY(answered);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(tools->pageBackground().color, QColor(Qt::yellow));
-    QVERIFY(tools->pageBackground().pixmap.isNull());
+    QVERIFY(tools->pageBackground().pixmap().isNull());
     QVERIFY(log.contains(QStringLiteral("Background image not set")));
 }
 

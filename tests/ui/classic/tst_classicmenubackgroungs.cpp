@@ -1,5 +1,6 @@
 #include "common/interfacescale.h"
 #include "common/testenvironment.h"
+#include "common/workersdone.h"
 #include "core/settings.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
@@ -235,7 +236,8 @@ void TestClassicMenuBackgroungs::clickedPictureBecomesThePageBackground()
     QVERIFY(item);
     QTest::mouseClick(item, Qt::LeftButton);
 
-    QCOMPARE(changed.count(), 1);
+    // The picture is read on a worker thread and set when it arrives.
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kConditionDeadlineMs);
     QVERIFY(!m_chooser->isVisible());
     const PageBackground background = tools->pageBackground();
     QCOMPARE(int(background.fillMode), fillMode);
@@ -244,12 +246,12 @@ void TestClassicMenuBackgroungs::clickedPictureBecomesThePageBackground()
     QCOMPARE(background.gradient.type(), QGradient::NoGradient);
     const QImage expected(pagePicture);
     QVERIFY(!expected.isNull());
-    QCOMPARE(background.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(background.pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
     // A saved lesson or an undo step reads the background from its record: the same picture.
     PageBackground reread;
     reread.fromProperties(background.toProperties());
-    QCOMPARE(reread.pixmap.toImage().convertToFormat(QImage::Format_RGB32),
+    QCOMPARE(reread.pixmap().toImage().convertToFormat(QImage::Format_RGB32),
              expected.convertToFormat(QImage::Format_RGB32));
 }
 
@@ -288,9 +290,10 @@ void TestClassicMenuBackgroungs::unreadablePictureKeepsTheBackground()
                          qPrintable("Background picture could not be loaded: " + loadedPicture));
     QTest::mouseClick(item, Qt::LeftButton);
 
+    QVERIFY(workersDone(kConditionDeadlineMs));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(ToolSelection::instance()->pageBackground().color, QColor(Qt::yellow));
-    QVERIFY(ToolSelection::instance()->pageBackground().pixmap.isNull());
+    QVERIFY(ToolSelection::instance()->pageBackground().pixmap().isNull());
 }
 
 void TestClassicMenuBackgroungs::browseAsksForAFileAndChangesNothing_data()
