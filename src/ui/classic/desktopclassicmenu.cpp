@@ -303,11 +303,11 @@ void DesktopClassicMenu::showMenu()
     // Coordinates in the parent, which covers the screen.
     const int x = int(m_screenRect.width() - 46 * m_scale);
     const int y = int((m_screenRect.height() - height) * 0.5);
-    qDebug() << "Moving classic desktop menu to:" << QPoint(x, y) << "height:" << height;
     setGeometry(x, y, scaled(46), height);
     // Widened by what it holds, the column still ends at the screen's edge.
     if (x + width() > m_screenRect.width())
         move(m_screenRect.width() - width(), y);
+    qDebug() << "Moving classic desktop menu to:" << pos() << "height:" << height;
     const int fitting = itemSlots(height);
 
     emptyLayout(m_layout);
