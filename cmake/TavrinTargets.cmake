@@ -122,6 +122,55 @@ elseif(NOT TAVRIN_DEBUG_INFO STREQUAL "full")
     message(FATAL_ERROR "TAVRIN_DEBUG_INFO is full, lines or none, not ${TAVRIN_DEBUG_INFO}")
 endif()
 
+# Precompiled headers: the Qt headers every batch includes (cmake/precompiled.h) are compiled
+# once, by tavrin_pch, and every library and test program reuses that one file. clang reads
+# from it only what a batch uses, which cut a sanitized batch's compile by a fifth to a third;
+# GCC loads all of it (125 MB) for every batch, which cost as much as reading the headers as
+# text in unity batches, so the GCC build reads them as text. The compiler takes the file only
+# where every definition it was made with is defined alike, so tavrin_pch has the definitions
+# all targets share and no Qt module's own.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(precompiled_default ON)
+else()
+    set(precompiled_default OFF)
+endif()
+option(TAVRIN_PRECOMPILED_HEADERS "Compile the common Qt headers once for every target"
+    ${precompiled_default})
+if(TAVRIN_PRECOMPILED_HEADERS)
+    find_package(Qt5 5.15 REQUIRED COMPONENTS Core Gui Widgets)
+    # The headers are compiled for a target with a source of its own; the source is empty.
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/CMakeFiles/tavrin_pch.cpp CONTENT "")
+    add_library(tavrin_pch OBJECT ${PROJECT_BINARY_DIR}/CMakeFiles/tavrin_pch.cpp)
+    set_target_properties(tavrin_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    target_precompile_headers(tavrin_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/precompiled.h)
+    # Qt Core brings its include folder, -fPIC and QT_NO_DEBUG as every target gets them.
+    target_link_libraries(tavrin_pch PRIVATE Qt5::Core)
+    target_include_directories(tavrin_pch SYSTEM PRIVATE
+        $<TARGET_PROPERTY:Qt5::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+        $<TARGET_PROPERTY:Qt5::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # clang would refuse a cached copy whose headers' times differ from a fresh checkout's.
+        target_compile_options(tavrin_pch PRIVATE -Xclang -fno-pch-timestamp)
+    endif()
+endif()
+
+# tavrin_use_precompiled_headers(<target>)
+# The target compiles with the shared precompiled headers; it must link Qt.
+function(tavrin_use_precompiled_headers target)
+    if(TAVRIN_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM tavrin_pch)
+        # The meta-object file of a target holds next to nothing (each source includes its
+        # own): loading the headers would cost it ten times its compile.
+        get_target_property(folder ${target} BINARY_DIR)
+        set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+            # ccache sees the precompiled header in the preprocessed file only with this.
+            target_compile_options(${target} PRIVATE -fpch-preprocess)
+        endif()
+    endif()
+endfunction()
+
 # tavrin_add_library(<target> [SUBDIRS <folders...>] [SOURCES <files...>] [PUBLIC_LIBS <libs...>]
 #                    [PRIVATE_LIBS <libs...>])
 # One library per source folder, made of every source in that folder and in the listed
@@ -146,6 +195,7 @@ function(tavrin_add_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
     target_compile_options(${target} PRIVATE -Wall -Wextra)
+    tavrin_use_precompiled_headers(${target})
     set_property(GLOBAL APPEND PROPERTY TAVRIN_UNITY_TARGETS ${target})
     if(TAVRIN_SHARED_LIBS)
         # Every symbol a library uses comes from a library it declares; a sanitizer's runtime
@@ -263,6 +313,7 @@ function(tavrin_add_tests)
             # Tests are compiled with less optimisation than the program: the code under test
             # keeps the libraries' own, and the test's is run once.
             target_compile_options(${program} PRIVATE -Wall -Wextra -O1)
+            tavrin_use_precompiled_headers(${program})
             # Where the program and its plugins are, and the sources a test may read.
             target_compile_definitions(${program} PRIVATE
                 TAVRIN_PROGRAM_DIR="$<TARGET_FILE_DIR:tavrin>"

@@ -49,8 +49,9 @@ tavrin_configure() {
     local launcher=()
     if command -v ccache >/dev/null 2>&1; then
         # Paths below the checkout are hashed relative to it, so a fresh clone elsewhere (as CI
-        # makes) still finds what the last build cached.
-        launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$TAVRIN_ROOT;CCACHE_NOHASHDIR=1;ccache")
+        # makes) still finds what the last build cached. The precompiled headers are taken
+        # from the cache only when ccache is told that their definitions and times are in hand.
+        launcher=("-DCMAKE_CXX_COMPILER_LAUNCHER=env;CCACHE_BASEDIR=$TAVRIN_ROOT;CCACHE_NOHASHDIR=1;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;ccache")
     fi
     cmake -S "$TAVRIN_ROOT" -B "$TAVRIN_BUILD" -G Ninja \
         -DCMAKE_BUILD_TYPE="${TAVRIN_BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" "$@"
