@@ -252,10 +252,11 @@ void TestMainWindowForeignPictures::picturesAreDecodedWhenShown()
         QVERIFY(decodedPixels(pictures) <= DocumentBudget::lessonBounds().picturePixels);
     }
     // Every page's preview shows its picture, none its frame: each was decoded in turn when
-    // its preview was drawn, and released again for the next.
+    // its preview was drawn, and released again for the next. A preview drawn before its
+    // picture arrived is drawn again once it has.
     const auto previewed = [&pages] {
         for (BPage *page : qAsConst(pages)) {
-            if (page->preview().isNull())
+            if (page->preview().isNull() || page->isPreviewPending())
                 return false;
         }
         return true;
