@@ -886,10 +886,10 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
     if (m_keptAsFile && !m_shownAsFrame) {
         // A view, and a page's preview, are drawn on the window's thread: their pictures come
         // from a worker. Exports and prints take them at once.
-        BPage *previewed = widget ? nullptr : qobject_cast<BPage *>(scene());
-        if (previewed && !previewed->drawsPreview())
-            previewed = nullptr;
-        decodeForPainting(painter, target, widget != nullptr || previewed);
+        auto *page = widget ? nullptr : qobject_cast<BPage *>(scene());
+        BPage *previewed = page && page->drawsPreview() ? page : nullptr;
+        const bool inView = widget || previewed || (page && page->paintsForView());
+        decodeForPainting(painter, target, inView);
         if (previewed && m_paintReader) {
             if (m_previewWaiting != previewed)
                 endPreviewWait();

@@ -151,6 +151,10 @@ public:
     void updatePreview(QGraphicsView *view);
     // Whether the preview is being drawn: its pictures are decoded off the window's thread.
     bool drawsPreview() const { return m_drawingPreview; }
+    // Whether a view paints the page into a picture of its own (the board's layer): its
+    // pictures then come from a worker, as when it paints on its viewport.
+    bool paintsForView() const { return m_paintingForView; }
+    void setPaintingForView(bool painting) { m_paintingForView = painting; }
     // Whether the preview still waits for pictures it showed as their frames, or to be drawn
     // again with those that arrived.
     bool isPreviewPending() const { return !m_previewPictures.isEmpty() || m_previewRedrawOwed; }
@@ -251,6 +255,7 @@ private:
     QSize m_pageSize;
     QPixmap m_preview;
     bool m_drawingPreview = false;
+    bool m_paintingForView = false;
     // The pictures whose decode the preview waits for, and whether some arrived since it was
     // last drawn.
     QSet<const void *> m_previewPictures;

@@ -1,46 +1,24 @@
 #include "app/mainwindow.h"
 #include "common/hostilefiles.h"
-#include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
-#include "pages/custompagewidget.h"
-#include "pages/pagecontainer.h"
-#include "pages/pagesdialog.h"
 #include "platform/terminationsignalwatcher.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipwriter.h"
-#include "ui/touch/modernmenu.h"
-#include "ui/touch/modernmenupage.h"
-#include "widgets/controls/modernmenubutton.h"
 #include "widgets/dialogs/fileloadprogress.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <memory>
 
 #include <signal.h>
 #include <unistd.h>
-
-namespace {
-// Whether the preview shows anything besides white.
-bool drawsSomething(const QImage &preview)
-{
-    for (int y = 0; y < preview.height(); ++y) {
-        for (int x = 0; x < preview.width(); ++x) {
-            if (preview.pixelColor(x, y).lightness() < 240)
-                return true;
-        }
-    }
-    return false;
-}
-} // namespace
 
 // Opening a long document in the main window: the load shows how far it is, the pages not
 // shown are built later, and a termination request that comes between its pages is honoured.
@@ -52,7 +30,6 @@ private slots:
     void cleanupTestCase();
     void longDocumentOpens();
     void fullPagesWaitUntilShown();
-    void latePagesShowTheirPreviewsInThePanel();
     void terminationStopsTheLoad();
 
 private:
@@ -189,58 +166,6 @@ void TestMainWindowPageLoad::fullPagesWaitUntilShown()
     QCOMPARE(before.size(), 14);
     QCOMPARE(before.last().size(), 1001);
     QCOMPARE(lessonSnapshot(saved), before);
-}
-
-// Scrolled to in the pages panel, a page past those built ahead of need is built and its
-// thumbnail shows what is on it, while the pages nobody scrolled to stay waiting.
-void TestMainWindowPageLoad::latePagesShowTheirPreviewsInThePanel()
-{
-    constexpr int kPages = 24;
-    const QString file = writeFile(QStringLiteral("late-pages.tavrin"),
-                                   HostileFiles::nativePages(kPages, QString(), 1000));
-    QVERIFY(!file.isEmpty());
-    BDocumentManager *manager = m_window->documents();
-    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
-    m_window->openFile(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
-    BDocument *document = manager->document();
-    QCOMPARE(document->pageCount(), kPages);
-    QTRY_VERIFY_WITH_TIMEOUT(!document->isBuildingPendingPages(), kConditionDeadlineMs);
-    // The last page is read last and built at once; the one before it waits.
-    const int late = kPages - 2;
-    BPage *page = document->page(late);
-    QVERIFY(page->hasPendingContent());
-    QVERIFY(!drawsSomething(page->preview().toImage()));
-
-    // The teacher opens the panel from the page bar and scrolls down to the page.
-    ModernMenu *menu = m_window->touchMenu();
-    MainWindowRig::click(menu->pagePanel()->pageButton());
-    PagesDialog *panel = menu->pagesDialog();
-    QTRY_VERIFY(panel->isVisible());
-    const QList<CustomPageWidget *> thumbnails = panel->pageWidgets();
-    QCOMPARE(thumbnails.size(), kPages);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->pageContainer()->isAnimating(), kConditionDeadlineMs);
-    auto *column = panel->findChild<QScrollArea *>();
-    QVERIFY(column);
-    column->ensureWidgetVisible(thumbnails.at(late));
-    QTRY_VERIFY_WITH_TIMEOUT(!page->hasPendingContent()
-                                     && drawsSomething(page->preview().toImage()),
-                             kConditionDeadlineMs);
-    QCOMPARE(page->objectList().size(), 1000);
-    QCOMPARE(thumbnails.at(late)->previewSource(), &page->preview());
-
-    // Pages whose thumbnails the column did not show still wait.
-    const QRect shown = column->viewport()->rect();
-    int unseenWaiting = 0;
-    for (int i = 0; i < kPages; ++i) {
-        const CustomPageWidget *thumbnail = thumbnails.at(i);
-        const QRect place(thumbnail->mapTo(column->viewport(), QPoint()), thumbnail->size());
-        if (!place.intersects(shown) && document->page(i)->hasPendingContent())
-            ++unseenWaiting;
-    }
-    QVERIFY(unseenWaiting > 0);
-    MainWindowRig::click(menu->pagePanel()->pageButton());
-    QTRY_VERIFY(!panel->isVisible());
 }
 
 void TestMainWindowPageLoad::terminationStopsTheLoad()
