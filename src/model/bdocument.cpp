@@ -552,12 +552,15 @@ void BDocument::buildPendingPagesLater()
     QTimer::singleShot(1, this, &BDocument::buildSomePendingPages);
 }
 
-void BDocument::buildPageSoon(BPage *page)
+void BDocument::buildPagesSoon(const QList<BPage *> &pages)
 {
-    if (!page || !page->hasPendingContent() || m_pagesWanted.contains(page))
-        return;
-    m_pagesWanted.append(page);
-    buildPendingPagesLater();
+    m_pagesWanted.clear();
+    for (BPage *page : pages) {
+        if (page && page->hasPendingContent())
+            m_pagesWanted.append(page);
+    }
+    if (!m_pagesWanted.isEmpty())
+        buildPendingPagesLater();
 }
 
 void BDocument::buildSomePendingPages()

@@ -108,9 +108,10 @@ public:
     void buildPendingPagesLater();
     // Whether idle time is still to build waiting pages.
     bool isBuildingPendingPages() const { return m_pendingBuildQueued; }
-    // A waiting page whose preview is shown is built on a coming idle turn, past what idle time
-    // builds ahead of need, and its preview drawn; a few such pages a turn.
-    void buildPageSoon(BPage *page);
+    // The waiting pages whose previews are shown now are built on the coming idle turns, past
+    // what idle time builds ahead of need, and their previews drawn, one at least a turn. They
+    // take the place of those asked for before: a page scrolled past before its turn waits on.
+    void buildPagesSoon(const QList<BPage *> &pages);
     // Lets go of the decoded pixels of every picture its file can give again: another
     // lesson is about to be read, and this one stays, decoded again when shown, should that fail.
     void releaseDecodedPictures();

@@ -93,6 +93,8 @@ PagesDialog::PagesDialog(QWidget *parent)
     connect(container, &PageContainer::addAnimationFinished, this,
             &PagesDialog::scrollToCurrentPage);
     connect(this, &CustomWidget::focusOut, this, &PagesDialog::removeCanceled);
+    m_shownPagesTimer.setSingleShot(true);
+    connect(&m_shownPagesTimer, &QTimer::timeout, this, &PagesDialog::buildShownPages);
     connect(m_ui->scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &PagesDialog::buildShownPagesLater);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &PagesDialog::updateScale);
@@ -320,36 +322,40 @@ void PagesDialog::updatePageWidgets(int fromIndex, int toIndex)
 
 void PagesDialog::buildShownPagesLater()
 {
-    if (m_shownPagesQueued)
-        return;
-    m_shownPagesQueued = true;
-    // Thumbnails sliding to their slots pass through the column: their places count once they
-    // have settled.
-    QTimer::singleShot(m_ui->widgetPages->isAnimating() ? kSettleCheckMs : 0, this, [this] {
-        m_shownPagesQueued = false;
-        buildShownPages();
-    });
+    // Thumbnails sliding to their slots pass through the column: their places count once
+    // they have settled.
+    if (!m_shownPagesTimer.isActive())
+        m_shownPagesTimer.start(m_ui->widgetPages->isAnimating() ? kSettleCheckMs : 0);
 }
 
 void PagesDialog::buildShownPages()
 {
     if (!m_document || !isVisible() || m_thumbnailsPending)
         return;
-    if (m_ui->widgetPages->isAnimating()) {
-        buildShownPagesLater();
+    if (isAnimationRunning() || m_ui->widgetPages->isAnimating()) {
+        m_shownPagesTimer.start(kSettleCheckMs);
         return;
     }
     // A page past what the lesson builds ahead of need is built once its thumbnail is seen,
     // so that its preview shows what is on it; the pages nobody scrolls to stay unbuilt.
     QWidget *viewport = m_ui->scrollArea->viewport();
     const QRect shown = viewport->rect();
+    QList<BPage *> waiting;
+    // Thumbnails still waiting at the top for their first slide lie on one another: no more
+    // than the column holds count.
+    int room = -1;
     for (CustomPageWidget *widget : qAsConst(m_pageWidgets)) {
         if (!QRect(widget->mapTo(viewport, QPoint()), widget->size()).intersects(shown))
             continue;
+        if (room < 0)
+            room = shown.height() / qMax(1, widget->height()) + 2;
+        if (room-- == 0)
+            break;
         BPage *page = m_document->pageById(widget->pageId());
         if (page && page->hasPendingContent())
-            m_document->buildPageSoon(page);
+            waiting.append(page);
     }
+    m_document->buildPagesSoon(waiting);
 }
 
 void PagesDialog::clearDialog()

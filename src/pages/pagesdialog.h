@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -116,7 +117,7 @@ private:
     // The thumbnails wait until the dialog is shown: a long lesson opens without thousands
     // of widgets that nobody sees.
     bool m_thumbnailsPending = false;
-    bool m_shownPagesQueued = false;
+    QTimer m_shownPagesTimer;
     QString m_currentPageId;
     double m_scale = 1.0;
     QPointer<ViewController> m_viewController;

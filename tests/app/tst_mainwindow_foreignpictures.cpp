@@ -145,12 +145,14 @@ QList<BImage *> picturesOn(const BPage *page)
     return pictures;
 }
 
+// The pixels the pictures hold of their lesson's budget. Read without pixmap(), which would
+// decode a picture holding only its preview's pixels again at its page's size.
 qint64 decodedPixels(const QList<BImage *> &pictures)
 {
     qint64 pixels = 0;
     for (const BImage *picture : pictures) {
         if (picture->isDecoded())
-            pixels += qint64(picture->pixmap().width()) * picture->pixmap().height();
+            pixels += picture->reservedPixels();
     }
     return pixels;
 }

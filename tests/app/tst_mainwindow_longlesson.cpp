@@ -166,10 +166,17 @@ void TestMainWindowLongLesson::latePagesShowTheirPreviewsInThePanel()
     QTRY_VERIFY(panel->isVisible());
     const QList<CustomPageWidget *> thumbnails = panel->pageWidgets();
     QCOMPARE(thumbnails.size(), kFullPages);
-    QTRY_VERIFY_WITH_TIMEOUT(!panel->pageContainer()->isAnimating(), 60000);
+    // Once the panel has slid in, scrolled to the current page, and its thumbnails have slid
+    // into their places.
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->isAnimationRunning()
+                                     && thumbnails.at(late)->y() > thumbnails.first()->y()
+                                     && !panel->pageContainer()->isAnimating(),
+                             60000);
     auto *column = panel->findChild<QScrollArea *>();
     QVERIFY(column);
     column->ensureWidgetVisible(thumbnails.at(late));
+    QTRY_VERIFY(column->viewport()->rect().contains(
+            thumbnails.at(late)->mapTo(column->viewport(), thumbnails.at(late)->rect().center())));
     QTRY_VERIFY_WITH_TIMEOUT(
             !page->hasPendingContent() && drawsSomething(page->preview().toImage()), 60000);
     QCOMPARE(page->objectList().size(), 1000);
