@@ -1,5 +1,7 @@
 #include "graphicsview.h"
 
+#include "model/bpage.h"
+
 #include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QPaintEvent>
@@ -262,7 +264,14 @@ QPixmap GraphicsView::layerArea(const QRect &area)
     }
 
     m_paintingLayerItems = true;
+    // Painted for the viewport, though into a picture: pictures kept as their files come from
+    // a worker instead of being decoded on the window's thread.
+    auto *page = qobject_cast<BPage *>(scene());
+    if (page)
+        page->setPaintingForView(true);
     render(&painter, target, area, Qt::IgnoreAspectRatio);
+    if (page)
+        page->setPaintingForView(false);
     m_paintingLayerItems = false;
     return part;
 }

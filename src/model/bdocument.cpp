@@ -108,10 +108,20 @@ int BDocument::insertPage(const QString &pageId, const QString &group)
         background.color = QColor(Qt::white);
     page->setBackground(background);
     page->setPageGroup(group);
+    watchPreview(page);
 
     m_pages.insert(end, page);
     shiftGroupEnds(groupIndex, 1);
     return end;
+}
+
+void BDocument::watchPreview(BPage *page)
+{
+    // A preview that showed pictures as their frames is drawn again once they arrive.
+    connect(page, &BPage::previewOutdated, this, [this, page] {
+        if (m_pages.contains(page))
+            requestPreviewsUpdate({page->id()});
+    });
 }
 
 void BDocument::duplicatePage(const QString &pageId)
@@ -125,6 +135,7 @@ void BDocument::duplicatePage(const QString &pageId)
     if (containsPage(copy->id()))
         copy->setId(newPageId(kCopiedPageIdLength));
     copy->setPageGroup(source->pageGroup());
+    watchPreview(copy);
     const int groupIndex = m_groups.value(source->pageGroup(), 0);
     const int end = qBound(0, m_groupEnds.value(groupIndex, m_pages.size()), m_pages.size());
 
@@ -515,6 +526,7 @@ void BDocument::clear()
     }
     m_currentIndex = -1;
     m_idleBuiltObjects = 0;
+    m_pagesWanted.clear();
 }
 
 void BDocument::releaseDecodedPictures()
@@ -540,11 +552,34 @@ void BDocument::buildPendingPagesLater()
     QTimer::singleShot(1, this, &BDocument::buildSomePendingPages);
 }
 
+void BDocument::buildPagesSoon(const QList<BPage *> &pages)
+{
+    m_pagesWanted.clear();
+    for (BPage *page : pages) {
+        if (page && page->hasPendingContent())
+            m_pagesWanted.append(page);
+    }
+    if (!m_pagesWanted.isEmpty())
+        buildPendingPagesLater();
+}
+
 void BDocument::buildSomePendingPages()
 {
     m_pendingBuildQueued = false;
     QElapsedTimer clock;
     clock.start();
+    // Pages whose previews are shown come first, one at least each turn.
+    while (!m_pagesWanted.isEmpty()) {
+        if (clock.elapsed() >= kPendingBuildSliceMs) {
+            buildPendingPagesLater();
+            return;
+        }
+        BPage *page = m_pagesWanted.takeFirst();
+        if (!page || pageById(page->id()) != page)
+            continue;
+        page->buildPendingContent();
+        previewBuiltPage(page);
+    }
     const QList<BPage *> pages = m_pages;
     for (BPage *page : pages) {
         if (page->hasPendingContent()) {
@@ -557,11 +592,17 @@ void BDocument::buildSomePendingPages()
             page->buildPendingContent();
             m_idleBuiltObjects += page->objectList(false, true).size();
         }
-        // Built here or on an earlier need: its preview is drawn now that it has objects.
-        // Thousands of blank pages share one preview, drawn once, instead of a picture each.
-        if (page->takePreviewOwed() && !page->takeBlankPreview())
-            requestPreviewsUpdate({page->id()});
+        // Built here or on an earlier need.
+        previewBuiltPage(page);
     }
+}
+
+void BDocument::previewBuiltPage(BPage *page)
+{
+    // Its preview is drawn now that it has objects. Thousands of blank pages share one
+    // preview, drawn once, instead of a picture each.
+    if (page->takePreviewOwed() && !page->takeBlankPreview())
+        requestPreviewsUpdate({page->id()});
 }
 
 #include "moc_bdocument.cpp"

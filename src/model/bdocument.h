@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUndoStack>
@@ -107,6 +108,10 @@ public:
     void buildPendingPagesLater();
     // Whether idle time is still to build waiting pages.
     bool isBuildingPendingPages() const { return m_pendingBuildQueued; }
+    // The waiting pages whose previews are shown now are built on the coming idle turns, past
+    // what idle time builds ahead of need, and their previews drawn, one at least a turn. They
+    // take the place of those asked for before: a page scrolled past before its turn waits on.
+    void buildPagesSoon(const QList<BPage *> &pages);
     // Lets go of the decoded pixels of every picture its file can give again: another
     // lesson is about to be read, and this one stays, decoded again when shown, should that fail.
     void releaseDecodedPictures();
@@ -141,6 +146,8 @@ private:
     // Works the group order and ends out again from the pages' group labels in list order.
     void deriveGroupEnds();
     void buildSomePendingPages();
+    void watchPreview(BPage *page);
+    void previewBuiltPage(BPage *page);
 
     QUndoStack m_undoStack;
     BObjectListUndo::BoardHooks *m_undoHooks = nullptr;
@@ -156,6 +163,8 @@ private:
     bool m_pendingBuildQueued = false;
     // The objects of the pages idle time has built.
     int m_idleBuiltObjects = 0;
+    // Waiting pages whose previews are shown, built first on the next idle turns.
+    QList<QPointer<BPage>> m_pagesWanted;
     BoardViewAccess *m_board;
     QString m_mediaFolder;
 };

@@ -380,6 +380,14 @@ void BImage::cancelPaintDecode()
     m_paintReader->disconnect(this);
     m_paintReader->release();
     m_paintReader = nullptr;
+    endPreviewWait();
+}
+
+void BImage::endPreviewWait()
+{
+    if (BPage *page = m_previewWaiting.data())
+        page->notePreviewPictureArrived(this);
+    m_previewWaiting = nullptr;
 }
 
 void BImage::dropDecoded()
@@ -465,6 +473,8 @@ void BImage::adoptDecodedFile(ImageReader *reader, const QImage &decoded)
         return;
     m_paintReader = nullptr;
     reader->disconnect(this);
+    // The preview is drawn again on a later turn, with the pixels in place by then.
+    endPreviewWait();
     // Taken over only by a picture that keeps them; released unclaimed, they go back.
     if (!m_keptAsFile) {
         // The picture took other pixels meanwhile.
@@ -873,8 +883,20 @@ void BImage::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QW
             painter->drawImage(target, *frame);
         return;
     }
-    if (m_keptAsFile && !m_shownAsFrame)
-        decodeForPainting(painter, target, widget != nullptr);
+    if (m_keptAsFile && !m_shownAsFrame) {
+        // A view, and a page's preview, are drawn on the window's thread: their pictures come
+        // from a worker. Exports and prints take them at once.
+        auto *page = widget ? nullptr : qobject_cast<BPage *>(scene());
+        BPage *previewed = page && page->drawsPreview() ? page : nullptr;
+        const bool inView = widget || previewed || (page && page->paintsForView());
+        decodeForPainting(painter, target, inView);
+        if (previewed && m_paintReader) {
+            if (m_previewWaiting != previewed)
+                endPreviewWait();
+            m_previewWaiting = previewed;
+            previewed->notePreviewPictureDecoding(this);
+        }
+    }
     if (_pixmap.isNull() && m_keptAsFile) {
         // Shown as its frame until its pixels arrive.
         painter->fillRect(target, kPlaceholderFill);

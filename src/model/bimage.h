@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -17,6 +18,7 @@
 
 #include <memory>
 
+class BPage;
 class DocumentBudget;
 class ImageReader;
 class QMovie;
@@ -169,6 +171,8 @@ private:
     void adoptReservedPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels);
     // A decode for a view under way is not wanted any more; its pixels go back to the budget.
     void cancelPaintDecode();
+    // The page whose preview showed the picture's frame is told that its decode ended.
+    void endPreviewWait();
     // Turns a picture decoded whole from its file into one kept as its file; false when the
     // file cannot give the same picture again.
     bool keepFileAgain();
@@ -197,6 +201,8 @@ private:
     // A decode for a view under way, and the size it decodes at.
     ImageReader *m_paintReader = nullptr;
     QSize m_paintReaderSize;
+    // The page whose preview waits for that decode.
+    QPointer<BPage> m_previewWaiting;
     // A picture kept as its file that is not decoded to be shown: it shows its frame.
     bool m_shownAsFrame = false;
     // The smallest size a decode was refused at; no larger one is tried until pixels are freed.

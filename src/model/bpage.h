@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QRectF>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QTransform>
@@ -151,7 +152,21 @@ public:
     static QSize previewSize();
     static void setPreviewSize(const QSize &size);
     // Renders the page as the view shows it into the preview; the view then shows this page.
+    // Pictures kept as files that hold no pixels for it show their frames and are decoded on
+    // a worker; once they arrive previewOutdated() asks for the preview to be drawn again.
     void updatePreview(QGraphicsView *view);
+    // Whether the preview is being drawn: its pictures are decoded off the window's thread.
+    bool drawsPreview() const { return m_drawingPreview; }
+    // Whether a view paints the page into a picture of its own (the board's layer): its
+    // pictures then come from a worker, as when it paints on its viewport.
+    bool paintsForView() const { return m_paintingForView; }
+    void setPaintingForView(bool painting) { m_paintingForView = painting; }
+    // Whether the preview still waits for pictures it showed as their frames, or to be drawn
+    // again with those that arrived.
+    bool isPreviewPending() const { return !m_previewPictures.isEmpty() || m_previewRedrawOwed; }
+    // A picture the preview showed as its frame is being decoded, or its decode ended.
+    void notePreviewPictureDecoding(const void *picture);
+    void notePreviewPictureArrived(const void *picture);
     // A page with nothing on it over plain white takes the preview every new page shares
     // instead of a drawing of its own; whether it did.
     bool takeBlankPreview();
@@ -195,6 +210,12 @@ public:
     void restoreParent(BObject *object);
     void restoreParents();
     void centerViewsOn(const QPointF &scenePoint);
+
+signals:
+    // The preview was drawn anew.
+    void previewChanged();
+    // Pictures the preview showed as their frames arrived: it is to be drawn again.
+    void previewOutdated();
 
 public slots:
     void hideShade();
@@ -241,6 +262,12 @@ private:
     PageBackground m_background;
     QSize m_pageSize;
     QPixmap m_preview;
+    bool m_drawingPreview = false;
+    bool m_paintingForView = false;
+    // The pictures whose decode the preview waits for, and whether some arrived since it was
+    // last drawn.
+    QSet<const void *> m_previewPictures;
+    bool m_previewRedrawOwed = false;
     PageShade *m_shade = nullptr;
     // The board's filter goes before the scene part is torn down: the scene's destructor
     // still sends events, and the filter must not see a page that is only a scene by then.

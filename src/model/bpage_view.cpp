@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QTimer>
 
 // Preview.
 
@@ -35,15 +36,36 @@ void BPage::updatePreview(QGraphicsView *view)
     if (view->scene() != this)
         showInView(view);
     m_previewOwed = false;
+    m_previewRedrawOwed = false;
     // The pixmap is reused as long as the preview size stays.
     if (m_preview.size() != s_previewSize)
         m_preview = QPixmap(s_previewSize);
     m_preview.fill(Qt::white);
+    m_drawingPreview = true;
     QPainter painter(&m_preview);
     view->render(&painter, QRectF(m_preview.rect()), view->viewport()->rect(),
                  Qt::KeepAspectRatioByExpanding);
     painter.end();
+    m_drawingPreview = false;
     qDebug() << Q_FUNC_INFO << m_preview.size();
+    emit previewChanged();
+}
+
+void BPage::notePreviewPictureDecoding(const void *picture)
+{
+    m_previewPictures.insert(picture);
+}
+
+void BPage::notePreviewPictureArrived(const void *picture)
+{
+    if (!m_previewPictures.remove(picture) || m_previewRedrawOwed)
+        return;
+    // Pictures arrive one by one: those that came together are drawn in once.
+    m_previewRedrawOwed = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_previewRedrawOwed)
+            emit previewOutdated();
+    });
 }
 
 bool BPage::takeBlankPreview()
@@ -54,6 +76,7 @@ bool BPage::takeBlankPreview()
         return false;
     m_preview = blankPreview();
     m_previewOwed = false;
+    emit previewChanged();
     return true;
 }
 

@@ -27,6 +27,8 @@ constexpr int kSelectAllHeight = 30;
 constexpr int kTitlePixelSize = 44;
 // The container leaves the dialog's side margins free.
 constexpr int kContainerInset = 4;
+// How often the shown thumbnails are looked at again while they slide to their slots.
+constexpr int kSettleCheckMs = 50;
 const QString kDefaultGroup = QStringLiteral("Default");
 const QString kPageIndex = QStringLiteral("pageIndex");
 const QString kCurrentPage = QStringLiteral("currentPage");
@@ -91,6 +93,10 @@ PagesDialog::PagesDialog(QWidget *parent)
     connect(container, &PageContainer::addAnimationFinished, this,
             &PagesDialog::scrollToCurrentPage);
     connect(this, &CustomWidget::focusOut, this, &PagesDialog::removeCanceled);
+    m_shownPagesTimer.setSingleShot(true);
+    connect(&m_shownPagesTimer, &QTimer::timeout, this, &PagesDialog::buildShownPages);
+    connect(m_ui->scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PagesDialog::buildShownPagesLater);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &PagesDialog::updateScale);
     if (ViewController *controller = ViewController::existingInstance())
         setViewController(controller);
@@ -182,6 +188,7 @@ void PagesDialog::showEvent(QShowEvent *event)
 {
     CustomWidget::showEvent(event);
     buildPendingThumbnails();
+    buildShownPagesLater();
 }
 
 void PagesDialog::buildPendingThumbnails()
@@ -263,6 +270,9 @@ void PagesDialog::buildPageWidget(int index)
     auto *widget = new CustomPageWidget(this);
     widget->setPageId(page->id());
     widget->setPreview(&page->preview());
+    // A preview drawn again later (its pictures arrived, its page was built) shows at once.
+    connect(page, &BPage::previewChanged, widget,
+            [widget, page] { widget->setPreview(&page->preview()); });
     widget->showSelectButton(false);
     widget->setPageGroup(page->pageGroup());
 
@@ -307,6 +317,45 @@ void PagesDialog::updatePageWidgets(int fromIndex, int toIndex)
     m_ui->selectFrame->hide();
     m_ui->widgetPages->updateItems();
     emit pagesCountChanged(m_pageWidgets.size());
+    buildShownPagesLater();
+}
+
+void PagesDialog::buildShownPagesLater()
+{
+    // Thumbnails sliding to their slots pass through the column: their places count once
+    // they have settled.
+    if (!m_shownPagesTimer.isActive())
+        m_shownPagesTimer.start(m_ui->widgetPages->isAnimating() ? kSettleCheckMs : 0);
+}
+
+void PagesDialog::buildShownPages()
+{
+    if (!m_document || !isVisible() || m_thumbnailsPending)
+        return;
+    if (isAnimationRunning() || m_ui->widgetPages->isAnimating()) {
+        m_shownPagesTimer.start(kSettleCheckMs);
+        return;
+    }
+    // A page past what the lesson builds ahead of need is built once its thumbnail is seen,
+    // so that its preview shows what is on it; the pages nobody scrolls to stay unbuilt.
+    QWidget *viewport = m_ui->scrollArea->viewport();
+    const QRect shown = viewport->rect();
+    QList<BPage *> waiting;
+    // Thumbnails still waiting at the top for their first slide lie on one another: no more
+    // than the column holds count.
+    int room = -1;
+    for (CustomPageWidget *widget : qAsConst(m_pageWidgets)) {
+        if (!QRect(widget->mapTo(viewport, QPoint()), widget->size()).intersects(shown))
+            continue;
+        if (room < 0)
+            room = shown.height() / qMax(1, widget->height()) + 2;
+        if (room-- == 0)
+            break;
+        BPage *page = m_document->pageById(widget->pageId());
+        if (page && page->hasPendingContent())
+            waiting.append(page);
+    }
+    m_document->buildPagesSoon(waiting);
 }
 
 void PagesDialog::clearDialog()

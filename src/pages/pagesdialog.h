@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -93,6 +94,9 @@ private:
     void reportPosition();
     void buildPageWidget(int index);
     void flushLayoutRequests(int count);
+    // Builds the waiting pages whose thumbnails the column shows, once they have settled.
+    void buildShownPagesLater();
+    void buildShownPages();
     // Whether the thumbnails show exactly the document's pages as they stand.
     bool showsPagesOf(const BDocument *document) const;
     void connectDocument(bool connect);
@@ -113,6 +117,7 @@ private:
     // The thumbnails wait until the dialog is shown: a long lesson opens without thousands
     // of widgets that nobody sees.
     bool m_thumbnailsPending = false;
+    QTimer m_shownPagesTimer;
     QString m_currentPageId;
     double m_scale = 1.0;
     QPointer<ViewController> m_viewController;

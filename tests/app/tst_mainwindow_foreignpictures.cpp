@@ -145,12 +145,14 @@ QList<BImage *> picturesOn(const BPage *page)
     return pictures;
 }
 
+// The pixels the pictures hold of their lesson's budget. Read without pixmap(), which would
+// decode a picture holding only its preview's pixels again at its page's size.
 qint64 decodedPixels(const QList<BImage *> &pictures)
 {
     qint64 pixels = 0;
     for (const BImage *picture : pictures) {
         if (picture->isDecoded())
-            pixels += qint64(picture->pixmap().width()) * picture->pixmap().height();
+            pixels += picture->reservedPixels();
     }
     return pixels;
 }
@@ -252,10 +254,11 @@ void TestMainWindowForeignPictures::picturesAreDecodedWhenShown()
         QVERIFY(decodedPixels(pictures) <= DocumentBudget::lessonBounds().picturePixels);
     }
     // Every page's preview shows its picture, none its frame: each was decoded in turn when
-    // its preview was drawn, and released again for the next.
+    // its preview was drawn, and released again for the next. A preview drawn before its
+    // picture arrived is drawn again once it has.
     const auto previewed = [&pages] {
         for (BPage *page : qAsConst(pages)) {
-            if (page->preview().isNull())
+            if (page->preview().isNull() || page->isPreviewPending())
                 return false;
         }
         return true;

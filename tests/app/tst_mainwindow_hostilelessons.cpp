@@ -27,6 +27,8 @@
 #include "model/texturestamp.h"
 #include "notebook/boardinboard.h"
 #include "notebook/boardinboardview.h"
+#include "pages/custompagewidget.h"
+#include "pages/pagesdialog.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/documents/iopages.h"
@@ -38,11 +40,14 @@
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
+#include "ui/touch/modernmenupage.h"
 #include "ui/touch/tooldialogrig.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QPointer>
+#include <QRunnable>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -225,6 +230,35 @@ qint64 folderBytes(const QString &folder)
     return bytes;
 }
 
+// Keeps every worker of the global thread pool busy while it lives: pictures that are decoded
+// off the window's thread wait meanwhile, and those decoded on it do not.
+class HeldThreadPool
+{
+public:
+    HeldThreadPool()
+    {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_workers = pool->maxThreadCount();
+        for (int i = 0; i < m_workers; ++i) {
+            pool->start(QRunnable::create([this] {
+                m_started.release();
+                m_gate.acquire();
+            }));
+        }
+        m_held = m_started.tryAcquire(m_workers, 60000);
+    }
+    ~HeldThreadPool() { m_gate.release(m_workers); }
+    HeldThreadPool(const HeldThreadPool &) = delete;
+    HeldThreadPool &operator=(const HeldThreadPool &) = delete;
+    bool isHeld() const { return m_held; }
+
+private:
+    int m_workers = 0;
+    bool m_held = false;
+    QSemaphore m_started;
+    QSemaphore m_gate;
+};
+
 } // namespace
 
 class TestMainWindowHostileLessons : public QObject
@@ -243,6 +277,7 @@ private slots:
     void packagesWriteWithinTheAllowance();
     void lessonPicturesAreShownSmall_data();
     void lessonPicturesAreShownSmall();
+    void pagePreviewDecodesOffTheWindowsThread();
     void replacingLoadsHoldOneLessonsPictures();
     void failedLoadKeepsTheLessonsPictures();
 
@@ -723,6 +758,70 @@ void TestMainWindowHostileLessons::lessonPicturesAreShownSmall()
     } else {
         QVERIFY2(!hubTexts().contains(message), qPrintable(hubTexts().join('\n')));
     }
+}
+
+// The Pages panel's preview of a page of ten 8000 x 8000 PNGs kept as files shows their frames
+// while workers decode them, and their pixels once they have: the window's thread never decodes
+// them, so it answers meanwhile. The preview takes what the board decoded, within the lesson's
+// budget.
+void TestMainWindowHostileLessons::pagePreviewDecodesOffTheWindowsThread()
+{
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    QList<QPair<QString, QByteArray>> ten;
+    for (int i = 0; i < 10; ++i)
+        ten.append({QStringLiteral("png"), HostileFiles::blackPng(8000)});
+    const QString path = folder() + QStringLiteral("/ten.tavrin");
+    QVERIFY(DocumentFixture::writeBytes(path, HostileFiles::nativeLessonWithPictures(ten)));
+
+    BPage *page = nullptr;
+    QList<BImage *> pictures;
+    PagesDialog *pagesPanel = m_window->touchMenu()->pagesDialog();
+    const auto previewColour = [&page](const QPointF &scenePoint, const GraphicsView *board) {
+        const QImage preview = page->preview().toImage();
+        const QSize viewport = board->viewport()->size();
+        // The preview is the board's view scaled to cover it from its top left.
+        const qreal scale = qMax(qreal(preview.width()) / viewport.width(),
+                                 qreal(preview.height()) / viewport.height());
+        return preview.pixelColor((QPointF(board->mapFromScene(scenePoint)) * scale).toPoint());
+    };
+    {
+        // No worker decodes until the panel has drawn its preview.
+        HeldThreadPool held;
+        QVERIFY(held.isHeld());
+        QString error;
+        QVERIFY2(openFromHome(path, &error), qPrintable(error));
+        page = document()->currentPage();
+        pictures = picturesOf(document());
+        QCOMPARE(pictures.size(), 10);
+        MainWindowRig::click(m_window->touchMenu()->pagePanel()->pageButton());
+        QTRY_VERIFY(pagesPanel->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!page->preview().isNull() && page->isPreviewPending(), 30000);
+        for (const BImage *picture : qAsConst(pictures)) {
+            QVERIFY(picture->isKeptAsFile());
+            QVERIFY(!picture->isDecoded());
+            const QColor shown
+                    = previewColour(picture->sceneBoundingRect().center(), m_window->boardView());
+            QVERIFY2(!nearColour(shown, Qt::black), qPrintable(shown.name()));
+        }
+    }
+    // Decoded, the pictures are drawn into the preview.
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isPreviewPending(), 120000);
+    qint64 held = 0;
+    for (const BImage *picture : qAsConst(pictures)) {
+        QVERIFY(picture->isDecoded());
+        // Spent from the lesson's budget, as the board's own pictures are.
+        QVERIFY(picture->reservedPixels() > 0);
+        held += picture->reservedPixels();
+        const QColor shown
+                = previewColour(picture->sceneBoundingRect().center(), m_window->boardView());
+        QVERIFY2(nearColour(shown, Qt::black), qPrintable(shown.name()));
+    }
+    QVERIFY(held <= DocumentBudget::lessonBounds().picturePixels);
+    // The panel's thumbnail shows that preview.
+    const QList<CustomPageWidget *> thumbnails = pagesPanel->pageWidgets();
+    QVERIFY(!thumbnails.isEmpty());
+    QCOMPARE(thumbnails.first()->previewSource(), &page->preview());
 }
 
 void TestMainWindowHostileLessons::waitForPicturesShown(const QColor &colour)

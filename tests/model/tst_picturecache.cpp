@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
 
@@ -95,6 +96,8 @@ private slots:
     void changedPictureIsNoLongerKept();
     void brokenFilesTakeTheOrdinaryRoad();
     void pictureInAViewDecodesOffTheWindowsThread();
+    void pagePreviewWaitsForItsPictures_data();
+    void pagePreviewWaitsForItsPictures();
     void laterDecodesSpendTheLessonsBudget();
     void pixelsAskedForAreThoseShown();
     void destroyedWhileDecodingGivesPixelsBack_data();
@@ -310,6 +313,64 @@ void TestPictureCache::pictureInAViewDecodesOffTheWindowsThread()
     QVERIFY(!pictures.first()->isDecoded());
     QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
     QTRY_VERIFY_WITH_TIMEOUT(pictures.first()->isDecoded(), 60000);
+}
+
+void TestPictureCache::pagePreviewWaitsForItsPictures_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("pixels held for the board") << true;
+    QTest::newRow("no pixels held") << false;
+}
+
+// A page's preview takes the pixels its picture holds, scaled down; a picture holding none shows
+// its frame while a worker decodes it at the preview's size, and the preview is drawn again, as
+// its document asks the views to, once it arrived.
+void TestPictureCache::pagePreviewWaitsForItsPictures()
+{
+    QFETCH(bool, held);
+    BDocument document(BDocument::BoardDocument);
+    BPage *page = document.currentPage();
+    BImage *picture
+            = keptPicture(page, writePhoto(QStringLiteral("preview.jpg"), Qt::red), QPointF(0, 0));
+    QVERIFY(picture);
+    QGraphicsView board;
+    board.setFrameShape(QFrame::NoFrame);
+    board.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    board.resize(640, 480);
+    board.setSceneRect(0, 0, 640, 480);
+    const QSize previewSize = BPage::previewSize();
+    const auto restore = qScopeGuard([previewSize] { BPage::setPreviewSize(previewSize); });
+    BPage::setPreviewSize(QSize(160, 120));
+    connect(&document, &BDocument::previewsUpdateRequest, &board,
+            [page, &board](const QStringList &ids) {
+                if (ids.contains(page->id()))
+                    page->updatePreview(&board);
+            });
+    if (held) {
+        paintPage(page);
+        QVERIFY(picture->isDecoded());
+    }
+    const qint64 before = PictureCache::instance()->decodedBytes();
+    // The picture fills the preview's top left quarter by quarter of the board.
+    const auto shown = [page] { return page->preview().toImage().pixelColor(20, 15); };
+
+    page->updatePreview(&board);
+    if (held) {
+        QVERIFY(!page->isPreviewPending());
+        QVERIFY2(near(shown(), Qt::red), qPrintable(shown().name()));
+        QCOMPARE(PictureCache::instance()->decodedBytes(), before);
+        QCOMPARE(picture->pixmap().size(), kPhoto);
+        return;
+    }
+    QVERIFY(page->isPreviewPending());
+    QVERIFY(!picture->isDecoded());
+    QVERIFY2(!near(shown(), Qt::red), qPrintable(shown().name()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isPreviewPending(), 30000);
+    QVERIFY2(near(shown(), Qt::red), qPrintable(shown().name()));
+    QVERIFY(picture->isDecoded());
+    // What the preview shows of it, not the photo.
+    QVERIFY(PictureCache::instance()->decodedBytes() - before <= 40 * 30 * 4);
 }
 
 // Pictures kept as files and decoded when their page is shown spend the budget of the lesson
