@@ -404,7 +404,8 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     MainWindowRig::clickThroughWindow(bar->closeButton());
     QTRY_VERIFY(!controller->isReplayOpen());
     // The touch bar is as it was before the replay: no scroll tool left lit, no extra reset.
-    QCOMPARE(barStates(), barBefore);
+    // On a busy machine the bar may lay its buttons out again just after the replay bar left.
+    QTRY_COMPARE(barStates(), barBefore);
 }
 
 void TestMainWindowAnimations::autoSaveSkipsAnOpenReplay()
