@@ -277,10 +277,11 @@ void TestClassicCommandRows::backgroundFromAFileThatIsNoPicture()
     FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
     emit browse->clicked();
     QTRY_VERIFY(answered);
+    // The file is read on a worker; its refusal comes when the read ends.
+    QTRY_VERIFY(log.contains(QStringLiteral("Background image not set")));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(tools->pageBackground().color, QColor(Qt::yellow));
     QVERIFY(tools->pageBackground().pixmap().isNull());
-    QVERIFY(log.contains(QStringLiteral("Background image not set")));
 }
 
 void TestClassicCommandRows::launcherRowsOpenTheirWindows_data()

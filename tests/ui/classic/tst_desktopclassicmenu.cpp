@@ -618,9 +618,10 @@ void TestDesktopClassicMenu::backgroundFromAFileThatIsNoPicture()
     FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
     click(popup->findChild<CustomWidget *>(QStringLiteral("Background Image")));
     QTRY_VERIFY(answered);
+    // The file is read on a worker; its refusal comes when the read ends.
+    QTRY_VERIFY(log.contains(QStringLiteral("Background image not set")));
     QCOMPARE(changed.count(), 0);
     QCOMPARE(tools->pageBackground().color, QColor(Qt::yellow));
-    QVERIFY(log.contains(QStringLiteral("Background image not set")));
 }
 
 void TestDesktopClassicMenu::replacedMenuTakesItsPopupsAlong()
