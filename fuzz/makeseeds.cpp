@@ -431,7 +431,7 @@ void writeNotebooks()
         PageBackground picture;
         QImage tile(12, 8, QImage::Format_ARGB32);
         tile.fill(QColor(10, 120, 40));
-        picture.pixmap = QPixmap::fromImage(tile);
+        picture.setPixmap(QPixmap::fromImage(tile));
         document->addPage(QString(), QString())->setBackground(picture);
         PageBackground gradient;
         QLinearGradient linear(0, 0, 100, 0);
