@@ -171,7 +171,7 @@ void MainWindow::renderPage(BPage *page, QPainter &painter, QRectF backgroundRec
 {
     // The page background is painted by a board view, so the output matches the screen.
     GraphicsView board(nullptr, ToolSelection::instance());
-    board.setPageBackground(page->shownBackground());
+    board.setPageBackground(page->decodedBackground());
     board.paintBackground(&painter, backgroundRect);
     // The scene's own rectangle only bounds its items, which would stretch a few strokes over
     // the whole picture; the page keeps its proportions and places instead.
@@ -485,7 +485,7 @@ void MainWindow::printPage(BPage *page, QPainter &painter, const QRectF &sheet)
     const QRectF area(QPointF(0, 0), source.size());
     painter.setClipRect(area);
     GraphicsView view(nullptr, ToolSelection::instance());
-    view.setPageBackground(page->shownBackground());
+    view.setPageBackground(page->decodedBackground());
     view.paintBackground(&painter, area);
     renderLesson(page, painter, area, source);
     painter.restore();

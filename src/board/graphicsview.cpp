@@ -303,8 +303,9 @@ void GraphicsView::drawBackground(QPainter *painter, const QRectF &rect)
         drawTiles(painter, rect);
         break;
     case PageBackground::CENTER: {
-        const QRect r = picture.rect();
-        const QPoint c((r.left() + r.right()) / 2, (r.top() + r.bottom()) / 2);
+        // In the picture's own pixels: one decoded smaller is drawn at its full size.
+        const QSizeF drawn = QSizeF(picture.size()) / picture.devicePixelRatioF();
+        const QPoint c((int(drawn.width()) - 1) / 2, (int(drawn.height()) - 1) / 2);
         painter->drawPixmap(QPointF(rect.x() + rect.width() * 0.5 - c.x(),
                                     rect.y() + rect.height() * 0.5 - c.y()),
                             picture);
@@ -322,8 +323,8 @@ void GraphicsView::drawTiles(QPainter *painter, const QRectF &rect)
 {
     const QPixmap picture = background.pixmap();
     // Tiles keep their pixel size on screen at every zoom.
-    const double tileWidth = picture.width() / zoomFactor;
-    const double tileHeight = picture.height() / zoomFactor;
+    const double tileWidth = picture.width() / picture.devicePixelRatioF() / zoomFactor;
+    const double tileHeight = picture.height() / picture.devicePixelRatioF() / zoomFactor;
     if (tileWidth <= 0 || tileHeight <= 0)
         return;
     const QPointF origin = backgroundOrigin;

@@ -543,9 +543,8 @@ private:
                           bool verbose);
     bool isAcceptableRecord(const BProperties &record, const QStringList &pageIds) const;
     BDocument *currentDocument() const;
-    // The picture as the background takes it: no larger than the board shows the page at its
-    // highest zoom, its file's bytes kept for saving.
-    void setBackgroundPicture(PageBackground *background, BImage *image) const;
+    // The picture leaves the page and becomes its background, in one undo step each.
+    void takeImageAsBackground(BImage *image, const PageBackground &background);
 
     double _viewScale = 1.0;
     bool _pointerMoved = false;

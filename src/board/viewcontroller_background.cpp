@@ -17,6 +17,7 @@
 
 #include <QDebug>
 #include <QImageReader>
+#include <QPointer>
 #include <QUndoStack>
 
 #include <memory>
@@ -68,8 +69,48 @@ void ViewController::setImageAsBackground(QString imgId)
     background.fillMode = _itemAsBgWidget
                                   ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
                                   : PageBackground::STRETCHED;
-    setBackgroundPicture(&background, image);
+    const QString source = image->sourcePath();
+    const QSize fileSize = QImageReader(source).size();
+    if (!fileSize.isValid() || (!image->isKeptAsFile() && image->pixmap().size() != fileSize)) {
+        // Pixels that are not those of a file are saved as they are shown: scaling them would
+        // lose the picture the teacher placed.
+        background.setPixmap(QPixmap::fromImage(image->toImage()));
+        background.pixmapPath = source;
+        takeImageAsBackground(image, background);
+        return;
+    }
+    // A photo of tens of megapixels takes a second to decode: it is read on a worker, no larger
+    // than the board can show it, and its file's bytes are what a save keeps. It becomes the
+    // background unless the picture went, the page changed or another one was picked meanwhile.
+    const QPointer<BImage> picture(image);
+    const QPointer<BPage> page(_currentPage);
+    PageBackground::readImageFileLater(
+            source, backgroundPictureBound(), this,
+            [this, picture, page]() {
+                return picture && page && page == _currentPage && picture->scene() == page;
+            },
+            [this, picture, background, source](PageBackground::FileRead read) mutable {
+                if (read.picture.isNull()) {
+                    // The file no longer gives the picture: the pixels the page shows of it
+                    // are taken, not the whole file read here.
+                    const QPixmap shown = picture->pixmap();
+                    if (shown.isNull()) {
+                        qWarning().noquote()
+                                << "Background image not set, the picture does not decode:"
+                                << source;
+                        return;
+                    }
+                    background.setPixmap(shown);
+                    background.pixmapPath = source;
+                } else {
+                    background.setImageFromFile(source, std::move(read.picture), read.fileBytes);
+                }
+                takeImageAsBackground(picture, background);
+            });
+}
 
+void ViewController::takeImageAsBackground(BImage *image, const PageBackground &background)
+{
     selection()->removeSelectedItems();
     recordObjectsRemoved(BObjectList{image});
     if (image == _currentItem)
@@ -78,27 +119,6 @@ void ViewController::setImageAsBackground(QString imgId)
     if (_itemAsBgWidget)
         _itemAsBgWidget->setImageId(QString());
     ToolSelection::instance()->setPageBackground(background);
-}
-
-void ViewController::setBackgroundPicture(PageBackground *background, BImage *image) const
-{
-    // A photo of tens of megapixels is decoded no larger than the board can show it, and its
-    // file's bytes are what a save keeps.
-    const QSize most = backgroundPictureBound();
-    const QString source = image->sourcePath();
-    const QSize fileSize = QImageReader(source).size();
-    if (fileSize.isValid() && (image->isKeptAsFile() || image->pixmap().size() == fileSize)) {
-        QByteArray bytes;
-        QImage shown = PageBackground::readImageFile(source, &bytes, most);
-        if (!shown.isNull()) {
-            background->setImageFromFile(source, std::move(shown), bytes);
-            return;
-        }
-    }
-    // Pixels that are not those of a file are saved as they are shown: scaling them would
-    // lose the picture the teacher placed.
-    background->setPixmap(QPixmap::fromImage(image->toImage()));
-    background->pixmapPath = source;
 }
 
 QSize ViewController::backgroundPictureBound() const

@@ -1,10 +1,13 @@
 #include "bpage.h"
 
+#include "base/documentbudget.h"
 #include "base/idgenerator.h"
+#include "base/limitedimagereader.h"
 #include "boardviewaccess.h"
 #include "bpath.h"
 #include "btext.h"
 #include "core/settings.h"
+#include "imagereader.h"
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
@@ -15,6 +18,7 @@
 #include <QDebug>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QSet>
 #include <QUrl>
 
@@ -109,6 +113,8 @@ BPage::~BPage()
     // A board still showing this page takes back what it placed on it.
     BoardViewAccess::pageDestroyed(this);
     PictureCache::instance()->forget(this);
+    cancelBackgroundDecode();
+    holdBackgroundPixels(nullptr, 0);
     const QList<BObject *> objects = m_objects;
     m_objects.clear();
     m_index.clear();
@@ -164,9 +170,14 @@ QString BPage::makeObjectId(int length) const
 
 void BPage::setBackground(const PageBackground &background)
 {
+    cancelBackgroundDecode();
+    holdBackgroundPixels(nullptr, 0);
     // Copied whole, so that a picture's stored bytes come with it and its record needn't
     // encode it again.
     m_background = background;
+    // Set while a lesson is read, the picture's later decodes spend that lesson's budget.
+    if (std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared())
+        m_backgroundBudget = std::move(budget);
     invalidateBackgroundRecord();
     noteDecodedBackground();
 }
@@ -174,19 +185,96 @@ void BPage::setBackground(const PageBackground &background)
 void BPage::releaseDecodedBackground()
 {
     PictureCache::instance()->forget(this);
-    m_background.releasePixmap();
+    if (m_background.releasePixmap())
+        holdBackgroundPixels(nullptr, 0);
 }
 
 PageBackground BPage::shownBackground()
 {
-    // Decoded before the view takes it, so the page never appears without its picture; shown,
-    // it becomes the cache's most recent.
-    if (m_background.hasPixmap()) {
-        if (m_background.decodedBytes() == 0)
-            m_background.pixmap();
-        noteDecodedBackground();
+    if (m_background.isReleased()) {
+        decodeBackgroundLater();
+        return m_background.standIn();
     }
+    // Shown, it becomes the cache's most recent.
+    if (m_background.hasPixmap())
+        noteDecodedBackground();
     return m_background;
+}
+
+PageBackground BPage::decodedBackground()
+{
+    if (m_background.isReleased()) {
+        cancelBackgroundDecode();
+        m_background.pixmap();
+    }
+    if (m_background.hasPixmap())
+        noteDecodedBackground();
+    return m_background;
+}
+
+void BPage::decodeBackgroundLater()
+{
+    // A preview drawn meanwhile shows the small copy and is drawn again once it arrived.
+    notePreviewPictureDecoding(&m_background);
+    if (m_backgroundReader)
+        return;
+    const QSize shown = LimitedImageReader::screenSize(m_background.packedSize());
+    {
+        // The reader takes the budget of the scope it is made in.
+        const DocumentBudget::Scope budgetScope(m_backgroundBudget);
+        m_backgroundReader = new ImageReader(QString(), shown);
+    }
+    ImageReader *reader = m_backgroundReader;
+    reader->setSourceBytes(m_background.packedBytes());
+    reader->setDecodedToShow(true);
+    connect(reader, &ImageReader::image, this,
+            [this, reader](const QImage &decoded) { adoptDecodedBackground(reader, decoded); });
+    reader->start();
+}
+
+void BPage::adoptDecodedBackground(ImageReader *reader, const QImage &image)
+{
+    if (reader != m_backgroundReader)
+        return;
+    m_backgroundReader = nullptr;
+    reader->disconnect(this);
+    const std::shared_ptr<DocumentBudget> budget = reader->budget();
+    const qint64 reserved = reader->takeReservedPixels();
+    reader->release();
+    notePreviewPictureArrived(&m_background);
+    if (!m_background.adoptDecoded(image)) {
+        // Refused by the budget: the small copy goes on standing in.
+        if (budget && reserved > 0)
+            budget->releasePixels(reserved);
+        return;
+    }
+    holdBackgroundPixels(budget, reserved);
+    noteDecodedBackground();
+    const QList<QGraphicsView *> shownIn = views();
+    for (QGraphicsView *view : shownIn)
+        BoardViewAccess::applyViewBackground(view, m_background);
+}
+
+void BPage::cancelBackgroundDecode()
+{
+    if (!m_backgroundReader)
+        return;
+    // Released unclaimed, the reader gives its pixels back to the budget as it goes.
+    m_backgroundReader->disconnect(this);
+    m_backgroundReader->release();
+    m_backgroundReader = nullptr;
+    notePreviewPictureArrived(&m_background);
+}
+
+void BPage::holdBackgroundPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels)
+{
+    if (m_backgroundBudget && m_backgroundPixels > 0)
+        m_backgroundBudget->releasePixels(m_backgroundPixels);
+    m_backgroundPixels = 0;
+    if (!budget || pixels <= 0)
+        return;
+    m_backgroundBudget = std::move(budget);
+    m_backgroundPixels = pixels;
 }
 
 void BPage::noteDecodedBackground()

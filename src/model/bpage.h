@@ -23,8 +23,11 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+class DocumentBudget;
+class ImageReader;
 class PageShade;
 class QGraphicsView;
 class QXmlStreamWriter;
@@ -65,9 +68,17 @@ public:
     // Gives back the background's decoded picture when it decodes again from the bytes it
     // keeps; showing the page decodes it again.
     void releaseDecodedBackground();
-    // The background with its picture decoded again where it was given back, for a view to
-    // show; it spends from the picture cache as the page's pictures do.
+    // The background for a view to show. A picture given back is decoded again on a worker, at
+    // no more than the largest screen shows it and from the lesson's budget, while a small
+    // copy of it stands in; the page's views are given it when it arrives. A decoded picture
+    // spends from the picture cache as the page's pictures do.
     PageBackground shownBackground();
+    // The background with its picture decoded at once, for an export or a print.
+    PageBackground decodedBackground();
+    // The pixels the background's picture holds of its lesson's budget.
+    qint64 backgroundReservedPixels() const { return m_backgroundPixels; }
+    // Whether a worker decodes the background's given-back picture.
+    bool isDecodingBackground() const { return m_backgroundReader != nullptr; }
     QGraphicsScene *scene()
     {
         buildPendingContent();
@@ -228,6 +239,13 @@ private:
     BProperties backgroundRecord() const;
     // Tells the picture cache what the background holds decoded now.
     void noteDecodedBackground();
+    void decodeBackgroundLater();
+    void adoptDecodedBackground(ImageReader *reader, const QImage &image);
+    // A decode under way is not wanted any more; its pixels go back to the budget.
+    void cancelBackgroundDecode();
+    // The background's picture holds these pixels of the budget from now on, instead of those
+    // it held.
+    void holdBackgroundPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels);
     void invalidateBackgroundRecord() { m_backgroundRecordValid = false; }
     // Drops a background picture path that records may not name.
     BProperties withAllowedBackgroundPath(const BProperties &record) const;
@@ -260,6 +278,11 @@ private:
     QList<BObject *> m_objects;
     QList<BObject *> m_objectsByZ;
     PageBackground m_background;
+    // The budget of the lesson the background was read with, what its picture holds of it,
+    // and the decode of a given-back picture under way.
+    std::shared_ptr<DocumentBudget> m_backgroundBudget;
+    qint64 m_backgroundPixels = 0;
+    ImageReader *m_backgroundReader = nullptr;
     QSize m_pageSize;
     QPixmap m_preview;
     bool m_drawingPreview = false;

@@ -147,7 +147,21 @@ void BPage::applyBackgroundRecord(const BProperties &record, bool fresh)
         return;
     PageBackground background = fresh ? PageBackground() : m_background;
     background.fromProperties(allowed);
+    // A picture decoded from the record while a lesson is read took its pixels from the
+    // lesson's budget; one the record left as it was keeps what it held.
+    const bool same = background.decodedKey() == m_background.decodedKey();
+    const bool decoded = background.decodedBytes() > 0 && !same;
+    std::shared_ptr<DocumentBudget> heldBudget = same ? m_backgroundBudget : nullptr;
+    const qint64 heldPixels = same ? m_backgroundPixels : 0;
+    if (same)
+        m_backgroundPixels = 0;
     setBackground(background);
+    if (decoded) {
+        const QSize size = background.decodedSize();
+        holdBackgroundPixels(DocumentBudget::currentShared(), qint64(size.width()) * size.height());
+    } else if (same) {
+        holdBackgroundPixels(std::move(heldBudget), heldPixels);
+    }
     // A whole record with an embedded picture is a record of the new background already.
     const bool whole = std::all_of(kBackgroundKeys.cbegin(), kBackgroundKeys.cend(),
                                    [&](const QString &key) { return allowed.contains(key); });

@@ -4,6 +4,7 @@
 #include "base/limitedimagereader.h"
 #include "base/threadhandoff.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QImageReader>
 #include <QPainter>
@@ -73,14 +74,14 @@ void ImageReader::release()
 
 QImage ImageReader::decode()
 {
-    if (_path.isEmpty()) {
+    if (_path.isEmpty() && m_bytes.isEmpty()) {
         qDebug() << "ImageReader error: path is empty.";
         emit error(tr("Empty image path."));
         return QImage();
     }
     const bool requested = _requestedSize.width() > 0 && _requestedSize.height() > 0;
 
-    if (_path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
+    if (m_bytes.isEmpty() && _path.endsWith(kSvgSuffix, Qt::CaseInsensitive)) {
         QSvgRenderer renderer(_path);
         if (!renderer.isValid()) {
             qDebug() << "ImageReader: error loaded SVG is invalid" << _path;
@@ -115,7 +116,15 @@ QImage ImageReader::decode()
         return result;
     }
 
-    QImageReader reader(_path);
+    QBuffer buffer;
+    QImageReader reader;
+    if (m_bytes.isEmpty()) {
+        reader.setFileName(_path);
+    } else {
+        buffer.setData(m_bytes);
+        buffer.open(QIODevice::ReadOnly);
+        reader.setDevice(&buffer);
+    }
     const QSize declared = reader.size();
     m_naturalSize = declared;
     // A picture asked for smaller is scaled while it is decoded where the format can.

@@ -1,6 +1,7 @@
 #ifndef IMAGEREADER_H
 #define IMAGEREADER_H
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QObject>
@@ -28,6 +29,9 @@ public:
     // A picture decoded to be shown, after its document was read: it spends only the pixels it
     // holds of the document's budget, not its time to read.
     void setDecodedToShow(bool toShow) { m_toShow = toShow; }
+    // Decodes these bytes of a raster picture instead of the file at the path, which may be
+    // empty then.
+    void setSourceBytes(const QByteArray &bytes) { m_bytes = bytes; }
     // The colour behind a rendered SVG; transparent when invalid.
     void setBackgroundColor(const QColor &color) { _backgroundColor = color; }
     QString path() const { return _path; }
@@ -60,6 +64,7 @@ private:
 
     const QString _path;
     const QSize _requestedSize;
+    QByteArray m_bytes;
     QColor _backgroundColor;
     QSize m_naturalSize;
     bool m_toShow = false;

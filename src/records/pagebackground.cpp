@@ -8,11 +8,13 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QIODevice>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QVector>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -23,6 +25,16 @@ const QString kPixmapKey = QStringLiteral("backgroundPixmap");
 const QString kPixmapPathKey = QStringLiteral("backgroundPixmapPath");
 const QString kFillModeKey = QStringLiteral("backgroundStretched");
 const char *const kImageFormat = "PNG";
+// The longer side of the copy a given-back picture leaves to stand in while it decodes again.
+constexpr int kStandInSide = 160;
+
+// The pixmap drawn at the size of logical pixels: a smaller one at a higher device pixel ratio.
+QPixmap drawnAt(QPixmap pixmap, const QSize &logical)
+{
+    if (!pixmap.isNull() && logical.isValid() && pixmap.width() < logical.width())
+        pixmap.setDevicePixelRatio(qreal(pixmap.width()) / logical.width());
+    return pixmap;
+}
 
 QString toBase64Text(const QByteArray &bytes)
 {
@@ -280,6 +292,28 @@ QImage PageBackground::readImageFile(const QString &path, QByteArray *fileBytes,
     return image;
 }
 
+void PageBackground::readImageFileLater(const QString &path, const QSize &most, QObject *context,
+                                        const std::function<bool()> &wanted,
+                                        const std::function<void(FileRead)> &arrived)
+{
+    static quint64 latestRead = 0;
+    const quint64 read = ++latestRead;
+    auto *watcher = new QFutureWatcher<FileRead>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context,
+                     [watcher, read, wanted, arrived]() {
+                         watcher->deleteLater();
+                         if (read != latestRead || (wanted && !wanted()))
+                             return;
+                         arrived(watcher->result());
+                     });
+    watcher->setFuture(QtConcurrent::run([path, most]() {
+        FileRead result;
+        result.fileSize = QImageReader(path).size();
+        result.picture = readImageFile(path, &result.fileBytes, most);
+        return result;
+    }));
+}
+
 void PageBackground::setImageFromFile(const QString &path, QImage image,
                                       const QByteArray &fileBytes)
 {
@@ -312,6 +346,7 @@ QPixmap PageBackground::pixmap() const
         m_pixmap = QPixmap::fromImage(image);
         m_packedKey = m_pixmap.cacheKey();
         m_released = false;
+        m_standIn = QPixmap();
     }
     return m_pixmap;
 }
@@ -320,6 +355,7 @@ void PageBackground::setPixmap(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
     m_released = false;
+    m_standIn = QPixmap();
 }
 
 qint64 PageBackground::decodedBytes() const
@@ -333,8 +369,42 @@ bool PageBackground::releasePixmap()
         return true;
     if (m_pixmap.isNull() || m_packedImage.isEmpty() || m_pixmap.cacheKey() != m_packedKey)
         return false;
+    QPixmap small = m_pixmap;
+    const QSize side(kStandInSide, kStandInSide);
+    if (small.width() > side.width() || small.height() > side.height()) {
+        // Halved coarsely first: smoothing a camera's photo down at once takes long.
+        if (small.width() > 4 * side.width() || small.height() > 4 * side.height())
+            small = small.scaled(side * 4, Qt::KeepAspectRatio, Qt::FastTransformation);
+        small = small.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    m_standIn = drawnAt(small, m_packedSize);
     m_pixmap = QPixmap();
     m_released = true;
+    return true;
+}
+
+PageBackground PageBackground::standIn() const
+{
+    PageBackground shown;
+    shown.color = color;
+    shown.gradient = gradient;
+    shown.pixmapPath = pixmapPath;
+    shown.fillMode = fillMode;
+    shown.m_pixmap = m_released ? m_standIn : m_pixmap;
+    return shown;
+}
+
+bool PageBackground::adoptDecoded(const QImage &image)
+{
+    if (!m_released || image.isNull())
+        return false;
+    m_pixmap = drawnAt(QPixmap::fromImage(image.convertToFormat(
+                               image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                       : QImage::Format_RGB32)),
+                       m_packedSize);
+    m_packedKey = m_pixmap.cacheKey();
+    m_released = false;
+    m_standIn = QPixmap();
     return true;
 }
 

@@ -11,7 +11,10 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
+class QObject;
 class QImageReader;
 
 // The background of a page: a colour, a gradient and an image with its fill mode. The views
@@ -55,6 +58,23 @@ public:
     // it is emptied.
     static QImage readImageFile(const QString &path, QByteArray *fileBytes,
                                 const QSize &most = QSize());
+    // What readImageFileLater() read: the picture, null when the file is no picture that can be
+    // shown; the file's bytes as readImageFile() hands them back; and the picture's size in the
+    // file, invalid when the file does not tell it.
+    struct FileRead
+    {
+        QImage picture;
+        QByteArray fileBytes;
+        QSize fileSize;
+    };
+    // Reads a picture file as readImageFile() does, on a worker of the thread pool, and hands
+    // it to arrived on the thread of context: a photo of a camera takes a second to decode.
+    // Only the read started last by any caller is handed over, and only while wanted() still
+    // says so, so that a picture picked later, or a page turned meanwhile, wins; nothing is
+    // handed over once context is gone.
+    static void readImageFileLater(const QString &path, const QSize &most, QObject *context,
+                                   const std::function<bool()> &wanted,
+                                   const std::function<void(FileRead)> &arrived);
     // The picture of a file or device decoded no larger than shownSize() of its size within
     // most; a null picture when it does not decode.
     static QImage readScaled(QIODevice *device, const QSize &most = QSize());
@@ -73,11 +93,24 @@ public:
     void setPixmap(const QPixmap &pixmap);
     // Whether there is an image, decoded or not; nothing is decoded to tell.
     bool hasPixmap() const { return m_released || !m_pixmap.isNull(); }
-    // The memory the image holds decoded now.
+    // The memory the image holds decoded now, its size and the key of its pixels.
     qint64 decodedBytes() const;
+    QSize decodedSize() const { return m_pixmap.size(); }
+    qint64 decodedKey() const { return m_pixmap.cacheKey(); }
     // Gives back the decoded image when the bytes it came from are kept, so that it decodes
-    // again exactly as it was; whether it did.
+    // again exactly as it was; whether it did. A small copy of it stays to stand in.
     bool releasePixmap();
+    // Whether the image is given back, to be decoded again from packedBytes() at packedSize().
+    bool isReleased() const { return m_released; }
+    QByteArray packedBytes() const { return m_packedImage; }
+    QSize packedSize() const { return m_packedSize; }
+    // The background as a view shows it while its given-back image decodes elsewhere: the
+    // small copy kept, drawn at the image's size, so that the page never shows without it.
+    PageBackground standIn() const;
+    // Takes the image decoded elsewhere from packedBytes() while it is given back, no larger
+    // than packedSize(); drawn at that size when smaller. False, taking nothing, when the image
+    // is not given back any more or did not decode.
+    bool adoptDecoded(const QImage &image);
 
     QColor color;
     QGradient gradient = noGradient();
@@ -98,6 +131,9 @@ private:
     // The size the bytes were decoded at, and whether the pixels are given back for now.
     QSize m_packedSize;
     mutable bool m_released = false;
+    // The small copy a given-back image leaves, at the device pixel ratio that draws it at
+    // m_packedSize.
+    mutable QPixmap m_standIn;
 };
 
 #endif // PAGEBACKGROUND_H

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "records/pagebackground.h"
@@ -21,6 +22,7 @@
 #include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
+#include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QFontDatabase>
 #include <QImageWriter>
@@ -48,6 +50,7 @@ private slots:
     void gridPictureTilesThePageBackground();
     void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data();
     void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows();
+    void lateBrowsedPictureIsDropped_data();
     void lateBrowsedPictureIsDropped();
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
@@ -62,6 +65,12 @@ private:
     ClassicMenuBackgroungs *openBackgroundChooser();
     // Picks the file through the chooser's Browse item; true once the file dialog took it.
     bool browseBackground(const QString &path);
+    // Places the picture file on the board as the teacher's pictures are kept, selects it and
+    // takes Set As Background from the right-click menu, Fit; the picture, or null when a step
+    // failed.
+    BImage *setAsBackgroundOnBoard(const QString &path);
+    // The picture as the background: browsed in the classic bar, or set from the board.
+    bool pickBackground(const QString &path, bool onBoard);
     // Right-clicks the board at a point of the window and hands the menu that opens to
     // choose, which picks its entry; every pop-up is closed afterwards.
     void rightClickBoard(const QPoint &inWindow,
@@ -249,20 +258,67 @@ bool TestMainWindowClassicRows::browseBackground(const QString &path)
     return QTest::qWaitFor([&answered]() { return answered; }, kConditionDeadlineMs);
 }
 
+BImage *TestMainWindowClassicRows::setAsBackgroundOnBoard(const QString &path)
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    ViewController *controller = ViewController::getInstance();
+    controller->selection()->removeSelectedItems();
+    auto *picture = new BImage();
+    picture->setRequestedSize(QSizeF(200, 200));
+    if (!picture->loadImageOnDemand(path)) {
+        delete picture;
+        return nullptr;
+    }
+    controller->addToCurrentPage(picture, true);
+    GraphicsView *view = m_window->boardView();
+    const QPoint inWindow = view->viewport()->mapTo(
+            m_window.get(), view->mapFromScene(picture->sceneBoundingRect().center()));
+    QCursor::setPos(m_window->mapToGlobal(inWindow));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, inWindow);
+    if (!QTest::qWaitFor(
+                [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
+                kConditionDeadlineMs))
+        return nullptr;
+    rightClickBoard(inWindow, [](ClassicAppMenu *menu) {
+        if (QAction *entry = menu->action(QStringLiteral("Set As Background")))
+            entry->trigger();
+    });
+    auto *popup = m_window->findChild<ItemSetAsBackgroundWidget *>();
+    if (!popup || !QTest::qWaitFor([popup] { return popup->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    // The popup is a window of its own above the board.
+    QWidget *fit = popup->findChild<QWidget *>(QStringLiteral("wFit"));
+    if (!fit)
+        return nullptr;
+    QTest::mouseClick(fit, Qt::LeftButton);
+    if (!QTest::qWaitFor([popup] { return !popup->isVisible(); }, kConditionDeadlineMs))
+        return nullptr;
+    return picture;
+}
+
+bool TestMainWindowClassicRows::pickBackground(const QString &path, bool onBoard)
+{
+    return onBoard ? setAsBackgroundOnBoard(path) != nullptr : browseBackground(path);
+}
+
 void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows_data()
 {
     QTest::addColumn<int>("side");
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("onBoard");
     // A quarter of a gigabyte as a pixmap: scaled while it is read, row by row.
-    QTest::newRow("8000 square") << 8000 << true;
+    QTest::newRow("8000 square") << 8000 << true << false;
     // Past what any picture may hold: refused, and the page keeps its background.
-    QTest::newRow("20000 square") << 20000 << false;
+    QTest::newRow("20000 square") << 20000 << false << false;
+    // A picture on the page made the background from the board reads its file alike.
+    QTest::newRow("8000 square set on the board") << 8000 << true << true;
 }
 
 void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows()
 {
     QFETCH(int, side);
     QFETCH(bool, shown);
+    QFETCH(bool, onBoard);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("huge.png"));
     QVERIFY(writeHalves(path, side));
@@ -274,7 +330,8 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
 
     LogCapture log;
-    QVERIFY(browseBackground(path));
+    const int objects = page->objects().size();
+    QVERIFY(pickBackground(path, onBoard));
 
     if (!shown) {
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Background image not set")),
@@ -287,7 +344,10 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     // thread goes on, and the page gets it when it arrives.
     QCOMPARE(page->background().color, QColor(Qt::yellow));
     QVERIFY(page->background().pixmapPath.isEmpty());
+    QCOMPARE(page->objects().size(), objects + (onBoard ? 1 : 0));
     QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, path, kConditionDeadlineMs);
+    // The picture set from the board left the page as it became the background.
+    QCOMPARE(page->objects().size(), objects);
     const PageBackground background = page->background();
     QCOMPARE(background.fillMode, PageBackground::STRETCHED);
     const QSize decoded = background.pixmap().size();
@@ -308,8 +368,16 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
 
 // A picture that arrives after another one was picked, or after the board turned to another
 // page, is dropped: the page keeps what the teacher chose last.
+void TestMainWindowClassicRows::lateBrowsedPictureIsDropped_data()
+{
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("browsed") << false;
+    QTest::newRow("set on the board") << true;
+}
+
 void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
 {
+    QFETCH(bool, onBoard);
     QTemporaryDir folder;
     const QString huge = folder.filePath(QStringLiteral("huge.png"));
     QVERIFY(writeHalves(huge, 8000));
@@ -327,16 +395,19 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     QTRY_COMPARE(page->background().color, QColor(Qt::yellow));
 
     // The slow picture, then at once the small one, as the Insert row's item picks it.
-    QVERIFY(browseBackground(huge));
+    const int objects = page->objects().size();
+    QVERIFY(pickBackground(huge, onBoard));
     ClassicBarCommon::setBackgroundImage(small);
     QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, small, kConditionDeadlineMs);
     QVERIFY(workersDone(kConditionDeadlineMs));
     QCOMPARE(page->background().pixmapPath, small);
     QCOMPARE(page->background().pixmap().size(), QSize(40, 30));
+    // A picture set from the board whose read was dropped stays on the page.
+    QCOMPARE(page->objects().size(), objects + (onBoard ? 1 : 0));
 
     ToolSelection::instance()->setPageBackground(plain);
     QTRY_VERIFY(!page->background().hasPixmap());
-    QVERIFY(browseBackground(huge));
+    QVERIFY(pickBackground(huge, onBoard));
     m_window->nextPage();
     BPage *next = document->currentPage();
     QVERIFY(next != page);
@@ -344,6 +415,7 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     QCOMPARE(page->background().color, QColor(Qt::yellow));
     QVERIFY(!page->background().hasPixmap());
     QVERIFY(!next->background().hasPixmap());
+    QCOMPARE(page->objects().size(), objects + (onBoard ? 2 : 0));
 }
 
 void TestMainWindowClassicRows::alignLeftFromTheContextMenu()

@@ -1,6 +1,8 @@
 #include "app/mainwindow.h"
+#include "base/documentbudget.h"
 #include "board/graphicsview.h"
 #include "board/viewcontroller.h"
+#include "common/heldthreadpool.h"
 #include "common/hostilefiles.h"
 #include "common/testenvironment.h"
 #include "model/bdocument.h"
@@ -36,9 +38,14 @@ private slots:
     void fullPagesWaitUntilShown();
     void terminationStopsTheLoad();
     void leftPagesGiveBackTheirBackgrounds();
+    void givenBackBackgroundDecodesOnAWorker();
 
 private:
     QString writeBlankPages(int count);
+    // A lesson of pages whose backgrounds are PNGs of the size, each page in its colour.
+    QString writeBackgroundPages(const QString &name, const QSize &side,
+                                 const QList<QColor> &colours);
+    void turnTo(int index);
     QString writeFile(const QString &name, const QByteArray &bytes);
 
     std::unique_ptr<MainWindow> m_window;
@@ -71,6 +78,39 @@ QString TestMainWindowPageLoad::writeFile(const QString &name, const QByteArray 
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
+}
+
+QString TestMainWindowPageLoad::writeBackgroundPages(const QString &name, const QSize &side,
+                                                     const QList<QColor> &colours)
+{
+    const QString file = QDir(TestEnvironment::current()->tempBase()).filePath(name);
+    BDocument lesson(BDocument::BoardDocument);
+    for (int index = 0; index < colours.size(); ++index) {
+        if (index > 0)
+            lesson.addPage(QString(), QString());
+        QImage picture(side, QImage::Format_RGB32);
+        picture.fill(colours.at(index));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
+            return QString();
+        BProperties record;
+        record.insert(QStringLiteral("backgroundPixmap"), QString::fromLatin1(png.toBase64()));
+        lesson.currentPage()->setBackgroundProperties(record);
+    }
+    TavrinFile writer;
+    writer.setDocument(&lesson);
+    return writer.save(file) ? file : QString();
+}
+
+void TestMainWindowPageLoad::turnTo(int index)
+{
+    BDocument *document = m_window->documents()->document();
+    while (document->currentPageIndex() < index)
+        m_window->nextPage();
+    while (document->currentPageIndex() > index)
+        m_window->previousPage();
 }
 
 void TestMainWindowPageLoad::initTestCase()
@@ -220,27 +260,12 @@ void TestMainWindowPageLoad::leftPagesGiveBackTheirBackgrounds()
     const qint64 pictureBytes = qint64(side.width()) * side.height() * 4;
     const auto colour
             = [](int page) { return QColor::fromHsv(page * 360 / kPages, 220, 200).toRgb(); };
-    const QString file = QDir(TestEnvironment::current()->tempBase())
-                                 .filePath(QStringLiteral("background-pages.tavrin"));
-    {
-        BDocument lesson(BDocument::BoardDocument);
-        for (int index = 0; index < kPages; ++index) {
-            if (index > 0)
-                lesson.addPage(QString(), QString());
-            QImage picture(side, QImage::Format_RGB32);
-            picture.fill(colour(index));
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            QVERIFY(picture.save(&buffer, "PNG"));
-            BProperties record;
-            record.insert(QStringLiteral("backgroundPixmap"), QString::fromLatin1(png.toBase64()));
-            lesson.currentPage()->setBackgroundProperties(record);
-        }
-        TavrinFile writer;
-        writer.setDocument(&lesson);
-        QVERIFY(writer.save(file));
-    }
+    QList<QColor> colours;
+    for (int index = 0; index < kPages; ++index)
+        colours << colour(index);
+    const QString file
+            = writeBackgroundPages(QStringLiteral("background-pages.tavrin"), side, colours);
+    QVERIFY(!file.isEmpty());
 
     PictureCache *cache = PictureCache::instance();
     const qint64 budget = cache->budget();
@@ -265,12 +290,6 @@ void TestMainWindowPageLoad::leftPagesGiveBackTheirBackgrounds()
     const auto shows = [board](const QColor &expected) {
         const QImage shown = board->pageBackground().pixmap().toImage();
         return !shown.isNull() && shown.pixel(shown.width() / 2, 10) == expected.rgb();
-    };
-    const auto turnTo = [&](int index) {
-        while (document->currentPageIndex() < index)
-            m_window->nextPage();
-        while (document->currentPageIndex() > index)
-            m_window->previousPage();
     };
     for (int index : {1, 2, 5, 9, kPages - 1, 0, 7, kPages - 1, 0}) {
         turnTo(index);
@@ -311,6 +330,82 @@ void TestMainWindowPageLoad::leftPagesGiveBackTheirBackgrounds()
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.pixel(5, 5), colour(index).rgb());
     }
+}
+
+// Turning back to a page whose background picture was given back shows a small copy of it at
+// once and decodes the picture on a worker, from the lesson's budget: with every worker busy the
+// window's thread decodes nothing, and the board shows the picture once it arrived.
+void TestMainWindowPageLoad::givenBackBackgroundDecodesOnAWorker()
+{
+    const QList<QColor> colours{Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkCyan};
+    const QSize side(1200, 900);
+    const QString file
+            = writeBackgroundPages(QStringLiteral("given-back-backgrounds.tavrin"), side, colours);
+    QVERIFY(!file.isEmpty());
+    PictureCache *cache = PictureCache::instance();
+    const qint64 budget = cache->budget();
+    // Room for about one picture: the page left gives its picture back.
+    cache->setBudget(qint64(side.width()) * side.height() * 4);
+    const auto restore = qScopeGuard([cache, budget]() { cache->setBudget(budget); });
+    BDocumentManager *manager = m_window->documents();
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    m_window->openFile(file);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    BDocument *document = manager->document();
+    QCOMPARE(document->pageCount(), colours.size());
+    BPage *first = document->page(0);
+    QTRY_VERIFY(first->background().decodedBytes() > 0);
+    const QSize decoded = first->background().decodedSize();
+    QVERIFY(first->backgroundReservedPixels() > 0);
+
+    turnTo(2);
+    QTRY_COMPARE(document->currentPageIndex(), 2);
+    QTRY_VERIFY(first->background().isReleased());
+    // Given back, its pixels went back to the lesson's budget.
+    QCOMPARE(first->backgroundReservedPixels(), 0);
+
+    GraphicsView *board = ViewController::getInstance()->view();
+    QVERIFY(board);
+    const auto shown = [board]() { return board->pageBackground().pixmap(); };
+    const auto centreColour = [](const QPixmap &pixmap) {
+        const QImage image = pixmap.toImage();
+        return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    {
+        HeldThreadPool held;
+        QVERIFY(held.isHeld());
+        turnTo(0);
+        QTRY_COMPARE(document->currentPageIndex(), 0);
+        QCoreApplication::processEvents();
+        // Not decoded here: a small copy stands in, drawn at the picture's size.
+        QVERIFY(first->background().isReleased());
+        QVERIFY(first->isDecodingBackground());
+        const QPixmap standIn = shown();
+        QVERIFY(!standIn.isNull());
+        QVERIFY2(standIn.width() < decoded.width() / 2,
+                 qPrintable(QString::number(standIn.width())));
+        QCOMPARE(qRound(standIn.width() / standIn.devicePixelRatioF()), decoded.width());
+        QCOMPARE(centreColour(standIn), QColor(colours.at(0)));
+    }
+    // Arrived, the board shows the picture whole, held in the lesson's budget.
+    QTRY_VERIFY_WITH_TIMEOUT(shown().size() == decoded, kConditionDeadlineMs);
+    QCOMPARE(centreColour(shown()), QColor(colours.at(0)));
+    QVERIFY(!first->background().isReleased());
+    QCOMPARE(first->backgroundReservedPixels(), qint64(decoded.width()) * decoded.height());
+    qint64 reserved = 0;
+    for (BPage *page : document->pages())
+        reserved += page->backgroundReservedPixels();
+    QVERIFY(reserved <= DocumentBudget::lessonBounds().picturePixels);
+    QVERIFY(cache->decodedBackgroundBytes()
+            <= cache->budget() + qint64(decoded.width()) * decoded.height() * 4);
+
+    // Saved, the lesson is the file it came from.
+    const QString saved = QDir(TestEnvironment::current()->tempBase())
+                                  .filePath(QStringLiteral("given-back-backgrounds-saved.tavrin"));
+    QSignalSpy written(m_window.get(), &MainWindow::documentSaved);
+    m_window->saveFile(saved);
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, kConditionDeadlineMs);
+    QCOMPARE(lessonSnapshot(saved), lessonSnapshot(file));
 }
 
 #include "tst_mainwindow_pageload.moc"

@@ -304,7 +304,8 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
     auto *popup = window->findChild<ItemSetAsBackgroundWidget *>();
     QVERIFY(popup);
     QTest::mouseClick(popup->findChild<QWidget *>(QStringLiteral("wPadding")), Qt::LeftButton);
-    QVERIFY(!page()->objectById(pictureId));
+    // Its file is read on a worker; the picture leaves the page once it arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->objectById(pictureId), 60000);
 
     const QSize most = QSizeF(QSizeF(view->viewport()->size()) * view->maximumZoom()).toSize();
     const auto shownSmall = [&](const QPixmap &pixmap) {

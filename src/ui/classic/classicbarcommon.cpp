@@ -14,13 +14,11 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
@@ -346,40 +344,26 @@ void ClassicBarCommon::setBackgroundImage(const QString &path)
 void ClassicBarCommon::readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
                                              const std::function<void()> &refused)
 {
-    // A photo of a camera takes a second to decode: the window goes on meanwhile, and only
-    // the last picture picked for the page it was picked on is set.
-    static quint64 latestPick = 0;
-    const quint64 pick = ++latestPick;
     ViewController *controller = ViewController::getInstance();
     const QPointer<BPage> page = controller->currentPage();
     const bool onPage = !page.isNull();
-    const QSize most = controller->backgroundPictureBound();
-    using Read = QPair<QImage, QByteArray>;
-    auto *watcher = new QFutureWatcher<Read>(controller);
-    QObject::connect(watcher, &QFutureWatcherBase::finished, controller,
-                     [watcher, pick, page, onPage, path, fillMode, refused]() {
-                         watcher->deleteLater();
-                         const bool samePage
-                                 = page.data() == ViewController::getInstance()->currentPage()
-                                   && (onPage == !page.isNull());
-                         if (pick != latestPick || !samePage)
-                             return;
-                         Read read = watcher->result();
-                         if (read.first.isNull()) {
-                             if (refused)
-                                 refused();
-                             return;
-                         }
-                         PageBackground background;
-                         background.setImageFromFile(path, std::move(read.first), read.second);
-                         background.fillMode = fillMode;
-                         ToolSelection::instance()->setPageBackground(background);
-                     });
-    watcher->setFuture(QtConcurrent::run([path, most]() {
-        QByteArray bytes;
-        QImage picture = PageBackground::readImageFile(path, &bytes, most);
-        return Read(std::move(picture), bytes);
-    }));
+    PageBackground::readImageFileLater(
+            path, controller->backgroundPictureBound(), controller,
+            [page, onPage]() {
+                return page.data() == ViewController::getInstance()->currentPage()
+                       && onPage == !page.isNull();
+            },
+            [path, fillMode, refused](PageBackground::FileRead read) {
+                if (read.picture.isNull()) {
+                    if (refused)
+                        refused();
+                    return;
+                }
+                PageBackground background;
+                background.setImageFromFile(path, std::move(read.picture), read.fileBytes);
+                background.fillMode = fillMode;
+                ToolSelection::instance()->setPageBackground(background);
+            });
 }
 
 // One table for both bars: each offers the instruments its items name.
