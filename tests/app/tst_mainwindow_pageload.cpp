@@ -46,6 +46,8 @@ private:
     QString writeBackgroundPages(const QString &name, const QSize &side,
                                  const QList<QColor> &colours);
     void turnTo(int index);
+    // Opens the lesson in the window and waits for it; null when it did not load.
+    BDocument *openLesson(const QString &file);
     QString writeFile(const QString &name, const QByteArray &bytes);
 
     std::unique_ptr<MainWindow> m_window;
@@ -102,6 +104,16 @@ QString TestMainWindowPageLoad::writeBackgroundPages(const QString &name, const 
     TavrinFile writer;
     writer.setDocument(&lesson);
     return writer.save(file) ? file : QString();
+}
+
+BDocument *TestMainWindowPageLoad::openLesson(const QString &file)
+{
+    BDocumentManager *manager = m_window->documents();
+    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
+    m_window->openFile(file);
+    if (!QTest::qWaitFor([&loaded]() { return !loaded.isEmpty(); }, kConditionDeadlineMs))
+        return nullptr;
+    return manager->document();
 }
 
 void TestMainWindowPageLoad::turnTo(int index)
@@ -271,11 +283,8 @@ void TestMainWindowPageLoad::leftPagesGiveBackTheirBackgrounds()
     const qint64 budget = cache->budget();
     cache->setBudget(3 * pictureBytes);
     const auto restore = qScopeGuard([cache, budget]() { cache->setBudget(budget); });
-    BDocumentManager *manager = m_window->documents();
-    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
-    m_window->openFile(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
-    BDocument *document = manager->document();
+    BDocument *document = openLesson(file);
+    QVERIFY(document);
     QCOMPARE(document->pageCount(), kPages);
 
     // What the pages hold decoded, counted page by page rather than trusted to the cache.
@@ -347,11 +356,8 @@ void TestMainWindowPageLoad::givenBackBackgroundDecodesOnAWorker()
     // Room for about one picture: the page left gives its picture back.
     cache->setBudget(qint64(side.width()) * side.height() * 4);
     const auto restore = qScopeGuard([cache, budget]() { cache->setBudget(budget); });
-    BDocumentManager *manager = m_window->documents();
-    QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
-    m_window->openFile(file);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
-    BDocument *document = manager->document();
+    BDocument *document = openLesson(file);
+    QVERIFY(document);
     QCOMPARE(document->pageCount(), colours.size());
     BPage *first = document->page(0);
     QTRY_VERIFY(first->background().decodedBytes() > 0);
