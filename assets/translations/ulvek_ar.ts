@@ -1853,6 +1853,10 @@ Please wait...</source>
         <translation>الملف «%1» ليس صورة يمكن عرضها.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>الصورة «%1» كبيرة جدًا بحيث لا يمكن عرضها: أبعادها %2 x %3 بكسل، ويمكن عرض %4 بكسل على الأكثر.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>فتح ملف</translation>
     </message>

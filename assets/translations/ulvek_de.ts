@@ -1853,6 +1853,10 @@ Bitte warten...</translation>
         <translation>Die Datei „%1“ ist kein Bild, das angezeigt werden kann.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>Das Bild „%1“ ist zu groß, um angezeigt zu werden: Es hat %2 x %3 Pixel, angezeigt werden können höchstens %4 Pixel.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Datei öffnen</translation>
     </message>

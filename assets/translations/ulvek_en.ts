@@ -1853,6 +1853,10 @@ Please wait...</translation>
         <translation>The file &quot;%1&quot; is not a picture that can be shown.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Open File</translation>
     </message>

@@ -1853,6 +1853,10 @@ Veuillez patienter...</translation>
         <translation>Le fichier « %1 » n&apos;est pas une image affichable.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>L&apos;image « %1 » est trop grande pour être affichée : elle a %2 x %3 pixels, et au plus %4 pixels peuvent être affichés.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Ouvrir un fichier</translation>
     </message>

@@ -1853,6 +1853,10 @@ Even geduld...</translation>
         <translation>Het bestand ‘%1’ is geen afbeelding die kan worden getoond.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>De afbeelding ‘%1’ is te groot om te tonen: ze heeft %2 x %3 pixels, en er kunnen hoogstens %4 pixels worden getoond.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Bestand openen</translation>
     </message>

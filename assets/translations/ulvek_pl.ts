@@ -1853,6 +1853,10 @@ Proszę czekać...</translation>
         <translation>Plik „%1” nie jest obrazem, który można wyświetlić.</translation>
     </message>
     <message>
+        <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
+        <translation>Obraz „%1” jest za duży, aby go wyświetlić: ma %2 x %3 pikseli, a wyświetlić można najwyżej %4 pikseli.</translation>
+    </message>
+    <message>
         <source>Open File</source>
         <translation>Otwórz plik</translation>
     </message>

@@ -310,6 +310,16 @@ void PageBackground::readImageFileLater(const QString &path, const QSize &most, 
         FileRead result;
         result.fileSize = QImageReader(path).size();
         result.picture = readImageFile(path, &result.fileBytes, most);
+        const qint64 pixels = qint64(result.fileSize.width()) * result.fileSize.height();
+        if (result.picture.isNull() && result.fileSize.isValid()) {
+            if (pixels > LimitedImageReader::largestPixels()) {
+                result.largestPixels = LimitedImageReader::largestPixels();
+            } else if (pixels > LimitedImageReader::wholeDecodePixels()) {
+                QImageReader header(path);
+                if (!LimitedImageReader::decodesSmaller(header))
+                    result.largestPixels = LimitedImageReader::wholeDecodePixels();
+            }
+        }
         return result;
     }));
 }

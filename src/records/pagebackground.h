@@ -60,12 +60,14 @@ public:
                                 const QSize &most = QSize());
     // What readImageFileLater() read: the picture, null when the file is no picture that can be
     // shown; the file's bytes as readImageFile() hands them back; and the picture's size in the
-    // file, invalid when the file does not tell it.
+    // file, invalid when the file does not tell it. A picture refused for its size tells the
+    // most pixels it could have had; else that is 0.
     struct FileRead
     {
         QImage picture;
         QByteArray fileBytes;
         QSize fileSize;
+        qint64 largestPixels = 0;
     };
     // Reads a picture file as readImageFile() does, on a worker of the thread pool, and hands
     // it to arrived on the thread of context: a photo of a camera takes a second to decode.

@@ -2,6 +2,7 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "base/limitedimagereader.h"
 #include "board/graphicsview.h"
 #include "board/selection.h"
 #include "board/viewcontroller.h"
@@ -22,11 +23,14 @@
 #include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QFontDatabase>
 #include <QImageWriter>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QTemporaryDir>
@@ -336,6 +340,20 @@ void TestMainWindowClassicRows::hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShow
     if (!shown) {
         QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Background image not set")),
                                  kConditionDeadlineMs);
+        // The teacher learns why: the picture's size and the largest one allowed.
+        const QLocale locale;
+        const QString told = QStringLiteral("The picture \"huge.png\" is too large to be shown: it "
+                                            "has %1 x %1 pixels, and at most %2 pixels can be "
+                                            "shown.")
+                                     .arg(locale.toString(side),
+                                          locale.toString(LimitedImageReader::largestPixels()));
+        const auto hubTexts = []() {
+            QStringList texts;
+            for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+                texts << entry->text();
+            return texts;
+        };
+        QTRY_VERIFY2(hubTexts().contains(told), qPrintable(hubTexts().join(QLatin1Char('\n'))));
         QCOMPARE(page->background().color, QColor(Qt::yellow));
         QVERIFY(page->background().pixmap().isNull());
         return;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QImage>
+#include <QLocale>
 #include <QMap>
 #include <QPointer>
 #include <QVBoxLayout>
@@ -331,18 +332,37 @@ void ClassicBarCommon::setBackgroundImage(const QString &path)
 {
     if (path.isEmpty())
         return;
-    readBackgroundPicture(path, PageBackground::STRETCHED, [path]() {
-        qWarning().noquote() << "Background image not set, the file is not a readable picture:"
-                             << path;
-        MessageHubLink::post(
-                QCoreApplication::translate("DesktopClassicMenu",
-                                            "The file \"%1\" is not a picture that can be shown.")
-                        .arg(QFileInfo(path).fileName()));
-    });
+    readBackgroundPicture(path, PageBackground::STRETCHED,
+                          [path](const PageBackground::FileRead &read) {
+                              qWarning().noquote() << "Background image not set, the file is not "
+                                                      "a readable picture:"
+                                                   << path;
+                              MessageHubLink::post(backgroundRefusal(path, read));
+                          });
 }
 
-void ClassicBarCommon::readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
-                                             const std::function<void()> &refused)
+QString ClassicBarCommon::backgroundRefusal(const QString &path,
+                                            const PageBackground::FileRead &read)
+{
+    const QString name = QFileInfo(path).fileName();
+    // Told its size, the teacher knows to make the picture smaller rather than look for
+    // another program's file.
+    if (read.largestPixels > 0) {
+        const QLocale locale;
+        return QCoreApplication::translate("DesktopClassicMenu",
+                                           "The picture \"%1\" is too large to be shown: it has "
+                                           "%2 x %3 pixels, and at most %4 pixels can be shown.")
+                .arg(name, locale.toString(read.fileSize.width()),
+                     locale.toString(read.fileSize.height()), locale.toString(read.largestPixels));
+    }
+    return QCoreApplication::translate("DesktopClassicMenu",
+                                       "The file \"%1\" is not a picture that can be shown.")
+            .arg(name);
+}
+
+void ClassicBarCommon::readBackgroundPicture(
+        const QString &path, PageBackground::BgType fillMode,
+        const std::function<void(const PageBackground::FileRead &)> &refused)
 {
     ViewController *controller = ViewController::getInstance();
     const QPointer<BPage> page = controller->currentPage();
@@ -356,7 +376,7 @@ void ClassicBarCommon::readBackgroundPicture(const QString &path, PageBackground
             [path, fillMode, refused](PageBackground::FileRead read) {
                 if (read.picture.isNull()) {
                     if (refused)
-                        refused();
+                        refused(read);
                     return;
                 }
                 PageBackground background;

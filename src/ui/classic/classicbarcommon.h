@@ -126,12 +126,16 @@ public:
     // A file that is not a picture would leave the page an empty background: the page keeps
     // the one it has and the teacher is told.
     static void setBackgroundImage(const QString &path);
+    // What the teacher is told of a picture file that did not become the background: that it
+    // is too large, with its size and the largest allowed, or that it is no picture.
+    static QString backgroundRefusal(const QString &path, const PageBackground::FileRead &read);
     // A picture file as the page's background in fillMode: decoded on a worker thread no
     // larger than the board shows the page, its file's bytes kept for saving, and set when it
     // arrives unless the page changed or another picture was picked meanwhile. A file that is
-    // no readable picture changes nothing and calls refused.
-    static void readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
-                                      const std::function<void()> &refused);
+    // no readable picture changes nothing and calls refused with what was read of it.
+    static void
+    readBackgroundPicture(const QString &path, PageBackground::BgType fillMode,
+                          const std::function<void(const PageBackground::FileRead &)> &refused);
     static int mathInstrument(const QString &name);
     // Screen tools of the Others rows; false when the name is none of them.
     static bool showScreenTool(const QString &name);

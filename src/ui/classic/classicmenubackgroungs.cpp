@@ -255,9 +255,10 @@ void ClassicMenuBackgroungs::setTiledBackground()
         return;
     hideWidget();
     const QString path = item->iconPath();
-    ClassicBarCommon::readBackgroundPicture(path, PageBackground::TILED, [path]() {
-        qWarning().noquote() << "Background picture could not be loaded:" << path;
-    });
+    ClassicBarCommon::readBackgroundPicture(
+            path, PageBackground::TILED, [path](const PageBackground::FileRead &) {
+                qWarning().noquote() << "Background picture could not be loaded:" << path;
+            });
 }
 
 void ClassicMenuBackgroungs::bgTeachingItemClicked()
@@ -270,9 +271,10 @@ void ClassicMenuBackgroungs::bgTeachingItemClicked()
     // its path, so that a saved lesson or an undo step reads that picture again.
     QString fullPath = item->iconPath();
     fullPath.remove(kMiniature);
-    ClassicBarCommon::readBackgroundPicture(fullPath, PageBackground::STRETCHED, [fullPath]() {
-        qWarning().noquote() << "Background picture could not be loaded:" << fullPath;
-    });
+    ClassicBarCommon::readBackgroundPicture(
+            fullPath, PageBackground::STRETCHED, [fullPath](const PageBackground::FileRead &) {
+                qWarning().noquote() << "Background picture could not be loaded:" << fullPath;
+            });
 }
 
 void ClassicMenuBackgroungs::updateWidgetScale(CustomWidget *tab)
