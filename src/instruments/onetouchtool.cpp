@@ -308,6 +308,11 @@ void OneTouchTool::showWidget(bool showLower)
     CustomWidget::showWidget(showLower, true);
 }
 
+int OneTouchTool::smallestOuterSize() const
+{
+    return outerSizeFor(kSmallestItem);
+}
+
 void OneTouchTool::showInside(const QRect &room)
 {
     if (room.isValid() && isHidden()) {

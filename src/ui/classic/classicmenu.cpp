@@ -2,6 +2,7 @@
 
 #include "classicbarcommon.h"
 #include "core/settings.h"
+#include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -356,8 +357,12 @@ QRect ClassicMenu::paletteRoom() const
     if (!room.isValid())
         return room;
     // The More row and a row opened from it stand one over the other beside the bar, each a
-    // gap off what opened it.
-    const int rows = 2 * (itemHeight() + kRowGap) + kMoreRowFrame;
+    // gap off what opened it; a row in a narrow window wraps onto more lines. Where the board
+    // is too short for all of them, the palette keeps the room it needs at its smallest.
+    const int tallest = itemHeight() + kMoreRowFrame + tallestRowHeight() + 2 * kRowGap;
+    const int oneLine = 2 * (itemHeight() + kRowGap) + kMoreRowFrame;
+    const int paletteLeast = OneTouchTool::instance()->smallestOuterSize();
+    const int rows = qMax(qMin(tallest, room.height() - paletteLeast), qMin(oneLine, tallest));
     const QRect bar(mapToGlobal(QPoint(0, 0)), size());
     if (y() == 0)
         room.setTop(qMax(room.top(), bar.bottom() + 1 + rows));

@@ -181,6 +181,10 @@ private:
                      void (ClassicMenu::*handler)());
     void fitRow(CustomWidget *row);
     void placeRowItems(CustomWidget *row);
+    // The columns placeRowItems gives these items of a row in the window's width now.
+    int rowColumns(const QList<QWidget *> &items, int spacing) const;
+    // The height the tallest row takes as it opens in the window's width now.
+    int tallestRowHeight() const;
     void placeLineItems(int room);
     void initMoreDialog();
     void initToolParamMaps();

@@ -222,17 +222,29 @@ int gridWidth(const QList<QWidget *> &items, int columns, int spacing)
     return width;
 }
 
-// The grid's widgets in the order they were added, taken out of their cells.
-QList<QWidget *> takeGridItems(QGridLayout *grid)
+// The grid's widgets in the order they were added.
+QList<QWidget *> gridItems(const QGridLayout *grid)
 {
     QList<QWidget *> items;
     for (int i = 0; i < grid->count(); ++i) {
         if (QWidget *widget = grid->itemAt(i)->widget())
             items.append(widget);
     }
-    for (QWidget *widget : qAsConst(items))
+    return items;
+}
+
+// The same, taken out of their cells.
+QList<QWidget *> takeGridItems(QGridLayout *grid)
+{
+    const QList<QWidget *> items = gridItems(grid);
+    for (QWidget *widget : items)
         grid->removeWidget(widget);
     return items;
+}
+
+int linesOf(int items, int columns)
+{
+    return qMax(1, (items + columns - 1) / qMax(1, columns));
 }
 } // namespace
 
@@ -245,20 +257,53 @@ void ClassicMenu::placeRowItems(CustomWidget *row)
         return;
     const QList<QWidget *> items = takeGridItems(grid);
     const int spacing = qMax(0, grid->horizontalSpacing());
+    const int columns = rowColumns(items, spacing);
+    for (int i = 0; i < items.size(); ++i)
+        grid->addWidget(items.at(i), i / columns, i % columns);
+    const int lineSpacing = qMax(0, grid->verticalSpacing());
+    const int height = linesOf(items.size(), columns) * (itemHeight() + lineSpacing) - lineSpacing;
+    row->setGeometry(row->x(), row->y(), qMax(itemWidth(), gridWidth(items, columns, spacing)),
+                     height);
+}
+
+int ClassicMenu::rowColumns(const QList<QWidget *> &items, int spacing) const
+{
     const int room = hostWindow() ? hostWindow()->width() : width();
     int columns = qMax(1, items.size());
     while (columns > 1 && gridWidth(items, columns, spacing) > room)
         --columns;
     const int lines = (items.size() + columns - 1) / columns;
     const int even = lines > 0 ? (items.size() + lines - 1) / lines : columns;
-    if (gridWidth(items, even, spacing) <= room)
-        columns = even;
-    for (int i = 0; i < items.size(); ++i)
-        grid->addWidget(items.at(i), i / columns, i % columns);
-    const int lineSpacing = qMax(0, grid->verticalSpacing());
-    const int height = qMax(1, lines) * (itemHeight() + lineSpacing) - lineSpacing;
-    row->setGeometry(row->x(), row->y(), qMax(itemWidth(), gridWidth(items, columns, spacing)),
-                     height);
+    return gridWidth(items, even, spacing) <= room ? even : columns;
+}
+
+int ClassicMenu::tallestRowHeight() const
+{
+    int tallest = itemHeight();
+    for (int which = FilePanel; which <= TextPanel; ++which) {
+        const CustomWidget *row = panel(Panel(which));
+        auto *grid = row ? qobject_cast<const QGridLayout *>(row->layout()) : nullptr;
+        if (!row) {
+            continue;
+        } else if (row == m_linePanel && grid) {
+            // The line kinds' column at its full length: it breaks into columns only where
+            // the board beside the bar is shorter.
+            const QList<QWidget *> items = gridItems(grid);
+            const int spacing = qMax(0, grid->verticalSpacing());
+            if (!items.isEmpty())
+                tallest = qMax(tallest,
+                               items.size() * (items.constFirst()->height() + spacing) - spacing);
+        } else if (grid) {
+            const QList<QWidget *> items = gridItems(grid);
+            const int lines
+                    = linesOf(items.size(), rowColumns(items, qMax(0, grid->horizontalSpacing())));
+            const int lineSpacing = qMax(0, grid->verticalSpacing());
+            tallest = qMax(tallest, lines * (itemHeight() + lineSpacing) - lineSpacing);
+        } else {
+            tallest = qMax(tallest, row->height());
+        }
+    }
+    return tallest;
 }
 
 // The line kinds stand in a column while the board beside the bar has room for it; else in
