@@ -313,6 +313,11 @@ int OneTouchTool::smallestOuterSize() const
     return outerSizeFor(kSmallestItem);
 }
 
+int OneTouchTool::preferredOuterSize() const
+{
+    return outerSizeFor(qMax(kSmallestItem, preferredItemSize()));
+}
+
 void OneTouchTool::showInside(const QRect &room)
 {
     if (room.isValid() && isHidden()) {

@@ -64,8 +64,9 @@ public slots:
     void showInside(const QRect &room);
 
 public:
-    // The side of the palette at its smallest tool buttons.
+    // The side of the palette at its smallest tool buttons, and at the teacher's own.
     int smallestOuterSize() const;
+    int preferredOuterSize() const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

@@ -174,6 +174,10 @@ void TestOneTouchRun::measureClassic()
     OneTouchTool *palette = OneTouchTool::instance();
     QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
     m_classicPaletteSize = palette->size();
+    // The board of this window holds the palette whole beside the bar's rows: it does not
+    // shrink, though the window reaches past this process's smaller screen.
+    QCOMPARE(m_classicPaletteSize,
+             QSize(palette->preferredOuterSize(), palette->preferredOuterSize()));
     m_classicItemSize = palette->itemSize();
     // The tools drawn in black ink, whose dark pictures need a light ground; the coloured pens
     // read by their colours.

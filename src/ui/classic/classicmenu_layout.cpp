@@ -246,6 +246,15 @@ int linesOf(int items, int columns)
 {
     return qMax(1, (items + columns - 1) / qMax(1, columns));
 }
+
+// The columns the line kinds take beside room pixels of board: as few as leave each whole.
+int lineColumns(const QList<QWidget *> &items, int room, const QGridLayout *grid)
+{
+    const int spacing = qMax(0, grid->verticalSpacing());
+    const int most = qBound(1, (room + spacing) / (items.constFirst()->height() + spacing),
+                            int(items.size()));
+    return (int(items.size()) + most - 1) / most;
+}
 } // namespace
 
 // A row keeps its items on one line while the window has room for it; else they wrap onto as
@@ -283,16 +292,8 @@ int ClassicMenu::tallestRowHeight() const
     for (int which = FilePanel; which <= TextPanel; ++which) {
         const CustomWidget *row = panel(Panel(which));
         auto *grid = row ? qobject_cast<const QGridLayout *>(row->layout()) : nullptr;
-        if (!row) {
+        if (!row || row == m_linePanel) {
             continue;
-        } else if (row == m_linePanel && grid) {
-            // The line kinds' column at its full length: it breaks into columns only where
-            // the board beside the bar is shorter.
-            const QList<QWidget *> items = gridItems(grid);
-            const int spacing = qMax(0, grid->verticalSpacing());
-            if (!items.isEmpty())
-                tallest = qMax(tallest,
-                               items.size() * (items.constFirst()->height() + spacing) - spacing);
         } else if (grid) {
             const QList<QWidget *> items = gridItems(grid);
             const int lines
@@ -314,15 +315,23 @@ void ClassicMenu::placeLineItems(int room)
     const QList<QWidget *> items = takeGridItems(grid);
     if (items.isEmpty())
         return;
-    const QSize item = items.constFirst()->size();
-    const int spacing = qMax(0, grid->verticalSpacing());
-    const int most = qBound(1, (room + spacing) / (item.height() + spacing), items.size());
-    const int columns = (items.size() + most - 1) / most;
-    const int perColumn = (items.size() + columns - 1) / columns;
+    const int perColumn = linesOf(items.size(), lineColumns(items, room, grid));
     for (int i = 0; i < items.size(); ++i)
         grid->addWidget(items.at(i), i % perColumn, i / perColumn);
+    m_linePanel->setGeometry(QRect(m_linePanel->pos(), lineColumnSize(room)));
+}
+
+QSize ClassicMenu::lineColumnSize(int room) const
+{
+    auto *grid = qobject_cast<const QGridLayout *>(m_linePanel->layout());
+    const QList<QWidget *> items = grid ? gridItems(grid) : QList<QWidget *>();
+    if (items.isEmpty())
+        return QSize();
+    const QSize item = items.constFirst()->size();
+    const int columns = lineColumns(items, room, grid);
+    const int perColumn = linesOf(items.size(), columns);
+    const int spacing = qMax(0, grid->verticalSpacing());
     const int columnSpacing = qMax(0, grid->horizontalSpacing());
-    m_linePanel->setGeometry(m_linePanel->x(), m_linePanel->y(),
-                             columns * (item.width() + columnSpacing) - columnSpacing,
-                             perColumn * (item.height() + spacing) - spacing);
+    return QSize(columns * (item.width() + columnSpacing) - columnSpacing,
+                 perColumn * (item.height() + spacing) - spacing);
 }
