@@ -380,7 +380,7 @@ QRect ClassicMenu::paletteRoom() const
     if (!line || !line->isVisible() || !host)
         return roomPastRows(free, qMax(rows, lineColumnSize(QWIDGETSIZE_MAX).height()));
     // The line kinds open in a narrow column as deep as the board lets them: the palette
-    // takes the room past the column or, where it is larger there, the room beside it.
+    // stands across the middle past the column, or beside it where only there it is whole.
     const QSize lineSize = lineColumnSize(roomBeside(line));
     const QRect column(host->mapToGlobal(getDialogPos(line, lineSize)), lineSize);
     const QRect past = roomPastRows(free, qMax(rows, lineSize.height()));
@@ -389,13 +389,15 @@ QRect ClassicMenu::paletteRoom() const
     left.setRight(qMin(left.right(), column.left() - 1 - kRowGap));
     right.setLeft(qMax(right.left(), column.right() + 1 + kRowGap));
     const int wanted = OneTouchTool::instance()->preferredOuterSize();
-    const auto side = [wanted](const QRect &room) {
-        return room.isValid() ? qMin(wanted, qMin(room.width(), room.height())) : 0;
+    const auto holdsWhole = [wanted](const QRect &room) {
+        return room.width() >= wanted && room.height() >= wanted;
     };
     QRect best = past;
-    for (const QRect &beside : {left, right}) {
-        if (side(beside) > side(best))
-            best = beside;
+    if (!holdsWhole(past)) {
+        for (const QRect &beside : {left, right}) {
+            if (holdsWhole(beside))
+                best = beside;
+        }
     }
     return best;
 }
