@@ -308,6 +308,16 @@ void OneTouchTool::showWidget(bool showLower)
     CustomWidget::showWidget(showLower, true);
 }
 
+int OneTouchTool::smallestOuterSize() const
+{
+    return outerSizeFor(kSmallestItem);
+}
+
+int OneTouchTool::preferredOuterSize() const
+{
+    return outerSizeFor(qMax(kSmallestItem, preferredItemSize()));
+}
+
 void OneTouchTool::showInside(const QRect &room)
 {
     if (room.isValid() && isHidden()) {

@@ -63,6 +63,11 @@ public slots:
     // room is, and where it stood when that lay inside the room, else in the room's middle.
     void showInside(const QRect &room);
 
+public:
+    // The side of the palette at its smallest tool buttons, and at the teacher's own.
+    int smallestOuterSize() const;
+    int preferredOuterSize() const;
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,5 +1,7 @@
 #include "processwindows.h"
 
+#include "platform/xcbatom.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,16 +17,6 @@ namespace {
 // Top-level windows, the frames a window manager puts around them, and what those hold.
 constexpr int kTreeDepth = 3;
 constexpr uint32_t kLongLength = 1024;
-
-xcb_atom_t atomNamed(xcb_connection_t *connection, const QByteArray &name)
-{
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, uint16_t(name.size()), name.constData()),
-            nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
 
 QByteArray property(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t name,
                     xcb_atom_t type)
@@ -144,7 +136,7 @@ ProcessWindows::Answer ProcessWindows::windowShown(qint64 pid, const QString &wi
     }
     Search search;
     search.connection = connection;
-    search.pidAtom = atomNamed(connection, QByteArrayLiteral("_NET_WM_PID"));
+    search.pidAtom = xcbAtom(connection, QByteArrayLiteral("_NET_WM_PID"));
     search.pids = processTree(pid);
     search.windowClass = windowClass.toLower().toUtf8();
     bool found = false;

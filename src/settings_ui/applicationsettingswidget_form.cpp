@@ -771,9 +771,11 @@ void ApplicationSettingsWidget::styleButton(CustomWidget *button, const QString 
 
 void ApplicationSettingsWidget::fitButtonText(CustomWidget *button)
 {
+    // Measured at the button's own width, not one an earlier name widened it to.
+    button->restoreSavedWidths();
     const int height = button->height();
     // A longer name gets a smaller font, never below the reading size; one still too long
-    // there is shortened and named whole in the tool tip.
+    // there widens its button, and the pen rows make room for it.
     const int reading = BarFit::readingPixelSize();
     int pixels = qMax(reading, int(height * 0.26));
     button->setTextMarginBottom(int(height * 0.04));
@@ -784,8 +786,7 @@ void ApplicationSettingsWidget::fitButtonText(CustomWidget *button)
         --pixels;
         font.setPixelSize(pixels);
     }
+    button->setElideText(false);
+    button->setToolTip(QString());
     button->setTextFont(font);
-    const bool shortened = QFontMetrics(font).horizontalAdvance(button->text()) > button->width();
-    button->setElideText(shortened);
-    button->setToolTip(shortened ? button->text() : QString());
 }

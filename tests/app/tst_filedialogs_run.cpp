@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 namespace {
 constexpr int kScreenWidth = 1920;
@@ -38,6 +39,98 @@ QRect insideOf(const VirtualScreen &screen, const QString &window)
     return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
                  value("Height"));
 }
+// The X window id a tool printed, in hexadecimal or decimal.
+quint64 windowId(const QString &text)
+{
+    bool ok = false;
+    const quint64 id = text.startsWith(QLatin1String("0x")) ? text.mid(2).toULongLong(&ok, 16)
+                                                            : text.toULongLong(&ok, 10);
+    return ok ? id : 0;
+}
+
+// The window standing on the root window that holds this one: under a window manager, the
+// frame it put round it.
+quint64 topLevelOf(const VirtualScreen &screen, quint64 window)
+{
+    for (int depth = 0; depth < 8; ++depth) {
+        QProcess xwininfo;
+        xwininfo.start(QStringLiteral("xwininfo"),
+                       {QStringLiteral("-display"), screen.display(), QStringLiteral("-children"),
+                        QStringLiteral("-id"), QString::number(window)});
+        if (!xwininfo.waitForFinished(30000))
+            return 0;
+        const QString info = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+        const auto idAfter = [&info](const char *key) {
+            const QRegularExpression line(
+                    QStringLiteral("%1 window id: (0x[0-9a-f]+)").arg(QLatin1String(key)));
+            return windowId(line.match(info).captured(1));
+        };
+        const quint64 parent = idAfter("Parent");
+        if (!parent || parent == idAfter("Root"))
+            return window;
+        window = parent;
+    }
+    return 0;
+}
+
+// Watches the windows on the screen's root window with xev, from start() on: every place and
+// size each took while it was mapped, as the X server announced them. A window placed and
+// then moved shows both places, however briefly it stood at the first.
+class MappedPlaces
+{
+public:
+    bool start(const VirtualScreen &screen)
+    {
+        m_xev.setProcessChannelMode(QProcess::SeparateChannels);
+        // Line by line: what xev wrote before it is stopped must not wait in its buffer.
+        m_xev.start(QStringLiteral("stdbuf"),
+                    {QStringLiteral("-oL"), QStringLiteral("xev"), QStringLiteral("-display"),
+                     screen.display(), QStringLiteral("-root"), QStringLiteral("-event"),
+                     QStringLiteral("substructure")});
+        return m_xev.waitForStarted();
+    }
+    // Whether xev has announced an event yet, and so listens.
+    bool heard() const { return m_xev.bytesAvailable() > 0; }
+
+    // Ends the watch; the places each window took while mapped, by window id.
+    QHash<quint64, QList<QRect>> stop()
+    {
+        m_xev.terminate();
+        m_xev.waitForFinished(10000);
+        const QString text = QString::fromLocal8Bit(m_xev.readAllStandardOutput());
+        QHash<quint64, QList<QRect>> places;
+        QHash<quint64, QRect> now;
+        QSet<quint64> mapped;
+        const QRegularExpression windowField(QStringLiteral("window (0x[0-9a-f]+)"));
+        const QRegularExpression place(
+                QStringLiteral("\\((-?\\d+),(-?\\d+)\\), width (\\d+), height (\\d+)"));
+        // Each event is a line naming it, then its fields on indented lines.
+        const QStringList events = text.split(QRegularExpression(QStringLiteral("\\n(?=\\S)")));
+        for (const QString &event : events) {
+            const QString kind = event.section(QLatin1Char(' '), 0, 0);
+            const QString fields = event.section(QLatin1Char('\n'), 1);
+            const quint64 window = windowId(windowField.match(fields).captured(1));
+            if (!window)
+                continue;
+            const QRegularExpressionMatch at = place.match(fields);
+            if ((kind == QLatin1String("CreateNotify") || kind == QLatin1String("ConfigureNotify"))
+                && at.hasMatch())
+                now[window] = QRect(at.captured(1).toInt(), at.captured(2).toInt(),
+                                    at.captured(3).toInt(), at.captured(4).toInt());
+            if (kind == QLatin1String("MapNotify"))
+                mapped.insert(window);
+            else if (kind == QLatin1String("UnmapNotify"))
+                mapped.remove(window);
+            if (mapped.contains(window) && now.contains(window)
+                && (kind == QLatin1String("MapNotify") || kind == QLatin1String("ConfigureNotify")))
+                places[window].append(now.value(window));
+        }
+        return places;
+    }
+
+private:
+    QProcess m_xev;
+};
 } // namespace
 
 // The real program on a screen larger than the widget tests' one, with no window manager:
@@ -66,8 +159,8 @@ private:
     QRect dialogPlace(const VirtualScreen &screen, qint64 pid) const;
     // Where the controls are: the same window laid out in this process at the same size.
     void measure(const QSize &size, double scale, Places *places);
-    // Home → Open with the pointer on a screen with a window manager: the dialog's frame, once
-    // the window manager has put it round, stands inside the screen and off the bar.
+    // Home → Open with the pointer on a screen with a window manager: the dialog's frame, the
+    // first of the run, stands inside the screen and off the bar from the moment it shows.
     void verifyFramedDialogOffTheBar(VirtualScreen &screen, const QSize &size,
                                      const QByteArray &settings, const Places &places);
 
@@ -195,8 +288,12 @@ void TestFileDialogsRun::verifyFramedDialogOffTheBar(VirtualScreen &screen, cons
                                                      const QByteArray &settings,
                                                      const Places &places)
 {
+    // Watched from before the program starts: its main window's showing proves xev listens.
+    MappedPlaces mappedPlaces;
+    QVERIFY(mappedPlaces.start(screen));
     ProgramRun run;
     QVERIFY(screen.startProgram(run, settings));
+    QTRY_VERIFY_WITH_TIMEOUT(mappedPlaces.heard(), kConditionDeadlineMs);
     const qint64 pid = run.process().processId();
     screen.clickAndSettle(places.home);
     screen.click(places.open);
@@ -244,6 +341,24 @@ void TestFileDialogsRun::verifyFramedDialogOffTheBar(VirtualScreen &screen, cons
                                            .arg(outer.height())
                                            .arg(places.bar.x())
                                            .arg(places.bar.y())));
+    // The first dialog of the run, too, was never shown over the bar before it was framed:
+    // the program asked the window manager for the frame first.
+    const quint64 frame = topLevelOf(screen, windowId(window));
+    const QList<QRect> shown = mappedPlaces.stop().value(frame);
+    QVERIFY2(frame && !shown.isEmpty(), qPrintable(window));
+    QString where;
+    for (const QRect &place : shown)
+        where += QStringLiteral(" %1,%2 %3x%4")
+                         .arg(place.x())
+                         .arg(place.y())
+                         .arg(place.width())
+                         .arg(place.height());
+    for (const QRect &place : shown)
+        QVERIFY2(!place.intersects(places.bar) && QRect(QPoint(), size).contains(place),
+                 qPrintable(QStringLiteral("the frame stood at%1; the bar at %2,%3")
+                                    .arg(where)
+                                    .arg(places.bar.x())
+                                    .arg(places.bar.y())));
     run.terminate();
     QVERIFY(run.waitForFinished());
 }

@@ -347,8 +347,13 @@ void TestMainWindowBarFit::everyControlIsOnScreenAndFullSized()
                      qPrintable(name
                                 + QStringLiteral(" caption at %1 px")
                                           .arg(caption->font().pixelSize())));
-            if (caption->text() != button->captionText())
-                QVERIFY2(namedByToolTip(button), qPrintable(name + QStringLiteral(" shortened")));
+            // Whole on one line: the button is as wide as its caption needs.
+            QVERIFY2(caption->text() == button->captionText(),
+                     qPrintable(name + QStringLiteral(" shows \"") + caption->text()
+                                + QLatin1Char('"')));
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text())
+                             <= caption->contentsRect().width(),
+                     qPrintable(name + QStringLiteral(" caption cut")));
         } else {
             QVERIFY2(namedByToolTip(button),
                      qPrintable(name + QStringLiteral(" has neither caption nor tool tip")));

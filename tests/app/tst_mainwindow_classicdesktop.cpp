@@ -120,8 +120,8 @@ void TestMainWindowClassicDesktop::desktopModeItemShowsTheSideMenu()
     QVERIFY(menu->isVisible());
     QVERIFY(!menu->autoFillBackground());
     QCOMPARE(menu->document(), m_window->documents()->document());
-    // The column stands at the right edge of the overlay.
-    QCOMPARE(menu->x(), desktop->width() - 46);
+    // The column stands at the right edge of the overlay, whole.
+    QCOMPARE(menu->geometry().right(), desktop->width() - 1);
 
     // The column drives the tool, and over the desktop its zoom buttons zoom nothing.
     click(menu->item(QStringLiteral("Roam")));

@@ -14,6 +14,8 @@
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "ui/classic/classicmenu.h"
+#include "ui/classic/classicmenubackgroungs.h"
+#include "ui/classic/desktopclassicmenu.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -21,6 +23,7 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/base/windowplacement.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
@@ -117,6 +120,34 @@ QString captionFault(CustomCheckBox *box)
                                                   - label->contentsRect().width();
     return needs > 0 ? QStringLiteral("%1 px short").arg(needs) : QString();
 }
+
+// Why a caption does not show whole at the reading size (on the lines it is broken into, if
+// any, inside its label and its label inside what holds it), or an empty text when it does.
+QString labelFault(const QLabel *label, const QString &whole)
+{
+    const QString shown = label->text();
+    if (QString(shown).remove(QLatin1Char('\n')).remove(QLatin1Char(' '))
+        != QString(whole).remove(QLatin1Char(' ')))
+        return QStringLiteral("shows \"%1\"").arg(shown);
+    const int pixels = QFontInfo(label->font()).pixelSize();
+    if (pixels < BarFit::readingPixelSize(Settings::instance()->uiScale))
+        return QStringLiteral("%1 px").arg(pixels);
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > room.width())
+            return QStringLiteral("\"%1\" needs %2 px of %3")
+                    .arg(line)
+                    .arg(metrics.horizontalAdvance(line))
+                    .arg(room.width());
+    }
+    if (lines.size() * metrics.lineSpacing() - metrics.leading() > room.height())
+        return QStringLiteral("%1 lines in %2 px").arg(lines.size()).arg(room.height());
+    if (!label->parentWidget()->rect().contains(label->geometry()))
+        return QStringLiteral("cut by its holder");
+    return QString();
+}
 } // namespace
 
 // The real main window at a classroom board's screen and a laptop's, at the three interface
@@ -139,6 +170,11 @@ private slots:
     // and off the bar.
     void everyClassicRowFitsTheFreeBoard_data();
     void everyClassicRowFitsTheFreeBoard();
+    // The bar's captions, the pens' names in the settings window, and the classic desktop
+    // column's and background chooser's captions show whole at the reading size in the
+    // languages whose words are longest.
+    void captionsReadWholeInEachLanguage_data();
+    void captionsReadWholeInEachLanguage();
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
@@ -169,6 +205,13 @@ private:
     // height at a side bar.
     void checkHomePointer(ModernDialogHome *home);
     void checkFloatingMenu();
+    // The Floating Menu opened from its classic bar item, as a person finds it.
+    OneTouchTool *openFloatingMenu();
+    // The pens' names in the settings window: whole, at least at the reading size.
+    void checkPenCaptions(ApplicationSettingsWidget *settings);
+    // The classic desktop column's Property pop-up, reached through "Desktop Mode".
+    void checkDesktopPropertyCaptions();
+    void checkBackgroundChooserCaptions();
     // Home → Save As: the four targets stand in one column, one under the other, inside the
     // panel.
     void checkSaveAsTargets();
@@ -197,6 +240,10 @@ void TestMainWindowPanelFit::cleanup()
             widget->close();
     }
     MainWindowRig::prepareSettings(false);
+    if (Settings::instance()->Language != 0) {
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    }
 }
 
 void TestMainWindowPanelFit::openWindow(const QSize &screen, double scale, int position,
@@ -475,8 +522,9 @@ void TestMainWindowPanelFit::checkSettings()
     // Through the system menu of the classic bar, or touch Home → Settings.
     ModernDialogHome *home = nullptr;
     if (Settings::instance()->classicMode) {
-        QVERIFY(ClassicBarRig::chooseSystemMenuItem(m_window->classicBar(),
-                                                    QStringLiteral("System Settings")));
+        QVERIFY(ClassicBarRig::chooseSystemMenuItem(
+                m_window->classicBar(),
+                QCoreApplication::translate("ClassicMenu", "System Settings")));
     } else {
         ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
         MainWindowRig::click(navigation->homeButton());
@@ -500,6 +548,9 @@ void TestMainWindowPanelFit::checkSettings()
             QTRY_VERIFY2(captionFault(box).isEmpty(),
                          qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
     }
+    checkPenCaptions(settings);
+    if (QTest::currentTestFailed())
+        return;
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY2(!settings->isVisible(), "settings stay after Cancel");
@@ -511,21 +562,33 @@ void TestMainWindowPanelFit::checkSettings()
 }
 
 // The Floating Menu, opened from the classic bar, leaves the bar and its More row free.
-void TestMainWindowPanelFit::checkFloatingMenu()
+OneTouchTool *TestMainWindowPanelFit::openFloatingMenu()
 {
     ClassicMenu *classic = m_window->classicBar();
     CustomWidget *item = classic->item(QStringLiteral("Floating Menu"));
-    QVERIFY(item);
-    CustomWidget *more = classic->item(QStringLiteral("More..."));
-    const bool inMoreRow = !item->isVisible();
-    if (inMoreRow) {
-        MainWindowRig::clickThroughWindow(more);
-        QTRY_VERIFY(item->isVisible());
+    if (!item)
+        return nullptr;
+    if (!item->isVisible()) {
+        pressItem(classic->item(QStringLiteral("More...")));
+        if (!QTest::qWaitFor([item] { return item->isVisible(); }, kConditionDeadlineMs))
+            return nullptr;
         ClassicBarRig::revealInMoreRow(classic, item);
     }
-    MainWindowRig::clickThroughWindow(item);
+    pressItem(item);
     OneTouchTool *palette = nullptr;
-    QTRY_VERIFY((palette = shownOf<OneTouchTool>()) && settled(palette));
+    return QTest::qWaitFor(
+                   [&palette] { return (palette = shownOf<OneTouchTool>()) && settled(palette); },
+                   kConditionDeadlineMs)
+                   ? palette
+                   : nullptr;
+}
+
+void TestMainWindowPanelFit::checkFloatingMenu()
+{
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *more = classic->item(QStringLiteral("More..."));
+    OneTouchTool *palette = openFloatingMenu();
+    QVERIFY(palette);
     checkFits(palette, QStringLiteral("floating-menu"));
     if (QTest::currentTestFailed())
         return;
@@ -698,6 +761,11 @@ void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard_data()
                     << screen << scale << int(MP_BOTTOM) << true;
         }
     }
+    // A window no larger than the test platform's screen, where the palette, the More row
+    // and a row wrapped onto several lines must share the board's height.
+    for (double scale : {1.25, 1.5})
+        QTest::addRow("classic-800x600-scale%g", scale)
+                << QSize(800, 600) << scale << int(MP_BOTTOM) << true;
 }
 
 void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard()
@@ -706,6 +774,10 @@ void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard()
     if (QTest::currentTestFailed())
         return;
     ClassicMenu *classic = m_window->classicBar();
+    // The Floating Menu stays open beside every row, and leaves each of its items free.
+    OneTouchTool *palette = openFloatingMenu();
+    QVERIFY(palette);
+    const QRect free = WindowPlacement::instance()->freeArea();
     const QList<QPair<QString, ClassicMenu::Panel>> rows
             = {{QStringLiteral("File"), ClassicMenu::FilePanel},
                {QStringLiteral("Zoom"), ClassicMenu::ZoomPanel},
@@ -729,17 +801,183 @@ void TestMainWindowPanelFit::everyClassicRowFitsTheFreeBoard()
             QTRY_VERIFY2(opener->isVisible(), qPrintable(entry.first));
             ClassicBarRig::revealInMoreRow(classic, opener);
         }
-        pressItem(opener);
         CustomWidget *row = classic->panel(entry.second);
+        pressItem(opener);
         const QString name = QStringLiteral("classic-row-") + entry.first;
         QTRY_VERIFY2(settled(row), qPrintable(name));
         checkFits(row, name.toLower().replace(QLatin1Char(' '), QLatin1Char('-')));
         if (QTest::currentTestFailed())
             return;
+        QVERIFY2(palette->isVisible(), qPrintable(name + QStringLiteral(" closed the palette")));
+        // Where the free board holds the palette at its smallest beside the rows from the bar
+        // to this one's far edge (the test platform's screen may be smaller than the set-up's).
+        const QRect placed = onScreen(row);
+        const int rowsSpan = classic->y() == 0 ? placed.bottom() + 1 - free.top()
+                                               : free.bottom() + 1 - placed.top();
+        const bool roomForIt = rowsSpan + palette->smallestOuterSize() <= free.height();
+        for (QWidget *rowItem :
+             row->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (roomForIt && rowItem->isVisible())
+                QVERIFY2(!palette->frameGeometry().intersects(onScreen(rowItem)),
+                         qPrintable(name + QStringLiteral(": ") + rowItem->objectName()
+                                    + QStringLiteral(" at ") + text(onScreen(rowItem))
+                                    + QStringLiteral(" under the palette at ")
+                                    + text(palette->frameGeometry())));
+        }
         // A second press on its item closes it.
         pressItem(opener);
         QTRY_VERIFY2(!row->isVisible(), qPrintable(name));
     }
+}
+
+void TestMainWindowPanelFit::checkPenCaptions(ApplicationSettingsWidget *settings)
+{
+    for (const char *name :
+         {"buttonPen", "buttonDottedPen", "buttonHighlighter", "buttonPaintbrush",
+          "buttonChineseBrush", "buttonLaserPen", "buttonMagicPen", "buttonTexturePen"}) {
+        auto *pen = settings->findChild<CustomWidget *>(QLatin1String(name));
+        QVERIFY2(pen, name);
+        if (!pen->isVisible())
+            continue;
+        auto *caption = pen->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(caption, name);
+        QTRY_VERIFY2(
+                labelFault(caption, pen->text()).isEmpty(),
+                qPrintable(pen->text() + QStringLiteral(": ") + labelFault(caption, pen->text())));
+    }
+}
+
+void TestMainWindowPanelFit::checkDesktopPropertyCaptions()
+{
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *desktopItem = classic->item(QStringLiteral("Desktop Mode"));
+    QVERIFY(desktopItem);
+    if (!desktopItem->isVisible()) {
+        pressItem(classic->item(QStringLiteral("More...")));
+        QTRY_VERIFY(desktopItem->isVisible());
+        ClassicBarRig::revealInMoreRow(classic, desktopItem);
+    }
+    pressItem(desktopItem);
+    QTRY_VERIFY(m_window->isDesktopModeShown());
+    DesktopClassicMenu *menu = nullptr;
+    QTRY_VERIFY((menu = m_window->classicDesktopMenu()) && menu->isVisible());
+    CustomWidget *item = menu->item(QStringLiteral("Property"));
+    QVERIFY(item);
+    const QRect screen(menu->parentWidget()->mapToGlobal(QPoint()), menu->parentWidget()->size());
+    if (!item->isVisible()) {
+        MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("More...")));
+        QTRY_VERIFY(item->isVisible());
+        // The More pop-up's every item stands on the screen, in more columns where it is short.
+        for (CustomWidget *other : menu->items()) {
+            if (other->isVisible())
+                QVERIFY2(screen.contains(onScreen(other)),
+                         qPrintable(other->toolTip() + QStringLiteral(" at ")
+                                    + text(onScreen(other))));
+        }
+    }
+    CustomWidget *popup = menu->popup(DesktopClassicMenu::SettingsPopup);
+    MainWindowRig::clickThroughWindow(item);
+    QTRY_VERIFY(settled(popup));
+    QVERIFY(popup->grab().save(
+            QDir(m_shots).filePath(m_tag + QStringLiteral("-desktop-property.png"))));
+    QVERIFY2(screen.contains(onScreen(popup)), qPrintable(text(onScreen(popup))));
+    QVERIFY2(!onScreen(popup).intersects(onScreen(menu)), qPrintable(text(onScreen(popup))));
+    const QStringList sources
+            = {QStringLiteral("Colour"), QStringLiteral("Transparent"), QStringLiteral("Size")};
+    const QList<QLabel *> captions = popup->findChildren<QLabel *>();
+    QCOMPARE(captions.size(), sources.size());
+    for (int i = 0; i < captions.size(); ++i) {
+        const QString whole
+                = QCoreApplication::translate("DesktopClassicMenu", qPrintable(sources.at(i)));
+        QVERIFY2(labelFault(captions.at(i), whole).isEmpty(),
+                 qPrintable(whole + QStringLiteral(": ") + labelFault(captions.at(i), whole)));
+    }
+    MainWindowRig::clickThroughWindow(menu->item(QStringLiteral("Application Mode")));
+    QTRY_VERIFY(!m_window->isDesktopModeShown());
+}
+
+void TestMainWindowPanelFit::checkBackgroundChooserCaptions()
+{
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *insert = classic->item(QStringLiteral("Insert"));
+    QVERIFY(insert);
+    if (!insert->isVisible()) {
+        pressItem(classic->item(QStringLiteral("More...")));
+        QTRY_VERIFY(insert->isVisible());
+        ClassicBarRig::revealInMoreRow(classic, insert);
+    }
+    pressItem(insert);
+    CustomWidget *row = classic->panel(ClassicMenu::InsertPanel);
+    QTRY_VERIFY(settled(row));
+    auto *backgrounds = row->findChild<CustomWidget *>(QStringLiteral("Background Image"));
+    QVERIFY(backgrounds);
+    pressItem(backgrounds);
+    ClassicMenuBackgroungs *chooser = classic->backgroundChooser();
+    QTRY_VERIFY(settled(chooser));
+    shoot(chooser, QStringLiteral("background-chooser"));
+    const QRect placed = onScreen(chooser);
+    for (const QString &name :
+         {QStringLiteral("Grid"), QStringLiteral("Spotted"), QStringLiteral("Line"),
+          QStringLiteral("Pattern"), QStringLiteral("Browse")}) {
+        auto *tab = chooser->findChild<CustomWidget *>(name);
+        QVERIFY2(tab && tab->isVisible(), qPrintable(name));
+        QVERIFY2(placed.contains(onScreen(tab)), qPrintable(name + QStringLiteral(" cut")));
+        auto *caption = tab->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(caption, qPrintable(name));
+        QVERIFY2(labelFault(caption, name).isEmpty(),
+                 qPrintable(name + QStringLiteral(": ") + labelFault(caption, name)));
+    }
+    chooser->hideWidget();
+    QTRY_VERIFY(!chooser->isVisible());
+}
+
+void TestMainWindowPanelFit::captionsReadWholeInEachLanguage_data()
+{
+    addSetUpColumns();
+    QTest::addColumn<int>("language");
+    const QList<QPair<const char *, int>> languages = {{"pl", 1}, {"fr", 2}, {"de", 3}};
+    for (const auto &language : languages) {
+        QTest::addRow("1920x1080-scale1-bottom-%s", language.first)
+                << QSize(1920, 1080) << 1.0 << int(MP_BOTTOM) << false << language.second;
+        QTest::addRow("1280x800-scale2-bottom-%s", language.first)
+                << QSize(1280, 800) << 2.0 << int(MP_BOTTOM) << false << language.second;
+        QTest::addRow("classic-1280x800-scale1-%s", language.first)
+                << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << true << language.second;
+        QTest::addRow("classic-1280x800-scale2-%s", language.first)
+                << QSize(1280, 800) << 2.0 << int(MP_BOTTOM) << true << language.second;
+    }
+}
+
+void TestMainWindowPanelFit::captionsReadWholeInEachLanguage()
+{
+    QFETCH(int, language);
+    Settings::instance()->Language = language;
+    Settings::instance()->installTranslator();
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    if (Settings::instance()->classicMode) {
+        checkBackgroundChooserCaptions();
+        if (QTest::currentTestFailed())
+            return;
+        checkSettings();
+        if (QTest::currentTestFailed())
+            return;
+        // Last: the desktop's column takes the place of the window.
+        checkDesktopPropertyCaptions();
+        return;
+    } else {
+        shoot(m_window.get(), QStringLiteral("bar"));
+        for (ModernMenuButton *button : m_window->touchMenu()->barButtons()) {
+            auto *caption = button->findChild<QLabel *>();
+            if (!button->isVisible() || !caption || !caption->isVisibleTo(button))
+                continue;
+            QTRY_VERIFY2(labelFault(caption, button->captionText()).isEmpty(),
+                         qPrintable(button->captionText() + QStringLiteral(": ")
+                                    + labelFault(caption, button->captionText())));
+        }
+    }
+    checkSettings();
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

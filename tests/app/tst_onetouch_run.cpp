@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
@@ -50,6 +51,7 @@ private slots:
     void redPenDrawsAndNewPageAdds();
     void paletteShowsThePanelOpenedUnderIt();
     void classicFloatingMenuReadsOverTheBoard();
+    void classicFloatingMenuLeavesTheMoreRowFree();
 
 private:
     // Opens the palette with the bar's button; its window's place on the screen once it has
@@ -62,7 +64,6 @@ private:
 
     // Where the controls are: the same window laid out in this process at the same size.
     void measure();
-    void measureClassic();
 
     VirtualScreen m_screen;
     std::unique_ptr<QProcess> m_compositor;
@@ -73,11 +74,24 @@ private:
     QSize m_paletteSize;
     QPoint m_sessionTools;
     QList<QPoint> m_saveClicks;
-    // The classic bar's Floating Menu item, and the More item before it where it stands there.
-    QList<QPoint> m_classicFloatingMenu;
-    QList<QPoint> m_classicItems;
-    QSize m_classicPaletteSize;
-    int m_classicItemSize = 0;
+    // The classic bar at one screen's size and scale, as laid out here.
+    struct ClassicPlaces
+    {
+        // The Floating Menu item, and the More item before it where it stands there.
+        QList<QPoint> floatingMenu;
+        // The tools drawn in black ink, inside the palette.
+        QList<QPoint> darkTools;
+        QSize paletteSize;
+        // Its side at the teacher's own tool size.
+        int wholeSize = 0;
+        int itemSize = 0;
+        // The More item, and the row it opens.
+        QPoint more;
+        QRect moreRow;
+    };
+    void measureClassic(const QSize &screen, double scale, ClassicPlaces *places);
+
+    ClassicPlaces m_classic;
 };
 
 void TestOneTouchRun::initTestCase()
@@ -144,17 +158,28 @@ void TestOneTouchRun::measure()
     QVERIFY(!m_sessionTools.isNull());
 
     QVERIFY(MainWindowRig::touchSaveAsRoute(window, &m_saveClicks));
-    measureClassic();
+    measureClassic(QSize(kScreenWidth, kScreenHeight), 1.0, &m_classic);
+    // The board of this window holds the palette whole beside the bar's rows: it does not
+    // shrink, though the window reaches past this process's smaller screen.
+    QCOMPARE(m_classic.paletteSize, QSize(m_classic.wholeSize, m_classic.wholeSize));
 }
 
-void TestOneTouchRun::measureClassic()
+void TestOneTouchRun::measureClassic(const QSize &screen, double scale, ClassicPlaces *places)
 {
-    Settings::instance()->classicMode = true;
+    Settings *settings = Settings::instance();
+    settings->classicMode = true;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    const auto usual = qScopeGuard([settings] {
+        settings->classicMode = false;
+        settings->uiScale = 1.0;
+        settings->scaleChangeFactor = 1.0;
+    });
     MainWindow window;
     window.showNormal();
-    window.setGeometry(0, 0, kScreenWidth, kScreenHeight);
+    window.setGeometry(QRect(QPoint(), screen));
     QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
-    QTRY_COMPARE(window.size(), QSize(kScreenWidth, kScreenHeight));
+    QTRY_COMPARE(window.size(), screen);
     ClassicMenu *bar = window.classicBar();
     QTRY_VERIFY(bar && bar->isVisible());
     const auto centre = [&window](QWidget *widget) {
@@ -162,27 +187,36 @@ void TestOneTouchRun::measureClassic()
     };
     CustomWidget *item = bar->item(QStringLiteral("Floating Menu"));
     QVERIFY(item);
+    CustomWidget *more = bar->item(QStringLiteral("More..."));
+    QVERIFY(more);
+    places->more = centre(more);
+    CustomWidget *row = bar->moreDialog();
     if (!item->isVisible()) {
-        CustomWidget *more = bar->item(QStringLiteral("More..."));
-        m_classicFloatingMenu << centre(more);
+        places->floatingMenu << centre(more);
         QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
         QTRY_VERIFY(item->isVisible());
         ClassicBarRig::revealInMoreRow(bar, item);
+        places->moreRow = QRect(row->mapTo(&window, QPoint()), row->size());
     }
-    m_classicFloatingMenu << centre(item);
+    places->floatingMenu << centre(item);
     QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
     OneTouchTool *palette = OneTouchTool::instance();
     QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
-    m_classicPaletteSize = palette->size();
-    m_classicItemSize = palette->itemSize();
+    places->paletteSize = palette->size();
+    places->wholeSize = palette->preferredOuterSize();
+    places->itemSize = palette->itemSize();
+    if (places->moreRow.isNull() && more->isVisible()) {
+        QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
+        QTRY_VERIFY(row->isVisible());
+        places->moreRow = QRect(row->mapTo(&window, QPoint()), row->size());
+    }
     // The tools drawn in black ink, whose dark pictures need a light ground; the coloured pens
     // read by their colours.
     for (CustomWidget *tool : palette->items()) {
         if (palette->itemParams(tool).strokeColor == QColor(Qt::black))
-            m_classicItems << tool->geometry().center();
+            places->darkTools << tool->geometry().center();
     }
     palette->hide();
-    Settings::instance()->classicMode = false;
 }
 
 void TestOneTouchRun::redPenDrawsAndNewPageAdds()
@@ -327,18 +361,18 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
     const QImage board = bare.grab();
     QPoint at;
     QString geometry;
-    QVERIFY(openPaletteBy(bare, pid, m_classicFloatingMenu, &at, &geometry));
+    QVERIFY(openPaletteBy(bare, pid, m_classic.floatingMenu, &at, &geometry));
     // Laid out as it was measured here, so that its tools stand where they were measured.
     QVERIFY2(geometry.contains(QStringLiteral("Geometry: %1x%2")
-                                       .arg(m_classicPaletteSize.width())
-                                       .arg(m_classicPaletteSize.height())),
+                                       .arg(m_classic.paletteSize.width())
+                                       .arg(m_classic.paletteSize.height())),
              qPrintable(geometry));
     const QImage shown = bare.grab();
     shown.save(QStringLiteral("onetouch-run-classic.png"));
     run.terminate();
     QVERIFY(run.waitForFinished());
 
-    const QRect square(at, m_classicPaletteSize);
+    const QRect square(at, m_classic.paletteSize);
     for (const QPoint &corner :
          {square.topLeft() + QPoint(4, 4), square.topRight() + QPoint(-4, 4),
           square.bottomLeft() + QPoint(4, -4), square.bottomRight() + QPoint(-4, -4)}) {
@@ -354,9 +388,9 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
                                     .arg(over.name(), beneath.name())));
     }
     // Each tool's picture against the ground around it.
-    for (const QPoint &middle : qAsConst(m_classicItems)) {
-        const QRect area(at + middle - QPoint(m_classicItemSize / 2, m_classicItemSize / 2),
-                         QSize(m_classicItemSize, m_classicItemSize));
+    for (const QPoint &middle : qAsConst(m_classic.darkTools)) {
+        const QRect area(at + middle - QPoint(m_classic.itemSize / 2, m_classic.itemSize / 2),
+                         QSize(m_classic.itemSize, m_classic.itemSize));
         const double contrast = Contrast::ofArea(shown, area);
         QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1 at %2,%3; screen saved as "
                                                             "onetouch-run-classic.png")
@@ -364,6 +398,50 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
                                                      .arg(area.x())
                                                      .arg(area.y())));
     }
+}
+
+// On a laptop's screen at a large scale the palette the Floating Menu opens leaves the More row
+// free, at the size it was measured here.
+void TestOneTouchRun::classicFloatingMenuLeavesTheMoreRowFree()
+{
+    const QSize size(1280, 800);
+    ClassicPlaces places;
+    measureClassic(size, 1.5, &places);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!places.moreRow.isNull(), "no More row here");
+    VirtualScreen screen;
+    QVERIFY(screen.start(size.width(), size.height()));
+    ProgramRun run;
+    QVERIFY(screen.startProgram(run,
+                                "[General]\nstartWindowed=false\nclassicMode=true\nuiScale=1.5\n"));
+    const qint64 pid = run.process().processId();
+    screen.settle(QImage());
+    QPoint at;
+    QString geometry;
+    QVERIFY(openPaletteBy(screen, pid, places.floatingMenu, &at, &geometry));
+    // The row it opened from closed behind it; open, it stands beside the palette.
+    if (places.floatingMenu.size() == 1)
+        QVERIFY(screen.clickAndSettle(places.more));
+    const QImage shown = screen.grab();
+    run.terminate();
+    QVERIFY(run.waitForFinished());
+    QVERIFY2(geometry.contains(QStringLiteral("Geometry: %1x%2")
+                                       .arg(places.paletteSize.width())
+                                       .arg(places.paletteSize.height())),
+             qPrintable(geometry));
+    const QRect palette(at, places.paletteSize);
+    if (palette.intersects(places.moreRow))
+        shown.save(QStringLiteral("onetouch-run-more-row.png"));
+    QVERIFY2(!palette.intersects(places.moreRow),
+             qPrintable(QStringLiteral("the palette at %1,%2 over the More row at %3,%4 %5x%6; "
+                                       "screen saved as onetouch-run-more-row.png")
+                                .arg(palette.x())
+                                .arg(palette.y())
+                                .arg(places.moreRow.x())
+                                .arg(places.moreRow.y())
+                                .arg(places.moreRow.width())
+                                .arg(places.moreRow.height())));
 }
 
 TAVRIN_TEST_MAIN(TestOneTouchRun)

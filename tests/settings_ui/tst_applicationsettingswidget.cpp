@@ -648,6 +648,19 @@ void TestApplicationSettingsWidget::languageSwitchesAtOnceAndSurvivesCancel()
     QCOMPARE(language->itemText(0), QStringLiteral("Angielski"));
     QCOMPARE(part<CustomWidget>("cancelButton")->text(), QStringLiteral("Anuluj"));
     QCOMPARE(language->currentIndex(), 1);
+    // The pens' longer names show whole at the reading size, their buttons widened.
+    for (const char *name :
+         {"buttonPen", "buttonDottedPen", "buttonHighlighter", "buttonPaintbrush",
+          "buttonChineseBrush", "buttonLaserPen", "buttonMagicPen", "buttonTexturePen"}) {
+        auto *pen = part<CustomWidget>(name);
+        auto *caption = pen->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(caption && caption->text() == pen->text(), name);
+        QVERIFY2(caption->font().pixelSize() >= 12, name);
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(caption->text())
+                         <= caption->contentsRect().width(),
+                 qPrintable(pen->text()));
+        QVERIFY2(pen->rect().contains(caption->geometry()), qPrintable(pen->text()));
+    }
 
     pressCancel();
     QCOMPARE(settings->Language, 1);

@@ -2,6 +2,7 @@
 
 #include "classicbarcommon.h"
 #include "core/settings.h"
+#include "instruments/onetouchtool.h"
 #include "model/bdocument.h"
 #include "pages/pagesdialog.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -349,21 +350,56 @@ int ClassicMenu::heightAtTop() const
     return y() == 0 ? height() : 0;
 }
 
-QRect ClassicMenu::paletteRoom() const
+QRect ClassicMenu::roomPastRows(QRect room, int deepest) const
 {
-    const WindowPlacement *placement = WindowPlacement::instance();
-    QRect room = placement ? placement->freeArea() : QRect();
-    if (!room.isValid())
-        return room;
     // The More row and a row opened from it stand one over the other beside the bar, each a
-    // gap off what opened it.
-    const int rows = 2 * (itemHeight() + kRowGap) + kMoreRowFrame;
+    // gap off what opened it. Where the board is too short for all of the deepest row, the
+    // palette keeps the room it needs at its smallest, though never over a row's first line.
+    const int tallest = itemHeight() + kMoreRowFrame + deepest + 2 * kRowGap;
+    const int oneLine = 2 * (itemHeight() + kRowGap) + kMoreRowFrame;
+    const int paletteLeast = OneTouchTool::instance()->smallestOuterSize();
+    const int rows = qMax(qMin(tallest, room.height() - paletteLeast), qMin(oneLine, tallest));
     const QRect bar(mapToGlobal(QPoint(0, 0)), size());
     if (y() == 0)
         room.setTop(qMax(room.top(), bar.bottom() + 1 + rows));
     else
         room.setBottom(qMin(room.bottom(), bar.top() - 1 - rows));
     return room;
+}
+
+QRect ClassicMenu::paletteRoom() const
+{
+    const WindowPlacement *placement = WindowPlacement::instance();
+    const QRect free = placement ? placement->freeArea() : QRect();
+    if (!free.isValid())
+        return free;
+    const int rows = tallestRowHeight();
+    CustomWidget *line = item(QStringLiteral("Line"));
+    QWidget *host = parentWidget();
+    // Where its item is out of sight, the line kinds' column is counted at its full length.
+    if (!line || !line->isVisible() || !host)
+        return roomPastRows(free, qMax(rows, lineColumnSize(QWIDGETSIZE_MAX).height()));
+    // The line kinds open in a narrow column as deep as the board lets them: the palette
+    // stands across the middle past the column, or beside it where only there it is whole.
+    const QSize lineSize = lineColumnSize(roomBeside(line));
+    const QRect column(host->mapToGlobal(getDialogPos(line, lineSize)), lineSize);
+    const QRect past = roomPastRows(free, qMax(rows, lineSize.height()));
+    QRect left = roomPastRows(free, rows);
+    QRect right = left;
+    left.setRight(qMin(left.right(), column.left() - 1 - kRowGap));
+    right.setLeft(qMax(right.left(), column.right() + 1 + kRowGap));
+    const int wanted = OneTouchTool::instance()->preferredOuterSize();
+    const auto holdsWhole = [wanted](const QRect &room) {
+        return room.width() >= wanted && room.height() >= wanted;
+    };
+    QRect best = past;
+    if (!holdsWhole(past)) {
+        for (const QRect &beside : {left, right}) {
+            if (holdsWhole(beside))
+                best = beside;
+        }
+    }
+    return best;
 }
 
 void ClassicMenu::setResourceBankDialog(ResourceBankDialog *dialog)
@@ -572,7 +608,7 @@ void ClassicMenu::openPanel(CustomWidget *item, CustomWidget *panel, bool select
         placeLineItems(roomBeside(item));
     else
         placeRowItems(panel);
-    panel->move(getDialogPos(item, panel));
+    panel->move(getDialogPos(item, panel->size()));
     panel->showWidget(false, true);
 }
 
@@ -616,7 +652,7 @@ void ClassicMenu::showPagesDialog()
     m_pagesDialog->showPages();
 }
 
-QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) const
+QPoint ClassicMenu::getDialogPos(CustomWidget *sender, const QSize &row) const
 {
     QWidget *host = parentWidget();
     // An item may sit in the More row; its own position is mapped, wherever it is.
@@ -624,16 +660,16 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, CustomWidget *dialog) con
         return host ? sender->mapTo(host, point) : sender->mapToGlobal(point);
     };
     const QPoint centre = toHost(sender->rect().center());
-    int x = int(centre.x() - dialog->width() * 0.5);
-    if (x + dialog->width() > width())
-        x = width() - dialog->width();
+    int x = int(centre.x() - row.width() * 0.5);
+    if (x + row.width() > width())
+        x = width() - row.width();
     if (x < 0)
         x = 0;
     int y;
     if (this->y() == 0) {
         y = toHost(QPoint(sender->width() - 1, sender->height() - 1)).y() + kRowGap;
     } else {
-        y = toHost(QPoint(sender->width() - 1, 0)).y() - dialog->height() - kRowGap;
+        y = toHost(QPoint(sender->width() - 1, 0)).y() - row.height() - kRowGap;
     }
     return QPoint(x, y);
 }

@@ -149,7 +149,8 @@ protected:
 
 private slots:
     CustomWidget *createWidget(const QString &name, const QString &iconPath);
-    QPoint getDialogPos(CustomWidget *sender, CustomWidget *dialog) const;
+    // Where a row of this size opens from the item, in the window.
+    QPoint getDialogPos(CustomWidget *sender, const QSize &row) const;
     // The height the board has beside the bar, past the item, for what the item opens.
     int roomBeside(CustomWidget *item) const;
     void dialogHidden(QPoint globalPos);
@@ -181,7 +182,16 @@ private:
                      void (ClassicMenu::*handler)());
     void fitRow(CustomWidget *row);
     void placeRowItems(CustomWidget *row);
+    // The columns placeRowItems gives these items of a row in the window's width now.
+    int rowColumns(const QList<QWidget *> &items, int spacing) const;
+    // The height the tallest row (not the line kinds' column) takes as it opens in the
+    // window's width now.
+    int tallestRowHeight() const;
     void placeLineItems(int room);
+    // The size placeLineItems gives the line kinds' column beside room pixels of board.
+    QSize lineColumnSize(int room) const;
+    // The free board past the More row and rows as deep as deepest, opened beside the bar.
+    QRect roomPastRows(QRect room, int deepest) const;
     void initMoreDialog();
     void initToolParamMaps();
     void initPropertyPanel();

@@ -222,17 +222,38 @@ int gridWidth(const QList<QWidget *> &items, int columns, int spacing)
     return width;
 }
 
-// The grid's widgets in the order they were added, taken out of their cells.
-QList<QWidget *> takeGridItems(QGridLayout *grid)
+// The grid's widgets in the order they were added.
+QList<QWidget *> gridItems(const QGridLayout *grid)
 {
     QList<QWidget *> items;
     for (int i = 0; i < grid->count(); ++i) {
         if (QWidget *widget = grid->itemAt(i)->widget())
             items.append(widget);
     }
-    for (QWidget *widget : qAsConst(items))
+    return items;
+}
+
+// The same, taken out of their cells.
+QList<QWidget *> takeGridItems(QGridLayout *grid)
+{
+    const QList<QWidget *> items = gridItems(grid);
+    for (QWidget *widget : items)
         grid->removeWidget(widget);
     return items;
+}
+
+int linesOf(int items, int columns)
+{
+    return qMax(1, (items + columns - 1) / qMax(1, columns));
+}
+
+// The columns the line kinds take beside room pixels of board: as few as leave each whole.
+int lineColumns(const QList<QWidget *> &items, int room, const QGridLayout *grid)
+{
+    const int spacing = qMax(0, grid->verticalSpacing());
+    const int most = qBound(1, (room + spacing) / (items.constFirst()->height() + spacing),
+                            int(items.size()));
+    return (int(items.size()) + most - 1) / most;
 }
 } // namespace
 
@@ -245,20 +266,45 @@ void ClassicMenu::placeRowItems(CustomWidget *row)
         return;
     const QList<QWidget *> items = takeGridItems(grid);
     const int spacing = qMax(0, grid->horizontalSpacing());
+    const int columns = rowColumns(items, spacing);
+    for (int i = 0; i < items.size(); ++i)
+        grid->addWidget(items.at(i), i / columns, i % columns);
+    const int lineSpacing = qMax(0, grid->verticalSpacing());
+    const int height = linesOf(items.size(), columns) * (itemHeight() + lineSpacing) - lineSpacing;
+    row->setGeometry(row->x(), row->y(), qMax(itemWidth(), gridWidth(items, columns, spacing)),
+                     height);
+}
+
+int ClassicMenu::rowColumns(const QList<QWidget *> &items, int spacing) const
+{
     const int room = hostWindow() ? hostWindow()->width() : width();
     int columns = qMax(1, items.size());
     while (columns > 1 && gridWidth(items, columns, spacing) > room)
         --columns;
     const int lines = (items.size() + columns - 1) / columns;
     const int even = lines > 0 ? (items.size() + lines - 1) / lines : columns;
-    if (gridWidth(items, even, spacing) <= room)
-        columns = even;
-    for (int i = 0; i < items.size(); ++i)
-        grid->addWidget(items.at(i), i / columns, i % columns);
-    const int lineSpacing = qMax(0, grid->verticalSpacing());
-    const int height = qMax(1, lines) * (itemHeight() + lineSpacing) - lineSpacing;
-    row->setGeometry(row->x(), row->y(), qMax(itemWidth(), gridWidth(items, columns, spacing)),
-                     height);
+    return gridWidth(items, even, spacing) <= room ? even : columns;
+}
+
+int ClassicMenu::tallestRowHeight() const
+{
+    int tallest = itemHeight();
+    for (int which = FilePanel; which <= TextPanel; ++which) {
+        const CustomWidget *row = panel(Panel(which));
+        auto *grid = row ? qobject_cast<const QGridLayout *>(row->layout()) : nullptr;
+        if (!row || row == m_linePanel) {
+            continue;
+        } else if (grid) {
+            const QList<QWidget *> items = gridItems(grid);
+            const int lines
+                    = linesOf(items.size(), rowColumns(items, qMax(0, grid->horizontalSpacing())));
+            const int lineSpacing = qMax(0, grid->verticalSpacing());
+            tallest = qMax(tallest, lines * (itemHeight() + lineSpacing) - lineSpacing);
+        } else {
+            tallest = qMax(tallest, row->height());
+        }
+    }
+    return tallest;
 }
 
 // The line kinds stand in a column while the board beside the bar has room for it; else in
@@ -269,15 +315,23 @@ void ClassicMenu::placeLineItems(int room)
     const QList<QWidget *> items = takeGridItems(grid);
     if (items.isEmpty())
         return;
-    const QSize item = items.constFirst()->size();
-    const int spacing = qMax(0, grid->verticalSpacing());
-    const int most = qBound(1, (room + spacing) / (item.height() + spacing), items.size());
-    const int columns = (items.size() + most - 1) / most;
-    const int perColumn = (items.size() + columns - 1) / columns;
+    const int perColumn = linesOf(items.size(), lineColumns(items, room, grid));
     for (int i = 0; i < items.size(); ++i)
         grid->addWidget(items.at(i), i % perColumn, i / perColumn);
+    m_linePanel->setGeometry(QRect(m_linePanel->pos(), lineColumnSize(room)));
+}
+
+QSize ClassicMenu::lineColumnSize(int room) const
+{
+    auto *grid = qobject_cast<const QGridLayout *>(m_linePanel->layout());
+    const QList<QWidget *> items = grid ? gridItems(grid) : QList<QWidget *>();
+    if (items.isEmpty())
+        return QSize();
+    const QSize item = items.constFirst()->size();
+    const int columns = lineColumns(items, room, grid);
+    const int perColumn = linesOf(items.size(), columns);
+    const int spacing = qMax(0, grid->verticalSpacing());
     const int columnSpacing = qMax(0, grid->horizontalSpacing());
-    m_linePanel->setGeometry(m_linePanel->x(), m_linePanel->y(),
-                             columns * (item.width() + columnSpacing) - columnSpacing,
-                             perColumn * (item.height() + spacing) - spacing);
+    return QSize(columns * (item.width() + columnSpacing) - columnSpacing,
+                 perColumn * (item.height() + spacing) - spacing);
 }

@@ -6,6 +6,7 @@
 #include "records/toolselection.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,6 @@ constexpr int kTabRowWidth = 250;
 constexpr int kTabRowHeight = 65;
 constexpr int kTabSpacing = 20;
 constexpr int kTabWidth = 50;
-constexpr int kTabHeight = 65;
 constexpr int kTabIconSide = 50;
 constexpr int kTabCaptionHeight = 15;
 constexpr int kTabCaptionPixelSize = 12;
@@ -84,7 +84,6 @@ ClassicMenuBackgroungs::ClassicMenuBackgroungs(QWidget *parent)
         addItem(m_gridPanel, m_gridLayout, kBoxFolder + file, itemSide, kColumns,
                 &ClassicMenuBackgroungs::bgBoxShadingItemClicked);
     sizePanel(m_gridPanel, m_gridLayout, itemSide, true);
-    resize(m_tabRow->width(), m_tabRow->height() + m_gridPanel->height() + kBottomMargin);
 
     for (int n = 0; n < kSpotCount; ++n)
         addItem(m_spottedPanel, m_spottedLayout,
@@ -109,6 +108,7 @@ ClassicMenuBackgroungs::ClassicMenuBackgroungs(QWidget *parent)
     sizePanel(m_patternPanel, m_patternLayout, itemSide, true);
 
     fitTabSpacing();
+    fitToPanel(m_gridPanel);
 
     connect(m_gridTab, &CustomWidget::clicked, this, &ClassicMenuBackgroungs::showBoxItems);
     connect(m_spottedTab, &CustomWidget::clicked, this, &ClassicMenuBackgroungs::showSpotsItems);
@@ -134,7 +134,7 @@ CustomWidget *ClassicMenuBackgroungs::createTab(const QString &name, const QStri
     icon->setObjectName(QStringLiteral("iconWidget"));
     icon->setIconPath(iconPath);
     icon->setMouseTracking(true);
-    layout->addWidget(icon);
+    layout->addWidget(icon, 0, Qt::AlignHCenter);
 
     auto *caption = new QLabel(tab);
     caption->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
@@ -186,14 +186,21 @@ void ClassicMenuBackgroungs::sizePanel(CustomWidget *panel, QGridLayout *layout,
 void ClassicMenuBackgroungs::fitTabSpacing()
 {
     // Five tabs with the full spacing are wider than the panels make the row; narrower gaps
-    // keep the last tab (Browse) whole instead of pushing it past the chooser's edge.
+    // keep the last tab (Browse) whole instead of pushing it past the chooser's edge, and
+    // tabs widened by their captions widen the row.
     const QList<CustomWidget *> tabs
             = {m_gridTab, m_spottedTab, m_lineTab, m_patternTab, m_browseTab};
     int tabsWidth = 0;
-    for (const CustomWidget *tab : tabs)
+    int tallest = int(m_scale * kTabRowHeight);
+    for (const CustomWidget *tab : tabs) {
         tabsWidth += tab->width();
+        tallest = qMax(tallest, tab->height());
+    }
+    m_tabRow->resize(qMax(m_tabRow->width(), tabsWidth), tallest);
     const int room = (m_tabRow->width() - tabsWidth) / (tabs.size() - 1);
     m_tabLayout->setSpacing(qBound(0, room, kTabSpacing));
+    for (CustomWidget *panel : {m_gridPanel, m_spottedPanel, m_linePanel, m_patternPanel})
+        panel->move(panel->x(), m_tabRow->height());
 }
 
 void ClassicMenuBackgroungs::showBoxItems()
@@ -282,8 +289,15 @@ void ClassicMenuBackgroungs::updateWidgetScale(CustomWidget *tab)
     if (!tab)
         return;
     auto scaled = [this](int size) { return int(m_scale * size); };
-    tab->setFixedSize(scaled(kTabWidth), scaled(kTabHeight));
     const QString caption = tab->property(kNameProperty).toString();
+    QFont font = tab->font();
+    font.setPixelSize(qMax(1, scaled(kTabCaptionPixelSize)));
+    const QFontMetrics metrics(font);
+    // A caption wider than the picture widens its tab, and a taller font its line: the name
+    // shows whole at its size.
+    const int width = qMax(scaled(kTabWidth), metrics.horizontalAdvance(caption) + 2);
+    const int captionHeight = qMax(scaled(kTabCaptionHeight), metrics.height());
+    tab->setFixedSize(width, scaled(kTabIconSide) + captionHeight);
     const QList<CustomWidget *> icons
             = tab->findChildren<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (CustomWidget *icon : icons)
@@ -291,11 +305,9 @@ void ClassicMenuBackgroungs::updateWidgetScale(CustomWidget *tab)
     const QList<QLabel *> labels
             = tab->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     for (QLabel *label : labels) {
-        QFont font = label->font();
-        font.setPixelSize(qMax(1, scaled(kTabCaptionPixelSize)));
         label->setFont(font);
-        label->setFixedSize(scaled(kTabWidth), scaled(kTabCaptionHeight));
-        label->setText(label->fontMetrics().elidedText(caption, Qt::ElideRight, label->width()));
+        label->setFixedSize(width, captionHeight);
+        label->setText(caption);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "positionwidget.h"
 
 #include <QDebug>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMoveEvent>
 #include <QVBoxLayout>
@@ -302,8 +303,11 @@ void DesktopClassicMenu::showMenu()
     // Coordinates in the parent, which covers the screen.
     const int x = int(m_screenRect.width() - 46 * m_scale);
     const int y = int((m_screenRect.height() - height) * 0.5);
-    qDebug() << "Moving classic desktop menu to:" << QPoint(x, y) << "height:" << height;
     setGeometry(x, y, scaled(46), height);
+    // Widened by what it holds, the column still ends at the screen's edge.
+    if (x + width() > m_screenRect.width())
+        move(m_screenRect.width() - width(), y);
+    qDebug() << "Moving classic desktop menu to:" << pos() << "height:" << height;
     const int fitting = itemSlots(height);
 
     emptyLayout(m_layout);
@@ -380,17 +384,24 @@ void DesktopClassicMenu::showMoreActions(QRect rect)
     const int n = m_items.size();
     // The items the column has no room for, as showMenu split them.
     const int fitting = itemSlots(height());
-    QLayout *layout = m_moreDialog->layout();
+    auto *layout = static_cast<QGridLayout *>(m_moreDialog->layout());
     emptyLayout(layout);
     m_moreDialog->update();
 
-    int count = 0;
-    for (int i = qMax(0, fitting - 1); i <= n - 2; ++i) {
-        layout->addWidget(m_items.at(i));
+    // As many items in a column as the screen's height holds, the rest in columns beside it.
+    const int spacing = qMax(0, layout->spacing());
+    const int side = scaled(44);
+    const int count = qMax(0, n - 1 - qMax(0, fitting - 1));
+    const int perColumn
+            = qBound(1, (m_screenRect.height() + spacing) / (side + spacing), qMax(1, count));
+    for (int i = qMax(0, fitting - 1), slot = 0; i <= n - 2; ++i, ++slot) {
+        layout->addWidget(m_items.at(i), slot % perColumn, slot / perColumn);
         m_items.at(i)->setVisible(true);
-        ++count;
     }
-    const int h = int(layout->spacing() * (count - 1) + count * 44 * m_scale);
+    const int columns = (count + perColumn - 1) / perColumn;
+    const int lines = qMin(count, perColumn);
+    const int w = qMax(side, columns * (side + spacing) - spacing);
+    const int h = qMax(0, lines * (side + spacing) - spacing);
     const QPoint centre = mapToParent(rect.center());
     int y = int(centre.y() - h * 0.5);
     if (y + h > m_screenRect.height())
@@ -398,8 +409,8 @@ void DesktopClassicMenu::showMoreActions(QRect rect)
     // On a short screen the list starts at the top edge, so that its first items stay in reach.
     if (y < 0)
         y = 0;
-    const int x = m_isOnRight ? this->x() - scaled(44) - 2 : geometry().right() + 2;
-    m_moreDialog->setGeometry(x, y, scaled(44), h);
+    const int x = m_isOnRight ? this->x() - w - 2 : geometry().right() + 2;
+    m_moreDialog->setGeometry(x, y, w, h);
     m_moreDialog->showWidget(false, true);
     m_moreDialog->raise();
     m_moreDialog->update();
@@ -499,6 +510,8 @@ void DesktopClassicMenu::clickedHandler()
             emit m_selectedLineItem->clicked();
         break;
     case 8:
+        // Fitted to the screen the column stands on now.
+        captionSettingsDialog();
         openPopup(widget, m_settingsDialog);
         break;
     case 9:

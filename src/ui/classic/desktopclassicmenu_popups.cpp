@@ -8,11 +8,13 @@
 #include "positionwidget.h"
 #include "settings_ui/externalapplication.h"
 #include "storage/documents/savefiledialog.h"
+#include "widgets/base/barfit.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -24,6 +26,8 @@
 namespace {
 const char kTypeProperty[] = "type";
 const char kCaptionProperty[] = "caption";
+// Room kept on either side of a settings caption inside its pop-up.
+constexpr int kCaptionPadding = 2;
 
 struct LineEntry
 {
@@ -71,7 +75,8 @@ void DesktopClassicMenu::fillPopup(CustomWidget *popup,
 void DesktopClassicMenu::buildMoreDialog()
 {
     m_moreDialog = new CustomWidget(parentWidget());
-    auto *layout = new QVBoxLayout(m_moreDialog);
+    // A grid: on a short screen the items stand in more columns than one.
+    auto *layout = new QGridLayout(m_moreDialog);
     layout->setContentsMargins(0, 0, 0, 0);
     m_moreDialog->setBackgroundColor(ClassicBarCommon::kPanelColour);
     connect(m_moreDialog, &CustomWidget::focusOut, this, &DesktopClassicMenu::moreDialogFocusOut);
@@ -147,15 +152,31 @@ void DesktopClassicMenu::buildSettingsDialog()
 
 void DesktopClassicMenu::captionSettingsDialog()
 {
-    // The captions keep their English source, so that they read in a language chosen later;
-    // they are cut to the pop-up's narrow width and named whole in their tool tips.
-    for (QLabel *label : m_settingsDialog->findChildren<QLabel *>()) {
+    // The captions keep their English source, so that they read in a language chosen later.
+    // The pop-up widens to its longest word, as far as the screen beside the column allows;
+    // a caption wraps between its words, and inside a word only where the word alone is wider.
+    QFont font = m_settingsDialog->font();
+    font.setPixelSize(qMax(1, scaled(14)));
+    const QFontMetrics metrics(font);
+    const QList<QLabel *> labels = m_settingsDialog->findChildren<QLabel *>();
+    int widest = 0;
+    for (QLabel *label : labels) {
         const QString text = tr(label->property(kCaptionProperty).toByteArray().constData());
-        QFont font = label->font();
-        font.setPixelSize(qMax(1, scaled(14)));
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = qMax(widest, metrics.horizontalAdvance(word) + 2 * kCaptionPadding);
+    }
+    const int room = m_screenRect.isValid() ? m_screenRect.width() - scaled(46) - 4 : widest;
+    const int popupWidth = qMax(scaled(44), qMin(widest, room));
+    // Never taller than the screen: the slider takes what is left.
+    const int popupHeight
+            = m_screenRect.isValid() ? qMin(scaled(400), m_screenRect.height()) : scaled(400);
+    m_settingsDialog->resize(popupWidth, popupHeight);
+    for (QLabel *label : labels) {
+        const QString text = tr(label->property(kCaptionProperty).toByteArray().constData());
         label->setFont(font);
-        label->setToolTip(text);
-        label->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, scaled(44)));
+        label->setAlignment(Qt::AlignHCenter);
+        label->setToolTip(QString());
+        label->setText(BarFit::wrapped(text, font, popupWidth - 2 * kCaptionPadding));
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "core/settings.h"
 
+#include <QFont>
+#include <QStringList>
+#include <QTextLayout>
 #include <QtMath>
 
 namespace {
@@ -21,4 +24,22 @@ int BarFit::readingPixelSize()
 int BarFit::readingPixelSize(double scale)
 {
     return qRound(kReadingPixelSize * scale);
+}
+
+QString BarFit::wrapped(const QString &text, const QFont &font, int width)
+{
+    if (width <= 0)
+        return text;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
+    }
+    layout.endLayout();
+    return lines.join(QLatin1Char('\n'));
 }

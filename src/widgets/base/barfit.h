@@ -1,6 +1,9 @@
 #ifndef BARFIT_H
 #define BARFIT_H
 
+class QFont;
+class QString;
+
 // The sizing rule of the touch bar and its bands, kept in one place: a control keeps its
 // size at scale 1 times the interface scale and never shrinks to fit; what the bar has no
 // room for goes to an overflow control at its end, and captions keep a reading size.
@@ -13,6 +16,9 @@ public:
     static int readingPixelSize();
     // The same for a bar that keeps a scale of its own.
     static int readingPixelSize(double scale);
+    // The caption broken into lines no wider than width at the font, between its words, and
+    // inside a word only where the word alone is wider: every character stays shown.
+    static QString wrapped(const QString &text, const QFont &font, int width);
 };
 
 #endif // BARFIT_H

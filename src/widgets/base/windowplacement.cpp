@@ -1,6 +1,7 @@
 #include "windowplacement.h"
 
 #include "core/settings.h"
+#include "platform/frameextents.h"
 #include "widgets/base/roomfit.h"
 #include "widgets/controls/customsliderwidget.h"
 
@@ -36,6 +37,8 @@ const char kSettledProperty[] = "windowPlacementSettled";
 // The frame the window manager last put round one of the program's windows; the best guess
 // for a window not yet framed.
 QMargins g_knownFrame;
+// The window manager is asked once for the frame of a window about to show.
+bool g_frameAsked = false;
 
 QPointer<WindowPlacement> g_instance;
 
@@ -349,11 +352,17 @@ QMargins WindowPlacement::expectedFrame(const QWidget *window)
     if (!window || !decorated(window))
         return QMargins();
     const QMargins own = marginsOf(window);
+    // Before any window of the program was framed, the window manager is asked once, as the
+    // first of them is about to show, for the frame it is going to put round it.
+    if (own.isNull() && g_knownFrame.isNull() && !g_frameAsked && window->internalWinId()) {
+        g_frameAsked = true;
+        g_knownFrame = FrameExtents::request(window->internalWinId());
+    }
     if (!own.isNull() || window->isVisible())
         return own.isNull() ? g_knownFrame : own;
     if (!g_knownFrame.isNull())
         return g_knownFrame;
-    // Before any window of the program was framed, its main window's frame tells.
+    // Else its main window's frame tells.
     const WindowPlacement *placement = instance();
     const QWidget *host = placement ? placement->m_host.data() : nullptr;
     return host && host->isVisible() && decorated(host) ? marginsOf(host) : QMargins();
@@ -476,8 +485,14 @@ void WindowPlacement::moveFrameTo(QWidget *window, const QPoint &to)
     QWindow *handle = window->isWindow() && window->testAttribute(Qt::WA_WState_Created)
                               ? window->windowHandle()
                               : nullptr;
-    if (!handle || !marginsOf(window).isNull() || expectedFrame(window).isNull()) {
+    const QMargins expected = marginsOf(window).isNull() ? expectedFrame(window) : QMargins();
+    if (!handle || expected.isNull()) {
         window->move(to);
+        return;
+    }
+    // Not on the screen yet, its inside goes where the frame it is going to get leaves it.
+    if (!window->testAttribute(Qt::WA_Mapped)) {
+        window->move(to + QPoint(expected.left(), expected.top()));
         return;
     }
     window->setAttribute(Qt::WA_Moved);

@@ -18,6 +18,18 @@ constexpr double kCaptionPixelFactor = 0.19;
 constexpr double kSmallestPixelFactor = 0.75;
 // The caption starts a little inside the icon's bottom edge.
 constexpr double kCaptionTopFactor = 0.95;
+
+// The caption's font at its usual size for a button of that height, and the size it shrinks
+// to at most, never below the reading size.
+int captionPixelSize(int base)
+{
+    return qMax(BarFit::readingPixelSize(), int(base * kCaptionPixelFactor));
+}
+
+int smallestCaptionPixelSize(int base)
+{
+    return qMax(BarFit::readingPixelSize(), int(captionPixelSize(base) * kSmallestPixelFactor));
+}
 } // namespace
 
 ModernMenuButton::ModernMenuButton(QWidget *parent)
@@ -72,10 +84,11 @@ int ModernMenuButton::widthFor(int size) const
 {
     if (!Settings::instance()->modernButtonsDescription)
         return size;
-    // A caption too long for the usual width at the reading size takes the room it needs.
+    // A caption too long for the usual width at the smallest size it shrinks to takes the
+    // room it needs.
     QFont font;
     font.setWeight(QFont::Medium);
-    font.setPixelSize(BarFit::readingPixelSize());
+    font.setPixelSize(smallestCaptionPixelSize(size));
     const int needed = QFontMetrics(font).horizontalAdvance(m_captionText) + 2;
     return qMax(int(size * kCaptionedWidthFactor), needed);
 }
@@ -123,11 +136,10 @@ void ModernMenuButton::fitCaption(int base, int width)
 {
     QFont font;
     font.setWeight(QFont::Medium);
-    // The caption shrinks to fit, but never below a reading size; a caption still too long
-    // there is shortened and names itself whole in the tool tip.
-    const int reading = BarFit::readingPixelSize();
-    int pixelSize = qMax(reading, int(base * kCaptionPixelFactor));
-    const int smallest = qMax(reading, int(pixelSize * kSmallestPixelFactor));
+    // The caption shrinks to fit, but never below a reading size, where the width the button
+    // took fits it; a width given narrower still wraps it rather than cut it.
+    int pixelSize = captionPixelSize(base);
+    const int smallest = smallestCaptionPixelSize(base);
     int shift = 0;
     font.setPixelSize(pixelSize);
     m_captionLabel->setText(m_captionText);
@@ -137,18 +149,16 @@ void ModernMenuButton::fitCaption(int base, int width)
         if (QFontMetrics(font).horizontalAdvance(m_captionText) <= width)
             break;
         if (pixelSize <= smallest) {
-            m_captionLabel->setText(
-                    QFontMetrics(font).elidedText(m_captionText, Qt::ElideRight, width));
+            m_captionLabel->setText(BarFit::wrapped(m_captionText, font, width));
             break;
         }
         --pixelSize;
         ++shift;
         font.setPixelSize(pixelSize);
     }
-    const bool shortened = m_captionLabel->text() != m_captionText;
-    // Without a caption shown, or with a shortened one, the icon names the button whole.
+    // Without a caption shown, the icon names the button.
     const bool shown = Settings::instance()->modernButtonsDescription;
-    m_iconWidget->setToolTip(shortened || !shown ? m_captionText : QString());
+    m_iconWidget->setToolTip(shown ? QString() : m_captionText);
 
     m_captionLabel->setFont(font);
     placeCaption(shift);

@@ -14,7 +14,8 @@ class QLabel;
 // under it. With captions on (the setting modernButtonsDescription) a regular button gets
 // narrower, so that the caption fits under the icon (a tall one, along a side bar, names
 // itself in a tool tip instead); the caption's
-// font shrinks step by step until the text fits, and is elided at the smallest size.
+// font shrinks step by step until the text fits, and a caption too long at the smallest size
+// widens the button.
 class ModernMenuButton : public CustomWidget
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     // size is the height; with captions the width is a bit more than three quarters of it.
     void setButtonSize(int size);
     // The width setButtonSize gives for a height: wider than usual for a caption that would
-    // not fit at the reading size.
+    // not fit at the smallest size it shrinks to.
     int widthFor(int size) const;
     // A square of side size along a side bar: the caption goes to the tool tip.
     void setButtonSizeTall(int size);

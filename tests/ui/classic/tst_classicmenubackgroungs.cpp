@@ -69,6 +69,8 @@ private slots:
     void browseAsksForAFileAndChangesNothing_data();
     void browseAsksForAFileAndChangesNothing();
     void rescaledChooserKeepsPanelsWholeAndBelowTheTabs();
+    void wideCaptionsWidenTheirTabs_data();
+    void wideCaptionsWidenTheirTabs();
     void everyPictureOfTheSetsDecodes_data();
     void everyPictureOfTheSetsDecodes();
 
@@ -324,6 +326,56 @@ void TestClassicMenuBackgroungs::browseAsksForAFileAndChangesNothing()
     QVERIFY(panel(QStringLiteral("linePanel"))->isVisible());
     QVERIFY(tab(QStringLiteral("Line"))->isChecked());
     QVERIFY(!browse->isChecked());
+}
+
+void TestClassicMenuBackgroungs::wideCaptionsWidenTheirTabs_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// In a font wider than the one the tabs were drawn for, each tab widens to its whole name at
+// the caption's size, the row of tabs widens with them, and the panel stays below them.
+void TestClassicMenuBackgroungs::wideCaptionsWidenTheirTabs()
+{
+    QFETCH(double, scale);
+    setInterfaceScale(scale);
+    QWidget host;
+    QFont wide = host.font();
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 4 * scale);
+    host.setFont(wide);
+    host.resize(1600, 1400);
+    auto *chooser = new ClassicMenuBackgroungs(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host, kConditionDeadlineMs));
+    chooser->showWidget();
+    QTRY_VERIFY(chooser->isVisible());
+
+    QRect previous;
+    int below = 0;
+    for (const QString &name :
+         {QStringLiteral("Grid"), QStringLiteral("Spotted"), QStringLiteral("Line"),
+          QStringLiteral("Pattern"), QStringLiteral("Browse")}) {
+        auto *t = chooser->findChild<CustomWidget *>(name);
+        QVERIFY2(t, qPrintable(name));
+        auto *caption = t->findChild<QLabel *>();
+        QVERIFY2(caption, qPrintable(name));
+        QCOMPARE(caption->text(), name);
+        QCOMPARE(caption->font().pixelSize(), int(12 * scale));
+        QVERIFY2(caption->fontMetrics().horizontalAdvance(name) <= caption->width(),
+                 qPrintable(name));
+        const QRect placed(t->mapTo(chooser, QPoint()), t->size());
+        QVERIFY2(chooser->rect().contains(placed), qPrintable(name));
+        QVERIFY2(t->rect().contains(caption->geometry()), qPrintable(name));
+        QVERIFY2(!placed.intersects(previous), qPrintable(name));
+        previous = placed;
+        below = qMax(below, placed.bottom());
+    }
+    QWidget *grid = chooser->findChild<CustomWidget *>(QStringLiteral("gridPanel"),
+                                                       Qt::FindDirectChildrenOnly);
+    QVERIFY(grid->y() > below);
+    QVERIFY(chooser->rect().contains(grid->geometry()));
 }
 
 void TestClassicMenuBackgroungs::rescaledChooserKeepsPanelsWholeAndBelowTheTabs()

@@ -216,24 +216,24 @@ void TestDesktopClassicMenu::columnFitsTheScreen_data()
     // 80 % of 1040 is 832 < 22 × 46. Beside the mover (22), "Application Mode" (44) and the
     // arrows (30) the column has room for fifteen rows: "Select" to "Fill" and "More...".
     QTest::newRow("1920x1040") << 1.0 << false << QRect(0, 0, 1920, 1040)
-                               << QRect(1874, 104, 50, 832) << 14;
+                               << QRect(1870, 104, 50, 832) << 14;
     // The quit item takes one more row: "Fill" moves into "More..." too.
     QTest::newRow("1920x1040 with quit item")
-            << 1.0 << true << QRect(0, 0, 1920, 1040) << QRect(1874, 104, 50, 832) << 13;
+            << 1.0 << true << QRect(0, 0, 1920, 1040) << QRect(1870, 104, 50, 832) << 13;
     // Rows of 68: (832 - 33 - 66 - 33 - 2 × 2) / 68 leaves room for ten.
     QTest::newRow("1920x1040 at scale 1.5")
-            << 1.5 << false << QRect(0, 0, 1920, 1040) << QRect(1851, 104, 75, 832) << 9;
+            << 1.5 << false << QRect(0, 0, 1920, 1040) << QRect(1845, 104, 75, 832) << 9;
     QTest::newRow("1920x1040 at scale 1.5 with quit item")
-            << 1.5 << true << QRect(0, 0, 1920, 1040) << QRect(1851, 104, 75, 832) << 8;
+            << 1.5 << true << QRect(0, 0, 1920, 1040) << QRect(1845, 104, 75, 832) << 8;
     // The column is never taller than its 22 rows, so its other widgets leave room for
     // nineteen.
     QTest::newRow("tall screen") << 1.0 << false << QRect(0, 0, 1920, 1300)
-                                 << QRect(1874, 144, 50, 1012) << 18;
+                                 << QRect(1870, 144, 50, 1012) << 18;
     QTest::newRow("short screen") << 1.0 << false << QRect(0, 0, 1280, 600)
-                                  << QRect(1234, 60, 50, 480) << 7;
+                                  << QRect(1230, 60, 50, 480) << 7;
     // 22 × 50.4 rows truncate to 1108 pixels; beside the other widgets nineteen rows of 50 fit.
     QTest::newRow("fractional scale")
-            << 1.1 << false << QRect(0, 0, 1920, 2000) << QRect(1869, 446, 55, 1108) << 18;
+            << 1.1 << false << QRect(0, 0, 1920, 2000) << QRect(1865, 446, 55, 1108) << 18;
 }
 
 void TestDesktopClassicMenu::columnFitsTheScreen()

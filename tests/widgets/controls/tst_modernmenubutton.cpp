@@ -24,6 +24,7 @@ private slots:
     void captionShrinksUntilItFits_data();
     void captionShrinksUntilItFits();
     void tinyButtonWidensForItsCaption();
+    void largeButtonWidensForItsCaptionAtItsSmallestSize();
     void captionTakesTheThemeColour();
     void scalingKeepsTheSizeRule();
     void iconReportsClicksAndLongPresses();
@@ -181,6 +182,25 @@ void TestModernMenuButton::tinyButtonWidensForItsCaption()
     QCOMPARE(caption(button)->text(), text);
     QVERIFY(QFontMetrics(caption(button)->font()).horizontalAdvance(text) <= button->width());
     QCOMPARE(caption(button)->toolTip(), text);
+}
+
+// A tall button's caption shrinks only to three quarters of its usual size (16 pixels at
+// height 120), well above the reading size: a caption too wide there widens the button.
+void TestModernMenuButton::largeButtonWidensForItsCaptionAtItsSmallestSize()
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto *button = new ModernMenuButton(&window);
+    const QString text = QStringLiteral("Interactive whiteboard");
+    button->setIcon(120, QStringLiteral(":/icons/icons/modernMenu/Pens.png"), text);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
+
+    QLabel *label = caption(button);
+    QCOMPARE(label->font().pixelSize(), 16);
+    QCOMPARE(label->text(), text);
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(text) <= button->width());
+    QCOMPARE(button->width(), button->widthFor(120));
 }
 
 void TestModernMenuButton::captionTakesTheThemeColour()
