@@ -14,12 +14,10 @@
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/bdocumentmanager.h"
-#include "ui/touch/customtooldialog.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenutools.h"
 #include "widgets/controls/modernmenubutton.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -40,8 +38,8 @@ private:
     ModernMenuButton *barButton(const QString &caption) const;
     void drag(const QPoint &from, const QPoint &to);
     void clickBoard(const QPoint &place);
-    // Taps a button of the touch bar once its bands have stopped fading: a tap during a fade
-    // is the bands' own affair, not the text's.
+    // Taps a button of the touch bar once its bands have stopped fading, and waits until the
+    // band it opens has faded in: a tap during a fade is the bands' own affair, not the text's.
     void tapBar(const QString &caption);
     int textCount() const;
     std::unique_ptr<MainWindow> m_window;
@@ -79,23 +77,11 @@ void TestMainWindowDrawBand::drag(const QPoint &from, const QPoint &to)
 
 void TestMainWindowDrawBand::tapBar(const QString &caption)
 {
-    ModernMenuTools *bar = m_window->touchMenu()->toolsPanel();
-    QTRY_VERIFY_WITH_TIMEOUT(
-            [bar] {
-                for (CustomToolDialog *dialog : bar->findChildren<CustomToolDialog *>()) {
-                    if (dialog->isAnimationRunning())
-                        return false;
-                }
-                for (QWidget *top : QApplication::topLevelWidgets()) {
-                    for (CustomToolDialog *dialog : top->findChildren<CustomToolDialog *>()) {
-                        if (dialog->isAnimationRunning())
-                            return false;
-                    }
-                }
-                return true;
-            }(),
-            10000);
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
     MainWindowRig::tapBarButton(*m_window, barButton(caption));
+    // The band it opens takes the keyboard once shown: a tap on the board before then would
+    // make a text whose keys go to the band.
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
 }
 
 void TestMainWindowDrawBand::clickBoard(const QPoint &place)

@@ -292,6 +292,8 @@ void TestMainWindowSplitScreen::textInAHalfTakesItsOwnBarAndAnEmptyOneGoes()
     // Typed, with a word made bold by the half's own bar, the text stays in the half.
     tapSettled(left, QStringLiteral("Text"));
     QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_TEXT);
+    // The Text band takes the keyboard once it has faded in; the text is made after that.
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
     clickIn(left, QPoint(120, 200));
     QTRY_VERIFY(frame->isEditTextMode());
     QWidget *surface = left->view()->viewport();
@@ -543,6 +545,8 @@ void TestMainWindowSplitScreen::emptiedTextInAHalfLeavesWithItsSteps()
     // A new text, typed and then made bold from the half's text bar: steps of its own.
     tapSettled(left, QStringLiteral("Text"));
     QTRY_COMPARE(left->controller()->toolSelection()->currentTool(), ToolSelection::T_TEXT);
+    // The Text band takes the keyboard once it has faded in; the text is made after that.
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
     clickIn(left, QPoint(120, 200));
     QTRY_VERIFY(frame->isEditTextMode());
     QWidget *surface = left->view()->viewport();

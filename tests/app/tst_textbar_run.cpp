@@ -7,6 +7,7 @@
 #include "board/selectiontexteditor.h"
 #include "board/viewcontroller.h"
 #include "common/inputready.h"
+#include "common/mainwindowrig.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
 #include "common/virtualscreen.h"
@@ -25,6 +26,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -164,6 +166,10 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
     }
     if (tools->currentTool() != ToolSelection::T_TEXT)
         return failed(125);
+    // The Text band or row takes the keyboard once it has faded in: a text made on the board
+    // before then would lose its keys to it.
+    if (!MainWindowRig::waitForFadesToEnd())
+        return failed(127);
 
     // The board click makes a text that takes the keys at once.
     ViewController *controller = ViewController::getInstance();
@@ -182,8 +188,27 @@ bool TestTextBarRun::measure(bool classic, Layout *layout)
         return failed(139);
     auto *text = dynamic_cast<BText *>(frame->selectedObjects().first());
     GraphicsView *view = window.boardView();
-    if (!text || !InputReady::waitForKeyboard(view, text))
+    if (!text || !InputReady::waitForKeyboard(view, text)) {
+        QWidget *active = QApplication::activeWindow();
+        QWidget *focus = QApplication::focusWidget();
+        QGraphicsItem *focusItem = view->scene() ? view->scene()->focusItem() : nullptr;
+        failedWhy
+                = QStringLiteral(" shown %1 active %2 (%3) focus %4 scene active %5 text focus %6 "
+                                 "scene focus %7 editing %8")
+                          .arg(InputReady::isShown(view))
+                          .arg(window.isActiveWindow())
+                          .arg(active ? QString::fromLatin1(active->metaObject()->className())
+                                      : QStringLiteral("none"))
+                          .arg(focus ? QString::fromLatin1(focus->metaObject()->className())
+                                     : QStringLiteral("none"))
+                          .arg(view->scene() && view->scene()->isActive())
+                          .arg(text && text->hasFocus())
+                          .arg(focusItem == text ? QStringLiteral("text")
+                               : focusItem       ? QStringLiteral("other")
+                                                 : QStringLiteral("none"))
+                          .arg(frame->isEditTextMode());
         return failed(143);
+    }
     QTest::keyClicks(view->viewport(), kTyped);
     if (text->toPlainText() != kTyped)
         return failed(144);
@@ -325,7 +350,9 @@ QList<BText *> TestTextBarRun::runAndSave(bool classic, const Layout &layout,
     const int chosenBefore = ProgramRun::readText(log).count(textChosen);
     for (int i = 0; i < layout.toolClicks.size() - 1; ++i)
         m_screen.clickAndSettle(layout.toolClicks.at(i));
-    m_screen.click(layout.toolClicks.last());
+    // The screen settles once the Text band or row has faded in and taken the keyboard, before
+    // the board is clicked.
+    m_screen.clickAndSettle(layout.toolClicks.last());
     if (!QTest::qWaitFor(
                 [&]() { return ProgramRun::readText(log).count(textChosen) > chosenBefore; },
                 60000)) {

@@ -89,6 +89,27 @@ inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
     QVERIFY(QTest::qWaitFor(tap, kConditionDeadlineMs));
 }
 
+// True once no panel of the program fades in or out. A panel takes the keyboard when its
+// fade-in ends: a tap on the board before then makes a text that loses its keys to the panel.
+inline bool fadesEnded()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        const auto *own = qobject_cast<CustomWidget *>(top);
+        if (own && own->isAnimationRunning())
+            return false;
+        for (const CustomWidget *widget : top->findChildren<CustomWidget *>()) {
+            if (widget->isAnimationRunning())
+                return false;
+        }
+    }
+    return true;
+}
+
+inline bool waitForFadesToEnd(int timeout = kConditionDeadlineMs)
+{
+    return QTest::qWaitFor(fadesEnded, timeout);
+}
+
 // Touch Home, Save As and the program's own format, clicked in turn; the middle of each, in the
 // window's coordinates, is added to clicks for a run of the real program laid out alike.
 inline bool touchSaveAsRoute(MainWindow &window, QList<QPoint> *clicks)

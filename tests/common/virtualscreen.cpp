@@ -409,7 +409,7 @@ bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
     // The dialog is the window that was not there before the clicks; when the program shows
     // more than one (the on-screen keyboard beside the dialog), it is the one with the focus.
     QStringList added;
-    QTest::qWaitFor(
+    const bool dialogShown = QTest::qWaitFor(
             [&] {
                 added.clear();
                 for (const QString &id : windows(pid)) {
@@ -419,6 +419,13 @@ bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
                 return !added.isEmpty();
             },
             kStartDeadlineMs);
+    const auto failure = [&](const char *why) {
+        qWarning("%s; screen saved as %s", why, qPrintable(failureFile));
+        grab().save(failureFile);
+        return false;
+    };
+    if (!dialogShown)
+        return failure("no save dialog came up");
     QString dialog = added.value(0);
     if (added.size() > 1) {
         QString focused;
@@ -426,20 +433,13 @@ bool VirtualScreen::saveThroughDialog(qint64 pid, const QList<QPoint> &clicks,
         if (added.contains(focused.trimmed()))
             dialog = focused.trimmed();
     }
-    if (!dialog.isEmpty()) {
-        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
-        // The dialog takes keys once it has been laid out and painted.
-        settle(QImage(), 10000);
-        xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
-        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    }
-    const bool saved = !dialog.isEmpty() && ProgramRun::waitForFile(target);
-    if (!saved) {
-        qWarning("%s; screen saved as %s",
-                 dialog.isEmpty() ? "no save dialog came up" : "the file was not written",
-                 qPrintable(failureFile));
-        grab().save(failureFile);
-    }
-    return saved;
+    xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), dialog});
+    // The dialog takes keys once it has been laid out and painted.
+    settle(QImage(), 10000);
+    xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), target});
+    xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    if (!ProgramRun::waitForFile(target))
+        return failure("the file was not written");
+    return true;
 }

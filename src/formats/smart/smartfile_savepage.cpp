@@ -391,7 +391,6 @@ SmartFile_SavePage::SmartFile_SaveObject::SmartFile_SaveObject(QXmlStreamWriter 
                                                                SmartResourceLists *lists,
                                                                SvgCodec *codec)
     : m_writer(writer)
-    , m_lists(lists)
     , m_codec(codec)
     , m_customSaving(writer, lists)
 {

@@ -99,7 +99,6 @@ public:
         void writeTable(BObject *object);
 
         QXmlStreamWriter *m_writer;
-        SmartResourceLists *m_lists;
         // Each element of a table takes the next number on its page.
         int m_elementCounter = 0;
         // Encoded pen-ink pictures by their pixmap, for inks that share one picture.

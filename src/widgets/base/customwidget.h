@@ -11,6 +11,7 @@
 #include <QMetaObject>
 #include <QPixmap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -328,6 +329,8 @@ private:
     bool m_drawBorder = false;
     bool m_isAnimated = false;
     bool m_showAnimationRunning = false;
+    // Where the keyboard was as the fade in began: a press elsewhere during it keeps the keys.
+    QPointer<QWidget> m_focusAtFadeStart;
     bool m_hideAnimationRunning = false;
     bool m_backgroundFlipY = false;
     bool m_backgroundFromPath = false;

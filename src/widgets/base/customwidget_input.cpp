@@ -478,6 +478,11 @@ void CustomWidget::showWidget(bool showLower, bool setFocus)
         else
             raise();
         prepareAnimation(true, turning);
+        // The keyboard comes at once, so that a press elsewhere during the fade takes it away
+        // as it would after the fade.
+        if (setFocus)
+            this->setFocus(Qt::OtherFocusReason);
+        m_focusAtFadeStart = QApplication::focusWidget();
         m_showGroup->start();
         return;
     }
@@ -503,8 +508,15 @@ void CustomWidget::showAnimationFinished()
     while (m_showGroup->animationCount() > 0)
         m_showGroup->takeAnimation(0)->setParent(this);
     m_showAnimationRunning = false;
-    activateWindow();
-    setFocus(Qt::OtherFocusReason);
+    // A text made on the board while the fade ran keeps the keys the teacher types into it.
+    QWidget *focus = QApplication::focusWidget();
+    const bool movedAway
+            = focus && focus != m_focusAtFadeStart.data() && focus != this && !isAncestorOf(focus);
+    if (!movedAway) {
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+    }
+    m_focusAtFadeStart = nullptr;
     emit showAnimationEnded();
 }
 

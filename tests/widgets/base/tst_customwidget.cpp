@@ -139,6 +139,8 @@ private slots:
     void fadeTurnsRound_data();
     void fadeTurnsRound();
     void hiddenDuringTheFadeShowsAgain();
+    void keysStayWherePressedDuringTheFade_data();
+    void keysStayWherePressedDuringTheFade();
     void slideAndHide();
     void hidingAHiddenPanelKeepsItsPlacedSize();
     void plainShowAndHide();
@@ -885,6 +887,47 @@ void TestCustomWidget::hiddenDuringTheFadeShowsAgain()
     auto *effect = qobject_cast<QGraphicsOpacityEffect *>(dialog->graphicsEffect());
     QVERIFY(effect);
     QCOMPARE(effect->opacity(), 1.0);
+}
+
+// A band takes the keyboard as it fades in; a text made on the board before the fade ends keeps
+// what the teacher types, and the band loses the keyboard as it would after the fade.
+void TestCustomWidget::keysStayWherePressedDuringTheFade_data()
+{
+    QTest::addColumn<bool>("pressElsewhere");
+    QTest::newRow("nothing pressed") << false;
+    QTest::newRow("pressed elsewhere") << true;
+}
+
+void TestCustomWidget::keysStayWherePressedDuringTheFade()
+{
+    QFETCH(bool, pressElsewhere);
+    QWidget window;
+    window.resize(400, 300);
+    auto *band = new CustomWidget(&window);
+    band->setGeometry(20, 20, 100, 100);
+    band->setAnimationType(CustomWidget::OPACITY);
+    band->hide();
+    auto *text = new QLineEdit(&window);
+    text->setGeometry(250, 50, 100, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window, kConditionDeadlineMs));
+    QSignalSpy ended(band, &CustomWidget::showAnimationEnded);
+
+    band->showWidget();
+    QVERIFY(band->isAnimationRunning());
+    QVERIFY(band->hasFocus());
+    if (pressElsewhere) {
+        QTest::mouseClick(text, Qt::LeftButton);
+        QVERIFY(text->hasFocus());
+        QVERIFY(band->isAnimationRunning());
+    }
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(text->hasFocus(), pressElsewhere);
+    QCOMPARE(band->hasFocus(), !pressElsewhere);
+    if (pressElsewhere) {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(text->text(), QStringLiteral("abc"));
+    }
 }
 
 void TestCustomWidget::fadeTurnsRound_data()
