@@ -72,6 +72,19 @@ tavrin_build() {
 # (it refuses to run as root otherwise; only tests switch it off), and a private sound server
 # with a null output and input, so that players, recorders and speech capture work without a
 # sound card. A server that does not start fails the run. Pair with tavrin_test_environment_stop.
+# How many tests run at once: two a core, as the runs of the real program and of the window
+# spend about half their time waiting on the screen and the program; no more than half a
+# gigabyte of free memory each, so a small machine does not swap.
+tavrin_test_jobs() {
+    local jobs memory_jobs
+    jobs=$((2 * $(nproc)))
+    memory_jobs=$(awk '/^MemAvailable:/ { print int($2 / 524288) }' /proc/meminfo)
+    if [ "${memory_jobs:-0}" -ge 1 ] && [ "$memory_jobs" -lt "$jobs" ]; then
+        jobs=$memory_jobs
+    fi
+    echo "$jobs"
+}
+
 tavrin_test_environment() {
     export QT_QPA_PLATFORM=offscreen
     export QTWEBENGINE_DISABLE_SANDBOX=1

@@ -25,6 +25,7 @@ tavrin_build
 tavrin_test_environment
 
 cores=$(nproc)
+jobs=$(tavrin_test_jobs)
 load_workers=$cores
 work=$(mktemp -d)
 pids=()
@@ -67,10 +68,10 @@ for run in $(seq "$runs"); do
     if ! kill -0 "$teacher_copy" 2>/dev/null; then
         echo "The teacher's copy of Tavrin is no longer running; see $work/tavrin.log" >&2
     fi
-    echo "== run $run of $runs: ctest --parallel $cores beside $load_workers busy cores"
+    echo "== run $run of $runs: ctest --parallel $jobs beside $load_workers busy cores"
     log="$work/run$run.log"
     status=0
-    ctest --parallel "$cores" --timeout 900 --output-on-failure >"$log" 2>&1 || status=$?
+    ctest --parallel "$jobs" --timeout 900 --output-on-failure >"$log" 2>&1 || status=$?
     grep -E '^[0-9]+% tests passed' "$log" || true
     failures=$(sed -n '/The following tests FAILED:/,$p' "$log" | grep -E '^\s+[0-9]+ - ' || true)
     if [ "$status" -ne 0 ]; then

@@ -32,9 +32,8 @@ tavrin_test_environment
 trap tavrin_test_environment_stop EXIT
 cd "$TAVRIN_BUILD"
 # A test that hangs is ended after 15 minutes; a busy machine can make an honest one take
-# several. One test a core: at two a core the layout checks of the settings window and the
-# timed picture loads measured the machine rather than the program.
-ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+# several. Every test waits for what it checks rather than for a time, so two a core hold.
+ctest --output-on-failure --parallel "$(tavrin_test_jobs)" --timeout 900
 tavrin_phase tests
 
 # Every fuzz target a fixed number of runs from a fixed seed over its seeds, in a clang tree
