@@ -7,7 +7,7 @@
 #
 # It builds as scripts/test.sh does, keeps every core busy with stress-ng as a busy CI machine's
 # other work does, starts one copy of the program under an X server of its own, runs ctest RUNS
-# times as scripts/test.sh does (one test a core), prints each run's failures and a summary,
+# times as scripts/test.sh does (two tests a core), prints each run's failures and a summary,
 # and stops everything it started.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
