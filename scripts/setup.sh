@@ -68,10 +68,6 @@ tavrin_build() {
     cmake --build "$TAVRIN_BUILD" --parallel "${TAVRIN_JOBS:-$(nproc)}" "$@"
 }
 
-# The environment every test run needs: headless Qt, the browser engine without its sandbox
-# (it refuses to run as root otherwise; only tests switch it off), and a private sound server
-# with a null output and input, so that players, recorders and speech capture work without a
-# sound card. A server that does not start fails the run. Pair with tavrin_test_environment_stop.
 # How many tests run at once: two a core, as the runs of the real program and of the window
 # spend about half their time waiting on the screen and the program; no more than half a
 # gigabyte of free memory each, so a small machine does not swap.
@@ -85,6 +81,10 @@ tavrin_test_jobs() {
     echo "$jobs"
 }
 
+# The environment every test run needs: headless Qt, the browser engine without its sandbox
+# (it refuses to run as root otherwise; only tests switch it off), and a private sound server
+# with a null output and input, so that players, recorders and speech capture work without a
+# sound card. A server that does not start fails the run. Pair with tavrin_test_environment_stop.
 tavrin_test_environment() {
     export QT_QPA_PLATFORM=offscreen
     export QTWEBENGINE_DISABLE_SANDBOX=1
