@@ -7,6 +7,7 @@
 #include "widgets/palettes/colorpaletewidget.h"
 
 #include <QGridLayout>
+#include <QPropertyAnimation>
 #include <QSignalSpy>
 
 // A plain window holding a colour line along its bottom, shown as its tool dialog shows it.
@@ -165,7 +166,11 @@ void TestModernDialogColorLine::noColourButton()
     rig.line->setColor(QColor(255, 10, 10));
     rig.showLine();
     QVERIFY(rig.exposed());
-    QTRY_COMPARE(rig.line->selector()->pos(), rig.line->cellOf(QColor(255, 10, 10))->pos());
+    // The ring's slide overshoots its cell on the way: wait until it has come to rest there.
+    auto *slide = rig.line->findChild<QPropertyAnimation *>();
+    QVERIFY(slide);
+    QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped
+                && rig.line->selector()->pos() == rig.line->cellOf(QColor(255, 10, 10))->pos());
     const QPoint ring = rig.line->selector()->pos();
     QSignalSpy changed(rig.line, &ModernDialogColorLine::colorChanged);
 
@@ -173,7 +178,8 @@ void TestModernDialogColorLine::noColourButton()
     QCOMPARE(changed.count(), 1);
     QVERIFY(!changed.at(0).at(0).value<QColor>().isValid());
     QVERIFY(!rig.line->lineColor().isValid());
-    QTest::qWait(50);
+    // No colour has no cell: the ring stays where it was and no slide starts.
+    QCOMPARE(slide->state(), QAbstractAnimation::Stopped);
     QCOMPARE(rig.line->selector()->pos(), ring);
 }
 
