@@ -69,6 +69,8 @@ public:
     bool loadImageOnDemand(const QString &path);
     // Whether the pixels are in memory; a picture kept as its file may have none.
     bool isDecoded() const { return !_pixmap.isNull(); }
+    // Whether a worker is decoding its file for a view: pixels drawn smaller stay meanwhile.
+    bool isDecoding() const { return m_paintReader != nullptr; }
     bool isKeptAsFile() const { return m_keptAsFile; }
     // Drops the pixels of a picture kept as its file; others keep theirs.
     void releaseDecoded();

@@ -798,16 +798,19 @@ void TestMainWindowHostileLessons::waitForPicturesShown(const QColor &colour)
 {
     const QList<BImage *> pictures = picturesOf(document());
     QVERIFY(!pictures.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(
-            std::all_of(pictures.cbegin(), pictures.cend(),
-                        [](const BImage *picture) { return picture->isDecoded(); }),
-            60000);
     GraphicsView *board = m_window->boardView();
-    for (const BImage *picture : pictures) {
-        const QPoint centre = board->mapFromScene(picture->sceneBoundingRect().center());
-        QTRY_VERIFY_WITH_TIMEOUT(
-                nearColour(board->viewport()->grab().toImage().pixelColor(centre), colour), 30000);
-    }
+    // A picture the page's preview drew first holds the preview's few pixels until the board,
+    // drawn again, has its own decoded: each grab draws the board, until no picture asks for
+    // more and each shows the colour.
+    const auto shownWhole = [&] {
+        const QImage shown = board->viewport()->grab().toImage();
+        return std::all_of(pictures.cbegin(), pictures.cend(), [&](const BImage *picture) {
+            const QPoint centre = board->mapFromScene(picture->sceneBoundingRect().center());
+            return picture->isDecoded() && !picture->isDecoding()
+                   && nearColour(shown.pixelColor(centre), colour);
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shownWhole(), 60000);
 }
 
 void TestMainWindowHostileLessons::watchReplacedPictures(bool *released, bool *kept)
