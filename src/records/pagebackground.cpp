@@ -296,13 +296,18 @@ void PageBackground::readImageFileLater(const QString &path, const QSize &most, 
                                         const std::function<bool()> &wanted,
                                         const std::function<void(FileRead)> &arrived)
 {
-    static quint64 latestRead = 0;
-    const quint64 read = ++latestRead;
+    // Numbered across the program, remembered by each board: a pick on one board leaves the
+    // read another board started in place.
+    static const char *const kLatestRead = "tavrinLatestBackgroundRead";
+    static quint64 reads = 0;
+    const quint64 read = ++reads;
+    context->setProperty(kLatestRead, read);
     auto *watcher = new QFutureWatcher<FileRead>(context);
     QObject::connect(watcher, &QFutureWatcherBase::finished, context,
-                     [watcher, read, wanted, arrived]() {
+                     [watcher, context, read, wanted, arrived]() {
                          watcher->deleteLater();
-                         if (read != latestRead || (wanted && !wanted()))
+                         if (context->property(kLatestRead).toULongLong() != read
+                             || (wanted && !wanted()))
                              return;
                          arrived(watcher->result());
                      });

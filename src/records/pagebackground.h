@@ -71,9 +71,9 @@ public:
     };
     // Reads a picture file as readImageFile() does, on a worker of the thread pool, and hands
     // it to arrived on the thread of context: a photo of a camera takes a second to decode.
-    // Only the read started last by any caller is handed over, and only while wanted() still
-    // says so, so that a picture picked later, or a page turned meanwhile, wins; nothing is
-    // handed over once context is gone.
+    // Only the read started last for the same context (a board) is handed over, and only while
+    // wanted() still says so, so that a picture picked later, or a page turned meanwhile, wins;
+    // nothing is handed over once context is gone.
     static void readImageFileLater(const QString &path, const QSize &most, QObject *context,
                                    const std::function<bool()> &wanted,
                                    const std::function<void(FileRead)> &arrived);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QFutureWatcherBase>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -69,6 +70,7 @@ private slots:
     void fillModeIsNotClamped_data();
     void fillModeIsNotClamped();
     void damagedBackgroundInput();
+    void backgroundReadsAreEachBoardsOwn();
     void independentOfDecimalCommaLocale();
 };
 
@@ -616,6 +618,37 @@ void TestRecords::damagedBackgroundInput()
     QCOMPARE(background.gradient.stops(), QGradientStops({qMakePair(0.5, QColor(Qt::blue))}));
     QVERIFY(!background.color.isValid());
     QVERIFY(background.pixmap().isNull());
+}
+
+// A board sets only the picture it picked last, while a pick on another board leaves the
+// first board's read to arrive.
+void TestRecords::backgroundReadsAreEachBoardsOwn()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("picked.png"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(path));
+
+    QObject firstBoard;
+    QObject secondBoard;
+    QStringList arrived;
+    const auto pick = [&](QObject *board, const QString &name) {
+        PageBackground::readImageFileLater(path, QSize(100, 100), board, nullptr,
+                                           [&arrived, name](PageBackground::FileRead read) {
+                                               if (read.picture.size() == QSize(40, 30))
+                                                   arrived << name;
+                                           });
+    };
+    pick(&firstBoard, QStringLiteral("first board, picked over"));
+    pick(&firstBoard, QStringLiteral("first board"));
+    pick(&secondBoard, QStringLiteral("second board"));
+    // Every read has finished once its watcher, a child of its board, is gone.
+    QTRY_VERIFY(firstBoard.findChildren<QFutureWatcherBase *>().isEmpty()
+                && secondBoard.findChildren<QFutureWatcherBase *>().isEmpty());
+    arrived.sort();
+    QCOMPARE(arrived, QStringList({QStringLiteral("first board"), QStringLiteral("second board")}));
 }
 
 void TestRecords::independentOfDecimalCommaLocale()
