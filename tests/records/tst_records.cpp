@@ -8,8 +8,8 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QFutureWatcherBase>
+#include <QLocale>
 #include <QPainter>
 #include <QTemporaryDir>
 
