@@ -376,11 +376,14 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
              m_window->touchMenu()->toolsPanel()->findChildren<ModernMenuButton *>()) {
             if (button->isChecked())
                 states << button->captionText() + QStringLiteral(" lit");
-            if (button->isVisibleTo(m_window->touchMenu()))
+            // Offered, whether it stands on the bar or in its overflow: how many fit depends
+            // on the room the Copy and Cut of a selection take, which a replay ends.
+            if (button->isWanted())
                 states << button->captionText();
         }
         return states;
     };
+    QTRY_VERIFY(MainWindowRig::fadesEnded());
     const QStringList barBefore = barStates();
     EditMenuEntry *replayEntry = moreEntry(QStringLiteral("Replay"));
     QVERIFY(replayEntry);
@@ -405,7 +408,7 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
     QTRY_VERIFY(!controller->isReplayOpen());
     // The touch bar is as it was before the replay: no scroll tool left lit, no extra reset.
     // On a busy machine the bar may lay its buttons out again just after the replay bar left.
-    QTRY_COMPARE(barStates(), barBefore);
+    QTRY_COMPARE(barStates().join(QStringLiteral(", ")), barBefore.join(QStringLiteral(", ")));
 }
 
 void TestMainWindowAnimations::autoSaveSkipsAnOpenReplay()
