@@ -167,7 +167,11 @@ void TestModernDialogColorLine::noColourButton()
     rig.showLine();
     QVERIFY(rig.exposed());
     // The ring's slide overshoots its cell on the way: wait until it has come to rest there.
-    auto *slide = rig.line->findChild<QPropertyAnimation *>();
+    QPropertyAnimation *slide = nullptr;
+    for (QPropertyAnimation *animation : rig.line->findChildren<QPropertyAnimation *>()) {
+        if (animation->targetObject() == rig.line->selector())
+            slide = animation;
+    }
     QVERIFY(slide);
     QTRY_VERIFY(slide->state() == QAbstractAnimation::Stopped
                 && rig.line->selector()->pos() == rig.line->cellOf(QColor(255, 10, 10))->pos());
