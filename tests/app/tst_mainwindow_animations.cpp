@@ -383,7 +383,7 @@ void TestMainWindowAnimations::touchReplayOfOneStroke()
         }
         return states;
     };
-    QTRY_VERIFY(MainWindowRig::fadesEnded());
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
     const QStringList barBefore = barStates();
     EditMenuEntry *replayEntry = moreEntry(QStringLiteral("Replay"));
     QVERIFY(replayEntry);
