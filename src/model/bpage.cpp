@@ -172,12 +172,19 @@ void BPage::setBackground(const PageBackground &background)
 {
     cancelBackgroundDecode();
     holdBackgroundPixels(nullptr, 0);
+    const bool newPicture = background.decodedKey() != m_background.decodedKey();
     // Copied whole, so that a picture's stored bytes come with it and its record needn't
     // encode it again.
     m_background = background;
-    // Set while a lesson is read, the picture's later decodes spend that lesson's budget.
-    if (std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared())
+    // Set while a lesson is read, the picture's later decodes spend that lesson's budget. A
+    // picture its reader decoded from a file or a record's bytes took its pixels from it, and
+    // holds them until it is given back.
+    if (std::shared_ptr<DocumentBudget> budget = DocumentBudget::currentShared()) {
+        const QSize size = m_background.decodedSize();
+        if (newPicture && m_background.isDecodedFromPacked())
+            holdBackgroundPixels(budget, qint64(size.width()) * size.height());
         m_backgroundBudget = std::move(budget);
+    }
     invalidateBackgroundRecord();
     noteDecodedBackground();
 }

@@ -174,8 +174,19 @@ BProperties PageBackground::toProperties() const
     properties.insert(kGradientKey, toBase64Text(gradientBytes(gradient)));
 
     QByteArray imageBytes;
-    if (m_released || (!m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey)) {
+    const bool packedShown
+            = m_released || (!m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey);
+    if (packedShown && m_packedIsRecord) {
         imageBytes = m_packedImage;
+    } else if (packedShown) {
+        // A copy decoded smaller for the screen since it was read would lose pixels the page
+        // had: that one is decoded again at the size first read.
+        const bool whole = !m_released && m_pixmap.size() == m_packedSize;
+        const QImage shown = whole ? m_pixmap.toImage() : decodePacked();
+        QBuffer buffer(&imageBytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (shown.isNull() || !shown.save(&buffer, kImageFormat))
+            imageBytes.clear();
     } else if (!m_pixmap.isNull()) {
         QBuffer buffer(&imageBytes);
         buffer.open(QIODevice::WriteOnly);
@@ -190,9 +201,6 @@ BProperties PageBackground::toProperties() const
 
 void PageBackground::fromProperties(const BProperties &properties)
 {
-    // The keys are applied in this fixed order, whatever the hash's order: the embedded
-    // image first, then the file path, so a file that still loads wins and its path is kept;
-    // when the file is gone the embedded image of the same record is kept instead.
     auto it = properties.constFind(kColorKey);
     if (it != properties.constEnd())
         color = checkedValueFromBase64<QColor>(it.value(), &CheckedStreamReader::skipColor);
@@ -201,10 +209,18 @@ void PageBackground::fromProperties(const BProperties &properties)
     if (it != properties.constEnd() && !readGradient(fromBase64Text(it.value()), gradient))
         qWarning() << "Page background: damaged gradient ignored";
 
-    it = properties.constFind(kPixmapKey);
-    if (it != properties.constEnd()) {
+    // A file that still loads wins, and its path is kept; when the file is gone the embedded
+    // image of the same record is kept instead. The embedded image is decoded only then: a
+    // picture decoded twice would take its pixels from a lesson's budget twice.
+    const auto embedded = properties.constFind(kPixmapKey);
+    const auto path = properties.constFind(kPixmapPathKey);
+    QImage fromFile;
+    QByteArray fileBytes;
+    if (path != properties.constEnd() && !path.value().isEmpty())
+        fromFile = readImageFile(path.value(), &fileBytes);
+    if (embedded != properties.constEnd() && fromFile.isNull()) {
         QPixmap decoded;
-        QByteArray imageBytes = QByteArray::fromBase64(it.value().toUtf8());
+        QByteArray imageBytes = QByteArray::fromBase64(embedded.value().toUtf8());
         if (!imageBytes.isEmpty()) {
             // The record holds a PNG file's bytes: shown smaller than that, they are saved
             // again as they are.
@@ -219,20 +235,14 @@ void PageBackground::fromProperties(const BProperties &properties)
         pixmapPath.clear();
         setPacked(decoded.isNull() ? QByteArray() : imageBytes);
     }
-
-    it = properties.constFind(kPixmapPathKey);
-    if (it != properties.constEnd()) {
-        pixmapPath = it.value();
-        if (!pixmapPath.isEmpty()) {
-            // The file comes with the document: decoded under the same limit as its pictures,
-            // and saved again as it is where it is shown smaller.
-            QByteArray fileBytes;
-            QImage fromFile = readImageFile(pixmapPath, &fileBytes);
-            if (!fromFile.isNull())
-                setImageFromFile(pixmapPath, std::move(fromFile), fileBytes);
-            else if (!properties.contains(kPixmapKey))
-                setPixmap(QPixmap());
-        }
+    if (path != properties.constEnd()) {
+        // The file comes with the document: decoded under the same limit as its pictures,
+        // and saved again as it is where it is shown smaller.
+        pixmapPath = path.value();
+        if (!fromFile.isNull())
+            setImageFromFile(pixmapPath, std::move(fromFile), fileBytes);
+        else if (!pixmapPath.isEmpty() && embedded == properties.constEnd())
+            setPixmap(QPixmap());
     }
 
     it = properties.constFind(kFillModeKey);
@@ -286,9 +296,10 @@ QImage PageBackground::readImageFile(const QString &path, QByteArray *fileBytes,
     buffer.seek(0);
     QImage image = readScaled(&buffer, most);
     // A record holds a background as PNG: a PNG file is stored as it is, another format as
-    // the PNG of what the page shows of it.
-    if (!image.isNull() && png)
-        *fileBytes = bytes;
+    // the PNG of what the page shows of it. A photo's file is a tenth of its pixels: kept, the
+    // page can give the pixels back while it is not shown.
+    if (!image.isNull() && (png || bytes.size() < image.sizeInBytes()))
+        *fileBytes = std::move(bytes);
     return image;
 }
 
@@ -339,7 +350,9 @@ void PageBackground::setImageFromFile(const QString &path, QImage image,
 
 void PageBackground::setPacked(const QByteArray &bytes)
 {
+    static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
     m_packedImage = bytes;
+    m_packedIsRecord = bytes.startsWith(kPngSignature);
     m_packedKey = bytes.isEmpty() ? 0 : m_pixmap.cacheKey();
     m_packedSize = bytes.isEmpty() ? QSize() : m_pixmap.size();
 }
@@ -347,12 +360,7 @@ void PageBackground::setPacked(const QByteArray &bytes)
 QPixmap PageBackground::pixmap() const
 {
     if (m_released) {
-        // The same bytes read at the same size give the same pixels the page had.
-        QByteArray bytes = m_packedImage;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        const QImage image = readAtSize(reader, m_packedSize);
+        const QImage image = decodePacked();
         if (image.isNull()) {
             // Kept released, so that a save still writes the bytes.
             qWarning() << "Page background: its picture no longer decodes";
@@ -364,6 +372,16 @@ QPixmap PageBackground::pixmap() const
         m_standIn = QPixmap();
     }
     return m_pixmap;
+}
+
+QImage PageBackground::decodePacked() const
+{
+    // The same bytes read at the same size give the same pixels the page had.
+    QByteArray bytes = m_packedImage;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return readAtSize(reader, m_packedSize);
 }
 
 void PageBackground::setPixmap(const QPixmap &pixmap)

@@ -54,8 +54,9 @@ public:
 
     // Reads a picture file for a background no larger than shownSize(); safe off the GUI
     // thread. The picture comes in the format a pixmap keeps, so that making the pixmap copies
-    // nothing. A PNG file's bytes are handed back in fileBytes, to be saved as they are; else
-    // it is emptied.
+    // nothing. The file's bytes are handed back in fileBytes: a PNG's, to be saved as they are,
+    // and another format's where they take less memory than the picture, to decode it again
+    // from; else it is emptied.
     static QImage readImageFile(const QString &path, QByteArray *fileBytes,
                                 const QSize &most = QSize());
     // What readImageFileLater() read: the picture, null when the file is no picture that can be
@@ -80,9 +81,10 @@ public:
     // The picture of a file or device decoded no larger than shownSize() of its size within
     // most; a null picture when it does not decode.
     static QImage readScaled(QIODevice *device, const QSize &most = QSize());
-    // The image of a file read by readImageFile: the picture, its path and the file's bytes,
-    // which a record then stores as they are instead of encoding the picture, so a PNG shown
-    // smaller than its file is still saved whole.
+    // The image of a file read by readImageFile: the picture, its path and the file's bytes.
+    // A record stores a PNG's bytes as they are instead of encoding the picture, so a PNG shown
+    // smaller than its file is still saved whole; another format's let the picture be given
+    // back and decoded again, and a record stores the PNG of what the page shows.
     void setImageFromFile(const QString &path, QImage image, const QByteArray &fileBytes);
 
     // No gradient, with every field set: QGradient() leaves its spread, coordinate mode and
@@ -102,6 +104,11 @@ public:
     // Gives back the decoded image when the bytes it came from are kept, so that it decodes
     // again exactly as it was; whether it did. A small copy of it stays to stand in.
     bool releasePixmap();
+    // Whether the decoded image is the one its kept bytes decode to.
+    bool isDecodedFromPacked() const
+    {
+        return !m_packedImage.isEmpty() && !m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey;
+    }
     // Whether the image is given back, to be decoded again from packedBytes() at packedSize().
     bool isReleased() const { return m_released; }
     QByteArray packedBytes() const { return m_packedImage; }
@@ -124,12 +131,18 @@ private:
     static QImage readAtSize(QImageReader &reader, const QSize &shown);
     // Records the bytes the pixmap was decoded from, at its size, or forgets them when empty.
     void setPacked(const QByteArray &bytes);
+    // The picture decoded again from the packed bytes at the size it had; null when they no
+    // longer decode.
+    QImage decodePacked() const;
 
     mutable QPixmap m_pixmap;
     // The record's image bytes and the pixmap they were decoded into: while the pixmap is
     // that one, a save writes the bytes again instead of encoding the pixmap anew.
     QByteArray m_packedImage;
     mutable qint64 m_packedKey = 0;
+    // Whether the packed bytes are a PNG, which a record stores as they are; those of another
+    // format only decode the picture again, and a record holds the PNG of its pixels.
+    bool m_packedIsRecord = false;
     // The size the bytes were decoded at, and whether the pixels are given back for now.
     QSize m_packedSize;
     mutable bool m_released = false;

@@ -16,6 +16,7 @@
 #include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
+#include "model/picturecache.h"
 #include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -33,6 +34,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPrintDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -56,6 +58,8 @@ private slots:
     void hugeBrowsedPictureIsDecodedAtTheSizeTheBoardShows();
     void lateBrowsedPictureIsDropped_data();
     void lateBrowsedPictureIsDropped();
+    void photoBackgroundsAreGivenBackOnPagesLeft_data();
+    void photoBackgroundsAreGivenBackOnPagesLeft();
     void alignLeftFromTheContextMenu();
     void circleMenuOffersItsEntriesAndDeletes();
     void shapeRowSpellsParallelogram();
@@ -434,6 +438,73 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     QVERIFY(!page->background().hasPixmap());
     QVERIFY(!next->background().hasPixmap());
     QCOMPARE(page->objects().size(), objects + (onBoard ? 2 : 0));
+}
+
+// A photo made a page's background keeps its file's bytes, a fraction of its pixels: on a page
+// the teacher left, the pixels are given back when pictures need the room, and the page shows
+// them again on its return. What a save writes of it does not change.
+void TestMainWindowClassicRows::photoBackgroundsAreGivenBackOnPagesLeft_data()
+{
+    QTest::addColumn<bool>("onBoard");
+    QTest::newRow("browsed") << false;
+    QTest::newRow("set on the board") << true;
+}
+
+void TestMainWindowClassicRows::photoBackgroundsAreGivenBackOnPagesLeft()
+{
+    QFETCH(bool, onBoard);
+    QTemporaryDir folder;
+    const QList<QColor> colours{QColor(200, 40, 40), QColor(40, 40, 200)};
+    QStringList photos;
+    for (const QColor &colour : colours) {
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        photo.fill(colour);
+        photos << folder.filePath(QStringLiteral("photo-%1.jpg").arg(photos.size()));
+        QVERIFY(photo.save(photos.last(), "JPEG", 90));
+    }
+    PictureCache *cache = PictureCache::instance();
+    const qint64 budget = cache->budget();
+    const auto restore = qScopeGuard([cache, budget]() { cache->setBudget(budget); });
+    BDocument *document = m_window->documents()->document();
+    document->addPage(QString(), QString());
+    m_window->previousPage();
+    BPage *first = document->currentPage();
+    QVERIFY(pickBackground(photos.at(0), onBoard));
+    QTRY_COMPARE_WITH_TIMEOUT(first->background().pixmapPath, photos.at(0), kConditionDeadlineMs);
+    const QSize decoded = first->background().decodedSize();
+    QVERIFY(!decoded.isEmpty());
+    const QString key = QStringLiteral("backgroundPixmap");
+    const QString record = first->background().toProperties().value(key);
+    // Room for about one picture: the next page's photo takes it.
+    cache->setBudget(qint64(decoded.width()) * decoded.height() * 4);
+
+    m_window->nextPage();
+    BPage *second = document->currentPage();
+    QVERIFY(second != first);
+    QVERIFY(pickBackground(photos.at(1), onBoard));
+    QTRY_COMPARE_WITH_TIMEOUT(second->background().pixmapPath, photos.at(1), kConditionDeadlineMs);
+    QTRY_VERIFY(first->background().isReleased());
+    QCOMPARE(first->background().decodedBytes(), qint64(0));
+    QCOMPARE(first->background().toProperties().value(key), record);
+
+    m_window->previousPage();
+    QTRY_COMPARE(document->currentPage(), first);
+    // Decoded on a worker no larger than the screen, and drawn at the picture's size.
+    QTRY_VERIFY_WITH_TIMEOUT(!first->background().isReleased() && !first->isDecodingBackground(),
+                             kConditionDeadlineMs);
+    GraphicsView *board = ViewController::getInstance()->view();
+    const QPixmap shown = board->pageBackground().pixmap();
+    const QSize screen = LimitedImageReader::screenSize(decoded);
+    QVERIFY2(shown.size() == screen,
+             qPrintable(QStringLiteral("%1 x %2").arg(shown.width()).arg(shown.height())));
+    QCOMPARE(qRound(shown.width() / shown.devicePixelRatioF()), decoded.width());
+    const QImage pixels = shown.toImage();
+    const QColor centre = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+    QVERIFY2(qAbs(centre.red() - colours.at(0).red()) < 8
+                     && qAbs(centre.blue() - colours.at(0).blue()) < 8,
+             qPrintable(centre.name()));
+    QVERIFY(!first->background().isReleased());
+    QCOMPARE(first->background().toProperties().value(key), record);
 }
 
 void TestMainWindowClassicRows::alignLeftFromTheContextMenu()

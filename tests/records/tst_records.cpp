@@ -65,6 +65,8 @@ private slots:
     void imageAndPathTogether();
     void unchangedImageKeepsItsBytes();
     void releasedImageDecodesAgain();
+    void otherFormatsGiveBackTheirPixels_data();
+    void otherFormatsGiveBackTheirPixels();
     void imageFromFile_data();
     void imageFromFile();
     void fillModeIsNotClamped_data();
@@ -473,6 +475,66 @@ void TestRecords::releasedImageDecodesAgain()
     embedded.setPixmap(edited);
     QVERIFY(!embedded.releasePixmap());
     QCOMPARE(pixels(embedded.pixmap()).pixelColor(1, 1), QColor(Qt::green));
+}
+
+// A photo's file takes a fraction of its pixels' memory: kept, the picture is given back and
+// decoded again from it, while the record stays the PNG of the pixels the page showed. A file
+// larger than the picture shown of it is not kept, and the pixels stay.
+void TestRecords::otherFormatsGiveBackTheirPixels_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("shownWithin");
+    QTest::addColumn<bool>("givesBack");
+    QTest::newRow("jpeg") << QByteArray("JPEG") << QSize() << true;
+    QTest::newRow("jpeg shown smaller") << QByteArray("JPEG") << QSize(320, 240) << true;
+    QTest::newRow("bmp") << QByteArray("BMP") << QSize() << true;
+    QTest::newRow("jpeg larger than shown") << QByteArray("JPEG") << QSize(24, 16) << false;
+}
+
+void TestRecords::otherFormatsGiveBackTheirPixels()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, shownWithin);
+    QFETCH(bool, givesBack);
+    // Noise in the corner keeps a lossy file from shrinking below the smallest picture.
+    QImage image(640, 480, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int noise = (x < 320 && y < 240) ? int((x * 7919u + y * 104729u) % 97) : 0;
+            image.setPixelColor(x, y, QColor((x + noise) % 256, (y + 2 * noise) % 256, 90));
+        }
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("photo.") + format.toLower());
+    QVERIFY(image.save(path, format.constData(), 100));
+    QByteArray bytes;
+    QImage shown = PageBackground::readImageFile(path, &bytes, shownWithin);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(bytes.isEmpty(), !givesBack);
+    PageBackground background;
+    background.setImageFromFile(path, std::move(shown), bytes);
+    const QImage before = pixels(background.pixmap());
+    const BProperties saved = background.toProperties();
+    const QString key = QStringLiteral("backgroundPixmap");
+    QVERIFY(saved.value(key).startsWith(QStringLiteral("iVBORw0KGgo"))); // PNG, whatever the file
+
+    QCOMPARE(background.releasePixmap(), givesBack);
+    QCOMPARE(background.decodedBytes() == 0, givesBack);
+    QVERIFY(background.hasPixmap());
+    QCOMPARE(background.toProperties(), saved);
+    QCOMPARE(background.decodedBytes() == 0, givesBack);
+    if (givesBack) {
+        // Decoded on a worker no larger than a screen shows it, and given back again: the
+        // record is still what the page first showed.
+        QVERIFY(background.adoptDecoded(before.scaled(before.size() / 2)));
+        QCOMPARE(background.toProperties(), saved);
+        QVERIFY(background.releasePixmap());
+    }
+    QCOMPARE(pixels(background.pixmap()), before);
+    QCOMPARE(background.toProperties(), saved);
+    PageBackground read;
+    read.fromProperties(BProperties{{key, saved.value(key)}});
+    QCOMPARE(pixels(read.pixmap()), before);
 }
 
 void TestRecords::imageFromFile_data()

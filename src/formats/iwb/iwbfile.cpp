@@ -1,7 +1,6 @@
 #include "iwbfile.h"
 
 #include "base/documentbudget.h"
-#include "base/limitedimagereader.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/svgcodec.h"
 #include "formats/svg/svgnumbers.h"
@@ -24,7 +23,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -736,11 +734,12 @@ void IwbFile::applyBackground(const Background &background, BPage *page)
     if (background.color.isValid())
         pageBackground.color = background.color;
     if (!background.picture.isEmpty()) {
-        QImageReader reader(background.picture);
-        const QImage picture = LimitedImageReader::read(reader);
+        // Read with its file's bytes, the picture can be given back while its page is not
+        // shown and decoded again from them.
+        QByteArray fileBytes;
+        QImage picture = PageBackground::readImageFile(background.picture, &fileBytes);
         if (!picture.isNull()) {
-            pageBackground.setPixmap(QPixmap::fromImage(picture));
-            pageBackground.pixmapPath = background.picture;
+            pageBackground.setImageFromFile(background.picture, std::move(picture), fileBytes);
             pageBackground.fillMode = fillModeOf(background.posture);
         } else {
             qWarning("IwbFile: background picture %s cannot be read",

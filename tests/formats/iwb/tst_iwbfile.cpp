@@ -1,15 +1,18 @@
 // The IWB format: what a save puts into the package and its content document, and what a load
 // of such a file (ours or another program's) gives back.
+#include "base/documentbudget.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/iwb/iwbfixture.h"
 #include "model/bgroup.h"
 #include "model/boardviewaccess.h"
+#include "model/bpage.h"
 #include "model/btext.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/zip/externaltool.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -30,6 +33,7 @@ private slots:
     void onePictureMakesContentAndPictureEntries();
     void backgroundPicturePosture_data();
     void backgroundPicturePosture();
+    void photoBackgroundGivesBackItsPixels();
     void documentWithoutPagesHasAnEmptyPageSet();
     void filesOfOneNameKeepApartAndSharedFilesAreStoredOnce();
     void picturesInsideGroupsArePacked();
@@ -248,6 +252,55 @@ void TestIwbFile::backgroundPicturePosture()
     QCOMPARE(int(read.fillMode), expected);
     QVERIFY(read.pixmapPath.startsWith(loaded->mediaFolder()));
     QVERIFY(loaded->page(1)->background().pixmap().isNull());
+}
+
+// A photo as the first page's background is read with its file's bytes: its pixels, taken from
+// the lesson's budget as it opens, go back to it when the page gives them back.
+void TestIwbFile::photoBackgroundGivesBackItsPixels()
+{
+    BDocument document(BDocument::BoardDocument);
+    PageBackground background = document.currentPage()->background();
+    QImage tile(8, 8, QImage::Format_RGB32);
+    tile.fill(Qt::magenta);
+    background.setPixmap(QPixmap::fromImage(tile));
+    document.currentPage()->setBackground(background);
+    const QString saved = path(QStringLiteral("saved.iwb"));
+    QVERIFY(save(&document, saved));
+    // The same lesson with a photo in place of the picture, as a camera writes it.
+    QByteArray content = entryData(saved, QStringLiteral("content.xml"));
+    QVERIFY(content.contains("background-image.png"));
+    content.replace("background-image.png", "photo.jpg");
+    QImage photo(640, 480, QImage::Format_RGB32);
+    photo.fill(QColor(30, 140, 60));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(photo.save(&buffer, "JPEG", 90));
+    const QString package = path(QStringLiteral("photo.iwb"));
+    QVERIFY(writePackage(package, {{QStringLiteral("content.xml"), content},
+                                   {QStringLiteral("photo.jpg"), jpeg}}));
+
+    const qint64 heldBefore = DocumentBudget::pixelsHeldByAll();
+    int errors = -1;
+    auto loaded = load(package, &errors);
+    QCOMPARE(errors, 0);
+    BPage *first = loaded->page(0);
+    QCOMPARE(first->background().decodedSize(), photo.size());
+    const qint64 pixels = qint64(photo.width()) * photo.height();
+    QCOMPARE(first->backgroundReservedPixels(), pixels);
+    QCOMPARE(DocumentBudget::pixelsHeldByAll() - heldBefore, pixels);
+    const QString record
+            = first->background().toProperties().value(QStringLiteral("backgroundPixmap"));
+
+    first->releaseDecodedBackground();
+    QVERIFY(first->background().isReleased());
+    QCOMPARE(first->backgroundReservedPixels(), qint64(0));
+    QCOMPARE(DocumentBudget::pixelsHeldByAll(), heldBefore);
+    // Saved, it is still the picture the page showed.
+    QCOMPARE(first->background().toProperties().value(QStringLiteral("backgroundPixmap")), record);
+    const QImage again = first->decodedBackground().pixmap().toImage();
+    QCOMPARE(again.size(), photo.size());
+    QCOMPARE(again.pixelColor(320, 240).green() / 8, 140 / 8);
 }
 
 void TestIwbFile::documentWithoutPagesHasAnEmptyPageSet()
