@@ -2,6 +2,7 @@
 // objects with the attributes SMART adds (links, locks, animations, instruments).
 #include "smartfile.h"
 
+#include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "formats/svg/applytextstyles.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLineF>
 #include <QPainter>
 #include <QRegularExpression>
@@ -493,6 +495,70 @@ struct PatternImage
     double height;
     QString reference;
 };
+
+// The pixels a page's background takes of the lesson's budget while its tiles and canvas are
+// painted; all but those of the picture the page keeps go back when the background is read.
+class BackgroundPixels
+{
+public:
+    BackgroundPixels()
+        : m_budget(DocumentBudget::current())
+    {
+    }
+    ~BackgroundPixels()
+    {
+        if (m_budget && m_lent > 0)
+            m_budget->releasePixels(m_lent);
+    }
+    BackgroundPixels(const BackgroundPixels &) = delete;
+    BackgroundPixels &operator=(const BackgroundPixels &) = delete;
+
+    // False, with the picture left out, when the budget has no room for a picture of the size.
+    bool take(double width, double height)
+    {
+        if (!m_budget)
+            return true;
+        const qint64 pixels = qint64(width) * qint64(height);
+        if (!m_budget->reservePixels(pixels)) {
+            m_budget->noteLeftOut(DocumentBudget::Pictures);
+            return false;
+        }
+        m_lent += pixels;
+        return true;
+    }
+    // A pattern's picture, decoded with its pixels reserved, once painted into its tile.
+    void painted(const QImage &picture)
+    {
+        if (m_budget)
+            m_budget->releasePixels(qint64(picture.width()) * picture.height());
+    }
+    // The picture the page keeps: the page holds its pixels from now on.
+    void kept(const QImage &picture)
+    {
+        if (m_budget)
+            m_lent -= qint64(picture.width()) * picture.height();
+    }
+
+private:
+    DocumentBudget *m_budget;
+    qint64 m_lent = 0;
+};
+
+// The background picture as PNG bytes, kept beside it: the page can give the pixels back while
+// it is not shown and decode them again, and a save writes the bytes as they are.
+QByteArray backgroundBytes(const QImage &picture)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // Written while the lesson opens: Qt's PNG writer turns a quality of 80 into zlib's fastest
+    // level, half the default's time for a photo at a third more bytes.
+    writer.setQuality(80);
+    if (!writer.write(picture))
+        bytes.clear();
+    return bytes;
+}
 } // namespace
 
 void SmartFile::applyHatchPattern(PageBackground &background, const QString &foreground,
@@ -522,6 +588,9 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
 {
     SvgCodec codec(new SmartIriResolver(this));
     PageBackground background;
+    BackgroundPixels pixels;
+    // The tile or the canvas that becomes the page's picture.
+    QImage kept;
     QImage canvas;
     bool canvasUsed = false;
     bool canvasRefused = false;
@@ -558,6 +627,11 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                 qWarning("SmartFile: page %s: pattern %s of %g x %g is left out",
                          qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
                          tileSize.height());
+            } else if (!pixels.take(std::floor(tileSize.width()), std::floor(tileSize.height()))) {
+                qWarning("SmartFile: page %s: pattern %s of %g x %g is left out, the lesson's "
+                         "pictures took their share",
+                         qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
+                         tileSize.height());
             } else {
                 QImage tile(int(tileSize.width()), int(tileSize.height()),
                             QImage::Format_ARGB32_Premultiplied);
@@ -573,6 +647,7 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                                       picture.scaled(int(image.width), int(image.height),
                                                      Qt::IgnoreAspectRatio,
                                                      Qt::FastTransformation));
+                    pixels.painted(picture);
                 }
                 painter.end();
                 patternPixels += double(tile.width()) * tile.height();
@@ -630,7 +705,8 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                 if (!patternPictures.contains(id))
                     continue;
                 if (canvas.isNull() && !canvasRefused) {
-                    if (allocatable(m_pageCanvas.width(), m_pageCanvas.height())) {
+                    if (allocatable(m_pageCanvas.width(), m_pageCanvas.height())
+                        && pixels.take(m_pageCanvas.width(), m_pageCanvas.height())) {
                         canvas = QImage(m_pageCanvas.toSize(), QImage::Format_ARGB32_Premultiplied);
                         canvas.fill(Qt::transparent);
                     } else {
@@ -662,7 +738,7 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
             if (QGradient *gradient = codec.gradientById(id))
                 background.gradient = *gradient;
             else if (patternPictures.contains(id))
-                background.setPixmap(QPixmap::fromImage(patternPictures.value(id)));
+                kept = patternPictures.value(id);
             else
                 qDebug().noquote() << "Warning: background pattern not found.for id:" << id;
         } else {
@@ -673,7 +749,13 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
         return;
     if (canvasUsed) {
         background.fillMode = PageBackground::UNTRANSFORMED;
-        background.setPixmap(QPixmap::fromImage(canvas));
+        kept = canvas;
+    }
+    if (!kept.isNull()) {
+        const QByteArray bytes = backgroundBytes(kept);
+        background.setImageFromFile(QString(), kept, bytes);
+        // Held by the page only when it can give them back; else they stay the lesson's.
+        pixels.kept(kept);
     }
     page->setBackground(background);
 }

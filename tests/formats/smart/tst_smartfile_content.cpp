@@ -1,5 +1,6 @@
 // SMART Notebook page backgrounds, fancy pen strokes and tables: what a page of each kind reads
 // into, what a save writes for them, and that a whole lesson comes back from its own package.
+#include "base/documentbudget.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
@@ -12,6 +13,7 @@
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
+#include "model/picturecache.h"
 #include "model/texturestamp.h"
 #include "objects/table.h"
 #include "objects/tablecell.h"
@@ -99,6 +101,8 @@ private slots:
     void backgroundsAreRead();
     void hugeCanvasIsLeftOut_data();
     void hugeCanvasIsLeftOut();
+    void pictureBackgroundsOfALessonKeepToItsBudget_data();
+    void pictureBackgroundsOfALessonKeepToItsBudget();
     void backgroundsAreWritten_data();
     void backgroundsAreWritten();
     void pagesKeepTheirOwnBackgroundPictures();
@@ -256,6 +260,92 @@ void TestSmartFileContent::hugeCanvasIsLeftOut()
     QVERIFY(log.contains(QStringLiteral("background is left out")));
     // The page is read on.
     QCOMPARE(document->page(0)->objectList().size(), 1);
+}
+
+// A page's picture fill is painted on a canvas of the page's size. The canvases and the pictures
+// painted on them take from the lesson's budget while it opens and give back what no page keeps,
+// so thirty pages of photos each keep theirs, while canvases larger than the budget are left out
+// with a note rather than taking gigabytes.
+void TestSmartFileContent::pictureBackgroundsOfALessonKeepToItsBudget_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QSize>("canvas");
+    QTest::addColumn<bool>("allKept");
+    QTest::newRow("thirty photos") << 30 << QSize(1200, 900) << true;
+    QTest::newRow("canvases past the budget") << 6 << QSize(8000, 8000) << false;
+}
+
+void TestSmartFileContent::pictureBackgroundsOfALessonKeepToItsBudget()
+{
+    QFETCH(int, pages);
+    QFETCH(QSize, canvas);
+    QFETCH(bool, allKept);
+    QStringList names;
+    QList<QPair<QString, QByteArray>> entries;
+    const auto colourOf = [](int page) { return QColor::fromHsv((page * 37) % 360, 200, 200); };
+    for (int page = 0; page < pages; ++page) {
+        names << QStringLiteral("page%1.svg").arg(page);
+        const QString fill
+                = QStringLiteral("<defs><pattern id=\"p\" x=\"0\" y=\"0\"><image x=\"0\" "
+                                 "y=\"0\" width=\"1200\" height=\"900\" xlink:href=\"%1\"/>"
+                                 "</pattern></defs><rect x=\"0\" y=\"0\" width=\"100%%\" "
+                                 "height=\"100%%\" fill=\"url(#p)\"/>")
+                          .arg(pngData(colourOf(page), QSize(1200, 900)));
+        const QString size = QStringLiteral("width=\"%1\" height=\"%2\"")
+                                     .arg(canvas.width())
+                                     .arg(canvas.height());
+        entries.append({names.last(), backgroundPage(fill, size)});
+    }
+    entries.prepend(
+            {QStringLiteral("imsmanifest.xml"), manifest({{QStringLiteral("Group"), names}})});
+    const QString file = path(QStringLiteral("photos.notebook"));
+    QVERIFY(writePackage(file, entries));
+
+    const qint64 heldBefore = DocumentBudget::pixelsHeldByAll();
+    LogCapture log;
+    const auto document = load(file);
+    QCOMPARE(document->pageCount(), pages);
+    // A page shown as the lesson opened may be decoding its picture again on a worker.
+    const auto decoding = [&document]() {
+        for (BPage *page : document->pages()) {
+            if (page->isDecodingBackground())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(!decoding());
+    const auto pagesHold = [&document]() {
+        qint64 pixels = 0;
+        for (BPage *page : document->pages())
+            pixels += page->backgroundReservedPixels();
+        return pixels;
+    };
+    // What the lesson holds is what its pages hold, once a decode they dropped gave its share
+    // back.
+    QTRY_COMPARE(DocumentBudget::pixelsHeldByAll() - heldBefore, pagesHold());
+    const qint64 held = DocumentBudget::pixelsHeldByAll() - heldBefore;
+    QVERIFY2(held <= DocumentBudget::lessonBounds().picturePixels,
+             qPrintable(QString::number(held)));
+    int kept = 0;
+    for (int index = 0; index < pages; ++index) {
+        BPage *page = document->page(index);
+        const QImage picture = page->decodedBackground().pixmap().toImage();
+        if (picture.isNull())
+            continue;
+        ++kept;
+        QCOMPARE(picture.size(), canvas);
+        QCOMPARE(picture.pixel(600, 450), colourOf(index).rgba());
+        page->releaseDecodedBackground();
+        QVERIFY(page->background().isReleased());
+    }
+    // Given back, the pictures return all of it.
+    QCOMPARE(DocumentBudget::pixelsHeldByAll(), heldBefore);
+    if (allKept) {
+        QCOMPARE(kept, pages);
+    } else {
+        QVERIFY(kept < pages);
+        QVERIFY(log.contains(QStringLiteral("background is left out")));
+    }
 }
 
 void TestSmartFileContent::backgroundsAreWritten_data()
