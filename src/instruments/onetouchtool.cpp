@@ -190,6 +190,14 @@ int OneTouchTool::preferredItemSize() const
                    : int(settings->uiScale * kDefaultItemSize);
 }
 
+int OneTouchTool::itemSizeWithin(int least) const
+{
+    int side = preferredItemSize();
+    while (side > kSmallestItem && outerSizeFor(side) > least)
+        --side;
+    return side;
+}
+
 int OneTouchTool::outerSizeFor(int side) const
 {
     const int n = qMax(1, m_items.size());
@@ -318,14 +326,16 @@ int OneTouchTool::preferredOuterSize() const
     return outerSizeFor(qMax(kSmallestItem, preferredItemSize()));
 }
 
+int OneTouchTool::outerSizeWithin(const QRect &room) const
+{
+    return outerSizeFor(itemSizeWithin(qMin(room.width(), room.height())));
+}
+
 void OneTouchTool::showInside(const QRect &room)
 {
     if (room.isValid() && isHidden()) {
         // The teacher's own size where it fits; smaller, not cut or over the bar, where not.
-        const int least = qMin(room.width(), room.height());
-        int side = preferredItemSize();
-        while (side > kSmallestItem && outerSizeFor(side) > least)
-            --side;
+        const int side = itemSizeWithin(qMin(room.width(), room.height()));
         if (side != m_itemSize) {
             m_itemSize = side;
             updateSize(true, true);

@@ -67,6 +67,9 @@ public:
     // The side of the palette at its smallest tool buttons, and at the teacher's own.
     int smallestOuterSize() const;
     int preferredOuterSize() const;
+    // The side showInside gives the palette in that room: the teacher's own where it fits,
+    // else the largest that fits, as far as its buttons shrink.
+    int outerSizeWithin(const QRect &room) const;
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -106,6 +109,8 @@ private:
     int outerSizeFor(int side) const;
     // The tool buttons' side the teacher chose (or the scale's), before any room bounds it.
     int preferredItemSize() const;
+    // The tool buttons' side in a palette no wider than least pixels, as far as they shrink.
+    int itemSizeWithin(int least) const;
     void updateAnimations();
     void setCentreButtonsVisible(bool visible);
 

@@ -164,8 +164,10 @@ void TestMainWindowFloatingPalette::paletteLeavesTheBarAndItsRowsFree()
         bar->moreDialog()->hideWidget();
         QTRY_VERIFY(!bar->moreDialog()->isVisible());
     }
+    // The Line column runs as deep as the board lets it; the palette may stand beside it.
     const QList<QPair<QString, ClassicMenu::Panel>> rows
             = {{QStringLiteral("Pens"), ClassicMenu::PensPanel},
+               {QStringLiteral("Line"), ClassicMenu::LinePanel},
                {QStringLiteral("Shape"), ClassicMenu::ShapePanel},
                {QStringLiteral("Others"), ClassicMenu::OthersPanel}};
     for (const auto &entry : rows) {

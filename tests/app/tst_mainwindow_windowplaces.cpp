@@ -170,9 +170,9 @@ void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, Expected expe
 
     // The classic bar's More row, when open, is part of the bar's strip.
     QRect covered = globalRect(bar());
-    if (ClassicMenu *classic = m_window->classicBar();
-        classic && classic->isVisible() && classic->moreDialog()
-        && classic->moreDialog()->isVisible())
+    if (ClassicMenu *classic = m_window->classicBar(); classic && classic->isVisible()
+                                                       && classic->moreDialog()
+                                                       && classic->moreDialog()->isVisible())
         covered |= globalRect(classic->moreDialog());
     QRect free = screen;
     if (covered.center().y() > screen.center().y())
@@ -210,8 +210,12 @@ void TestMainWindowWindowPlaces::verifyPlace(const QWidget *shown, Expected expe
                  qPrintable(text(placed) + QStringLiteral(" not along the top of ") + text(free)));
     }
     if (expected == BelowTheRows) {
-        QVERIFY2(qAbs(placed.center().x() - window.center().x()) <= handleWidth / 2 + 4
-                         && free.contains(placed),
+        // It steps aside from the middle, beside the Line column, only to show larger there
+        // than at its smallest.
+        const auto *palette = qobject_cast<const OneTouchTool *>(shown);
+        const bool aside = qAbs(placed.center().x() - window.center().x()) > handleWidth / 2 + 4;
+        QVERIFY2(free.contains(placed)
+                         && (!aside || (palette && placed.width() > palette->smallestOuterSize())),
                  qPrintable(text(placed) + QStringLiteral(" not across the middle of ")
                             + text(free)));
     }
@@ -410,9 +414,30 @@ void TestMainWindowWindowPlaces::windowsOpenOverTheFreeBoard()
         QTRY_VERIFY(!custom->isAnimationRunning());
     // The classic floating palette keeps the rows the bar opens below it free as well; its
     // own test checks those rows.
-    verifyPlace(shown, window == QLatin1String("inkform palette")  ? AlongTheTop
+    verifyPlace(shown, window == QLatin1String("inkform palette") ? AlongTheTop
                        : window == QLatin1String("floating menu") ? BelowTheRows
                                                                   : Centred);
+    // Above its smallest it had the room it needs off the rows: the Line column, from the bar
+    // or from the More row, opens clear of it.
+    const auto *palette = qobject_cast<const OneTouchTool *>(shown);
+    if (window == QLatin1String("floating menu") && palette
+        && palette->width() > palette->smallestOuterSize()) {
+        ClassicMenu *classic = m_window->classicBar();
+        CustomWidget *line = classic->item(QStringLiteral("Line"));
+        QVERIFY(line);
+        if (!line->isVisible()) {
+            MainWindowRig::clickThroughWindow(classic->item(QStringLiteral("More...")));
+            QTRY_VERIFY(line->isVisible());
+            ClassicBarRig::revealInMoreRow(classic, line);
+        }
+        MainWindowRig::clickThroughWindow(line);
+        CustomWidget *column = classic->panel(ClassicMenu::LinePanel);
+        QTRY_VERIFY(column->isVisible() && !column->isAnimationRunning());
+        QVERIFY(palette->isVisible());
+        QVERIFY2(!globalRect(palette).intersects(globalRect(column)),
+                 qPrintable(text(globalRect(palette)) + QStringLiteral(" over the Line column ")
+                            + text(globalRect(column))));
+    }
 }
 
 // "From" after "To" in the PDF import: the message about it stands clear of the range, its

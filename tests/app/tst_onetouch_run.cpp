@@ -82,12 +82,16 @@ private:
         // The tools drawn in black ink, inside the palette.
         QList<QPoint> darkTools;
         QSize paletteSize;
-        // Its side at the teacher's own tool size.
+        // Its side at the teacher's own tool size, and at its smallest.
         int wholeSize = 0;
+        int smallestSize = 0;
         int itemSize = 0;
         // The More item, and the row it opens.
         QPoint more;
         QRect moreRow;
+        // The Line item where the More row holds it, and the column it opens there.
+        QPoint lineItem;
+        QRect lineColumn;
     };
     void measureClassic(const QSize &screen, double scale, ClassicPlaces *places);
 
@@ -101,6 +105,8 @@ void TestOneTouchRun::initTestCase()
     if (!missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
+    // The bars are measured here with the program's own captions, which set what fits on them.
+    QVERIFY(VirtualScreen::useProgramFont());
     // The palette is translucent; a compositor blends it as on a classroom desktop.
     const QString picom = QStandardPaths::findExecutable(QStringLiteral("picom"));
     if (!picom.isEmpty()) {
@@ -204,11 +210,22 @@ void TestOneTouchRun::measureClassic(const QSize &screen, double scale, ClassicP
     QTRY_VERIFY(palette->isVisible() && palette->newPageButton()->isVisible());
     places->paletteSize = palette->size();
     places->wholeSize = palette->preferredOuterSize();
+    places->smallestSize = palette->smallestOuterSize();
     places->itemSize = palette->itemSize();
     if (places->moreRow.isNull() && more->isVisible()) {
         QTest::mouseClick(more, Qt::LeftButton, {}, more->rect().center());
         QTRY_VERIFY(row->isVisible());
         places->moreRow = QRect(row->mapTo(&window, QPoint()), row->size());
+    }
+    CustomWidget *line = bar->item(QStringLiteral("Line"));
+    QVERIFY(line);
+    if (row->isVisible() && row->isAncestorOf(line) && line->isVisible()) {
+        places->lineItem = centre(line);
+        QTest::mouseClick(line, Qt::LeftButton, {}, line->rect().center());
+        CustomWidget *column = bar->panel(ClassicMenu::LinePanel);
+        QTRY_VERIFY(column->isVisible() && !column->isAnimationRunning());
+        places->lineColumn = QRect(column->mapTo(&window, QPoint()), column->size());
+        column->hideWidget();
     }
     // The tools drawn in black ink, whose dark pictures need a light ground; the coloured pens
     // read by their colours.
@@ -400,8 +417,9 @@ void TestOneTouchRun::classicFloatingMenuReadsOverTheBoard()
     }
 }
 
-// On a laptop's screen at a large scale the palette the Floating Menu opens leaves the More row
-// free, at the size it was measured here.
+// On a laptop's screen at a large scale the palette the Floating Menu opens keeps buttons of a
+// readable size, and leaves free the More row and the Line column opened from that row. This
+// process's screen is smaller than the laptop's, so the palette's size is the program's own.
 void TestOneTouchRun::classicFloatingMenuLeavesTheMoreRowFree()
 {
     const QSize size(1280, 800);
@@ -410,6 +428,7 @@ void TestOneTouchRun::classicFloatingMenuLeavesTheMoreRowFree()
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(!places.moreRow.isNull(), "no More row here");
+    QVERIFY2(!places.lineColumn.isNull(), "no Line item in the More row here");
     VirtualScreen screen;
     QVERIFY(screen.start(size.width(), size.height()));
     ProgramRun run;
@@ -423,25 +442,42 @@ void TestOneTouchRun::classicFloatingMenuLeavesTheMoreRowFree()
     // The row it opened from closed behind it; open, it stands beside the palette.
     if (places.floatingMenu.size() == 1)
         QVERIFY(screen.clickAndSettle(places.more));
-    const QImage shown = screen.grab();
+    const QImage withRow = screen.grab();
+    const bool columnShown = screen.clickAndSettle(places.lineItem);
+    const QImage withColumn = screen.grab();
     run.terminate();
     QVERIFY(run.waitForFinished());
-    QVERIFY2(geometry.contains(QStringLiteral("Geometry: %1x%2")
-                                       .arg(places.paletteSize.width())
-                                       .arg(places.paletteSize.height())),
-             qPrintable(geometry));
-    const QRect palette(at, places.paletteSize);
+    const QRegularExpressionMatch side
+            = QRegularExpression(QStringLiteral("Geometry: (\\d+)x(\\d+)")).match(geometry);
+    QVERIFY2(side.hasMatch(), qPrintable(geometry));
+    const QRect palette(at, QSize(side.captured(1).toInt(), side.captured(2).toInt()));
+    const auto where = [](const QRect &rect) {
+        return QStringLiteral("%1,%2 %3x%4")
+                .arg(rect.x())
+                .arg(rect.y())
+                .arg(rect.width())
+                .arg(rect.height());
+    };
+    QVERIFY2(palette.width() > places.smallestSize && palette.height() > places.smallestSize,
+             qPrintable(QStringLiteral("the palette at %1 at its smallest, %2 px")
+                                .arg(where(palette))
+                                .arg(places.smallestSize)));
+    QVERIFY2(QRect(QPoint(), size).contains(palette), qPrintable(where(palette)));
     if (palette.intersects(places.moreRow))
-        shown.save(QStringLiteral("onetouch-run-more-row.png"));
+        withRow.save(QStringLiteral("onetouch-run-more-row.png"));
     QVERIFY2(!palette.intersects(places.moreRow),
-             qPrintable(QStringLiteral("the palette at %1,%2 over the More row at %3,%4 %5x%6; "
-                                       "screen saved as onetouch-run-more-row.png")
-                                .arg(palette.x())
-                                .arg(palette.y())
-                                .arg(places.moreRow.x())
-                                .arg(places.moreRow.y())
-                                .arg(places.moreRow.width())
-                                .arg(places.moreRow.height())));
+             qPrintable(QStringLiteral("the palette at %1 over the More row at %2; screen saved "
+                                       "as onetouch-run-more-row.png")
+                                .arg(where(palette), where(places.moreRow))));
+    // The column opened where it was measured here, and beside the palette.
+    if (!columnShown || palette.intersects(places.lineColumn))
+        withColumn.save(QStringLiteral("onetouch-run-line-column.png"));
+    QVERIFY2(columnShown && withColumn.copy(places.lineColumn) != withRow.copy(places.lineColumn),
+             "the Line column did not open; screen saved as onetouch-run-line-column.png");
+    QVERIFY2(!palette.intersects(places.lineColumn),
+             qPrintable(QStringLiteral("the palette at %1 over the Line column at %2; screen "
+                                       "saved as onetouch-run-line-column.png")
+                                .arg(where(palette), where(places.lineColumn))));
 }
 
 TAVRIN_TEST_MAIN(TestOneTouchRun)

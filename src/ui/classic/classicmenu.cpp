@@ -367,7 +367,7 @@ QRect ClassicMenu::roomPastRows(QRect room, int deepest) const
     return room;
 }
 
-QRect ClassicMenu::paletteRoom() const
+QRect ClassicMenu::paletteRoom()
 {
     const WindowPlacement *placement = WindowPlacement::instance();
     const QRect free = placement ? placement->freeArea() : QRect();
@@ -375,31 +375,49 @@ QRect ClassicMenu::paletteRoom() const
         return free;
     const int rows = tallestRowHeight();
     CustomWidget *line = item(QStringLiteral("Line"));
-    QWidget *host = parentWidget();
-    // Where its item is out of sight, the line kinds' column is counted at its full length.
-    if (!line || !line->isVisible() || !host)
+    // Without a window to open in, the line kinds' column is counted at its full length.
+    if (!line || !parentWidget())
         return roomPastRows(free, qMax(rows, lineColumnSize(QWIDGETSIZE_MAX).height()));
     // The line kinds open in a narrow column as deep as the board lets them: the palette
-    // stands across the middle past the column, or beside it where only there it is whole.
-    const QSize lineSize = lineColumnSize(roomBeside(line));
-    const QRect column(host->mapToGlobal(getDialogPos(line, lineSize)), lineSize);
-    const QRect past = roomPastRows(free, qMax(rows, lineSize.height()));
+    // stands across the middle past the column, or beside it where it shows larger there (whole,
+    // or as large as the board lets it), so that a short board does not leave it unreadable.
+    const QRect column = lineColumnReach(line);
+    const QRect past = roomPastRows(free, qMax(rows, column.height()));
     QRect left = roomPastRows(free, rows);
     QRect right = left;
     left.setRight(qMin(left.right(), column.left() - 1 - kRowGap));
     right.setLeft(qMax(right.left(), column.right() + 1 + kRowGap));
-    const int wanted = OneTouchTool::instance()->preferredOuterSize();
-    const auto holdsWhole = [wanted](const QRect &room) {
-        return room.width() >= wanted && room.height() >= wanted;
-    };
+    const OneTouchTool *palette = OneTouchTool::instance();
     QRect best = past;
-    if (!holdsWhole(past)) {
-        for (const QRect &beside : {left, right}) {
-            if (holdsWhole(beside))
-                best = beside;
-        }
+    for (const QRect &beside : {right, left}) {
+        if (beside.isValid() && palette->outerSizeWithin(beside) > palette->outerSizeWithin(best))
+            best = beside;
     }
     return best;
+}
+
+QRect ClassicMenu::lineColumnReach(CustomWidget *line)
+{
+    QWidget *host = parentWidget();
+    const bool inMoreRow = m_items.indexOf(line) >= m_shownItemCount;
+    if (inMoreRow) {
+        // A hidden More row is laid out as it would open, so that the item has its place in
+        // it; an open one keeps the places it shows.
+        if (!m_moreDialog->isVisible())
+            layOutMoreRow(QRect(mapToParent(m_moreItem->pos()), m_moreItem->size()));
+        m_moreContent->layout()->activate();
+    }
+    const QSize size = lineColumnSize(roomBeside(line));
+    QRect column(getDialogPos(line, size), size);
+    if (inMoreRow) {
+        // The row scrolls when dragged: the item, and the column under it, may stand anywhere
+        // from where the row starts to where it has been dragged to its end.
+        const int centre = line->mapTo(host, line->rect().center()).x() - m_moreContent->x();
+        const int scroll = qMax(0, m_moreContent->width() - m_moreDialog->width());
+        column.setLeft(rowLeft(centre - scroll, size.width()));
+        column.setRight(rowLeft(centre, size.width()) + size.width() - 1);
+    }
+    return QRect(host->mapToGlobal(column.topLeft()), column.size());
 }
 
 void ClassicMenu::setResourceBankDialog(ResourceBankDialog *dialog)
@@ -659,12 +677,7 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, const QSize &row) const
     const auto toHost = [sender, host](const QPoint &point) {
         return host ? sender->mapTo(host, point) : sender->mapToGlobal(point);
     };
-    const QPoint centre = toHost(sender->rect().center());
-    int x = int(centre.x() - row.width() * 0.5);
-    if (x + row.width() > width())
-        x = width() - row.width();
-    if (x < 0)
-        x = 0;
+    const int x = rowLeft(toHost(sender->rect().center()).x(), row.width());
     int y;
     if (this->y() == 0) {
         y = toHost(QPoint(sender->width() - 1, sender->height() - 1)).y() + kRowGap;
@@ -672,6 +685,15 @@ QPoint ClassicMenu::getDialogPos(CustomWidget *sender, const QSize &row) const
         y = toHost(QPoint(sender->width() - 1, 0)).y() - row.height() - kRowGap;
     }
     return QPoint(x, y);
+}
+
+int ClassicMenu::rowLeft(int centre, int rowWidth) const
+{
+    // Centred on its item, though never past either end of the bar.
+    int x = int(centre - rowWidth * 0.5);
+    if (x + rowWidth > width())
+        x = width() - rowWidth;
+    return qMax(0, x);
 }
 
 int ClassicMenu::roomBeside(CustomWidget *item) const

@@ -73,7 +73,8 @@ public:
     int heightAtTop() const;
     // Where a palette opened from the bar stands on the free board (global coordinates): off
     // the bar and off the More row and the row opened from it, which stand beside the bar.
-    QRect paletteRoom() const;
+    // A hidden More row holding the Line item is laid out to know where its column opens.
+    QRect paletteRoom();
 
     // Bar items by name: the thirty entries, "More...", "Quellmark" and "Switch".
     CustomWidget *item(const QString &name) const;
@@ -151,6 +152,8 @@ private slots:
     CustomWidget *createWidget(const QString &name, const QString &iconPath);
     // Where a row of this size opens from the item, in the window.
     QPoint getDialogPos(CustomWidget *sender, const QSize &row) const;
+    // The left edge of a row that many pixels wide, opened from an item centred there.
+    int rowLeft(int centre, int rowWidth) const;
     // The height the board has beside the bar, past the item, for what the item opens.
     int roomBeside(CustomWidget *item) const;
     void dialogHidden(QPoint globalPos);
@@ -190,9 +193,15 @@ private:
     void placeLineItems(int room);
     // The size placeLineItems gives the line kinds' column beside room pixels of board.
     QSize lineColumnSize(int room) const;
+    // Where the line kinds' column opens from its item (global coordinates): from the More
+    // row, every place the row's scrolling can bring the item to.
+    QRect lineColumnReach(CustomWidget *line);
     // The free board past the More row and rows as deep as deepest, opened beside the bar.
     QRect roomPastRows(QRect room, int deepest) const;
     void initMoreDialog();
+    // Fills the More row with the items the bar has no room for and places it beside the More
+    // item (rect, in the window), without showing it.
+    void layOutMoreRow(const QRect &moreItem);
     void initToolParamMaps();
     void initPropertyPanel();
     // The property panel's captions in the language of the moment.

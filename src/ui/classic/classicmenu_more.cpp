@@ -48,6 +48,13 @@ void ClassicMenu::initMoreDialog()
 
 void ClassicMenu::showMoreActions(QRect rect)
 {
+    layOutMoreRow(rect);
+    m_moreDialog->showWidget(false, true);
+    m_moreDialog->update();
+}
+
+void ClassicMenu::layOutMoreRow(const QRect &moreItem)
+{
     // The bar may have changed width while it was hidden (the desktop mode): its split and the
     // row are both made for the width it has now.
     showMenuItems();
@@ -67,7 +74,7 @@ void ClassicMenu::showMoreActions(QRect rect)
     int w = int(rowWidth(held, kContentSpacing) - kContentSpacing);
     m_moreContent->setGeometry(0, 0, w, h);
 
-    int x = int(rect.center().x() - 0.5 * w);
+    int x = int(moreItem.center().x() - 0.5 * w);
     if (x + w > barWidth)
         x = barWidth - w;
     if (x < 0)
@@ -75,10 +82,8 @@ void ClassicMenu::showMoreActions(QRect rect)
     if (w > barWidth)
         w = barWidth;
     // A gap off the bar on either edge, whatever the scale makes of the row's height.
-    const int y = this->y() == 0 ? rect.bottom() + 5 : rect.top() - h - 5;
+    const int y = this->y() == 0 ? moreItem.bottom() + 5 : moreItem.top() - h - 5;
     m_moreDialog->setGeometry(x, y, w, h + 2);
-    m_moreDialog->showWidget(false, true);
-    m_moreDialog->update();
 }
 
 void ClassicMenu::moreDialogFocusOut(QPoint globalPos)
