@@ -169,7 +169,7 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
                                       ? seen.append(document()->currentPageIndex())
                                       : void(),
                               seen.size() >= 4),
-                             5000);
+                             kConditionDeadlineMs);
     QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     const int page = document()->currentPageIndex();
