@@ -204,6 +204,7 @@ void TestMainWindowKeyboard::iconFollowsTheFieldWhenResultsFill()
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
     QTest::keyClicks(field, QStringLiteral("hello"));
     QTRY_COMPARE(results->count(), 6);
+    // Gives a hide of the icon, which typing should not cause, its chance to come.
     QTest::qWait(100);
     const QRect filledRect(field->mapToGlobal(QPoint()), field->size());
     QVERIFY(keyboard->isKeyboardIconVisible());

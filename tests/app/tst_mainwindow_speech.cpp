@@ -69,7 +69,7 @@ public:
                         QStringLiteral("--load=module-native-protocol-unix socket=") + m_socket
                                 + QStringLiteral(" auth-anonymous=1"),
                         QStringLiteral("--load=module-null-sink sink_name=tavrin_null")});
-        if (!m_daemon.waitForStarted(10000))
+        if (!m_daemon.waitForStarted(kConditionDeadlineMs))
             return false;
         // The program and paplay both find the daemon through this variable.
         qputenv("PULSE_SERVER", ("unix:" + m_socket).toUtf8());
@@ -78,7 +78,7 @@ public:
                     return run(QStringLiteral("pactl"), {QStringLiteral("set-default-source"),
                                                          QStringLiteral("tavrin_null.monitor")});
                 },
-                10000);
+                kConditionDeadlineMs);
     }
     ~TestSoundServer()
     {

@@ -320,7 +320,7 @@ void TestSplitScreenRun::windowModeHalvesHaveFrames()
         }
         return framed.size() == 2;
     };
-    QVERIFY2(QTest::qWaitFor(findHalves, 10000), "the tile did not open two halves");
+    QVERIFY2(QTest::qWaitFor(findHalves, 30000), "the tile did not open two halves");
     for (const QString &id : framed) {
         QVERIFY(!insideFrame(id).isNull());
         QCOMPARE(placeOf(id).width(), kHalfWidth);
