@@ -134,6 +134,7 @@ void GraphicsView::scaleLayerTo(const QTransform &transform, qreal ratio)
     m_layerScaled = true;
     if (!m_refineTimer) {
         m_refineTimer = new QTimer(this);
+        m_refineTimer->setObjectName(QStringLiteral("refineTimer"));
         m_refineTimer->setSingleShot(true);
         connect(m_refineTimer, &QTimer::timeout, this, &GraphicsView::refineLayer);
     }

@@ -122,8 +122,8 @@ QString TestInkformRun::startWithPalette(ProgramRun &run)
                 },
                 &shot, QStringLiteral("inkform-run-panel-failure.png")))
         return QString();
-    // Its slide has settled once the button stands still.
-    QTest::qWait(300);
+    // Its slide has settled once the screen stands still.
+    m_screen.settle(QImage());
     m_screen.clickAndSettle(m_presentation);
     m_screen.click(m_tile);
     if (!ProgramRun::waitForText(log, QStringLiteral("Selecting tool: T_INKFORM_PIE_CHART")))
@@ -164,8 +164,8 @@ void TestInkformRun::barChartToolRefusesWrongLines()
                      },
                      &shot, QStringLiteral("inkform-run-panel-failure.png")),
              "the panel did not come out; screen saved as inkform-run-panel-failure.png");
-    // Its slide has settled once the button stands still.
-    QTest::qWait(300);
+    // Its slide has settled once the screen stands still.
+    m_screen.settle(QImage());
     m_screen.clickAndSettle(m_presentation);
     m_screen.click(m_tile);
     QVERIFY2(ProgramRun::waitForText(log, QStringLiteral("Selecting tool: T_INKFORM_PIE_CHART")),

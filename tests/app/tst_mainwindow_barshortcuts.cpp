@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleHints>
 #include <QUndoStack>
 
 #include <memory>
@@ -121,7 +120,7 @@ void TestMainWindowBarShortcuts::undoKeyAfterABarButton()
 
     pressBarButton(classic, button);
     // Whatever the press opened has finished moving in.
-    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
     QTRY_VERIFY(!QApplication::activePopupWidget());
     const int index = history()->index();
     QVERIFY(index > 0);

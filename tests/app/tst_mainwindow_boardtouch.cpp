@@ -115,7 +115,8 @@ BPath *TestMainWindowBoardTouch::selectedRectangle(const QPointF &centre)
     QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
     MainWindowRig::pressOnBoard(m_window.get(), centre - QPointF(0, 50));
     Selection *frame = ViewController::getInstance()->selection();
-    if (!QTest::qWaitFor([&] { return frame->selectedObjects() == BObjectList{rectangle}; }, kConditionDeadlineMs))
+    if (!QTest::qWaitFor([&] { return frame->selectedObjects() == BObjectList{rectangle}; },
+                         kConditionDeadlineMs))
         return nullptr;
     return rectangle;
 }
@@ -174,11 +175,10 @@ void TestMainWindowBoardTouch::twoFingersTurnAndScaleAsOneStep_data()
     QTest::addColumn<QVector<QVector<QPointF>>>("steps"); // offsets from the centre
     QTest::addColumn<double>("scale");
     QTest::addColumn<double>("turn");
-    QTest::newRow("spread from 50 to 100 px")
-            << QVector<QVector<QPointF>>{{{-25, 0}, {25, 0}},
-                                         {{-37.5, 0}, {37.5, 0}},
-                                         {{-50, 0}, {50, 0}}}
-            << 2.0 << 0.0;
+    QTest::newRow("spread from 50 to 100 px") << QVector<QVector<QPointF>>{{{-25, 0}, {25, 0}},
+                                                                           {{-37.5, 0}, {37.5, 0}},
+                                                                           {{-50, 0}, {50, 0}}}
+                                              << 2.0 << 0.0;
     QTest::newRow("line turned by 90 degrees")
             << QVector<QVector<QPointF>>{{{-30, 0}, {30, 0}},
                                          {{-21.2132, -21.2132}, {21.2132, 21.2132}},
@@ -253,8 +253,7 @@ void TestMainWindowBoardTouch::twoFingersThatCannotManipulateChangeNothing()
     QVERIFY(qIsFinite(after.m11()) && qIsFinite(after.m12()) && qIsFinite(after.dx()));
     QCOMPARE(after, original);
     QCOMPARE(document()->undoStack()->count(), steps0);
-    QCOMPARE(log.contains(QStringLiteral("Manipulate item: points outside of selection")),
-             outside);
+    QCOMPARE(log.contains(QStringLiteral("Manipulate item: points outside of selection")), outside);
 }
 
 void TestMainWindowBoardTouch::oneFingerStillDragsTheSelection()
@@ -294,6 +293,7 @@ void TestMainWindowBoardTouch::threeFingerSwipeTurnsPages()
     QTRY_COMPARE(doc->currentPageIndex(), 0);
     doc->setCurrentPage(2);
     swipe(60);
+    // Gives a page turn that should not come its chance to.
     QTest::qWait(50);
     QCOMPARE(doc->currentPageIndex(), 2);
 }

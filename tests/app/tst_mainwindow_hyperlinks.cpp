@@ -178,7 +178,6 @@ void TestMainWindowHyperlinks::badgeFollowsAndEditorChangesTheLink()
     const QPointF badgeCentre = frame->mapToScene(badge.center());
     QVERIFY(badgeCentre.y() > frame->mapToScene(frame->boundingRect()).boundingRect().center().y());
     MainWindowRig::pressOnBoard(m_window.get(), badgeCentre);
-    QTest::qWait(50);
     QTRY_VERIFY(hubShows(QStringLiteral("Message: Hello")));
     QVERIFY(frame->selectedObjects().isEmpty());
 
@@ -258,6 +257,7 @@ void TestMainWindowHyperlinks::linkedDocumentAsksBeforeReplacingWork()
 
     controller->itemHyperLinkClicked(QUrl::fromLocalFile(lesson).toString(), 5);
     answer(QDialogButtonBox::Cancel);
+    // Gives a lesson that a Cancel should not open its chance to replace the document.
     QTest::qWait(50);
     QCOMPARE(documents->document(), document);
     QVERIFY(document->currentPage()->objects().contains(work));

@@ -143,8 +143,9 @@ QLineEdit *TestMainWindowKeyboard::openTextSearchField()
     // manager makes the window a person clicks.
     search->move(100, 60);
     // The Text panel closes on its own, and the board takes the focus back when it does.
-    QTest::qWaitFor([tools]() { return !tools->isVisible(); }, 2000);
-    QTest::qWait(200);
+    if (!QTest::qWaitFor([tools]() { return !tools->isVisible(); }, kConditionDeadlineMs)
+        || !MainWindowRig::waitForFadesToEnd())
+        return nullptr;
     search->activateWindow();
     if (!QTest::qWaitForWindowActive(search, kConditionDeadlineMs))
         return nullptr;
@@ -203,6 +204,7 @@ void TestMainWindowKeyboard::iconFollowsTheFieldWhenResultsFill()
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
     QTest::keyClicks(field, QStringLiteral("hello"));
     QTRY_COMPARE(results->count(), 6);
+    // Gives a hide of the icon, which typing should not cause, its chance to come.
     QTest::qWait(100);
     const QRect filledRect(field->mapToGlobal(QPoint()), field->size());
     QVERIFY(keyboard->isKeyboardIconVisible());

@@ -200,7 +200,7 @@ void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()
     form.lineSearch->setFocus();
     QTest::keyClick(form.lineSearch, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(Toasts::shown(QStringLiteral("Error"), QStringLiteral("Server error")),
-                             10000);
+                             kConditionDeadlineMs);
     QVERIFY(!loadingShown(bank));
 }
 

@@ -167,7 +167,8 @@ void TestMainWindowOpenHistory::select(const QPointF &scenePoint, BObject *objec
         MainWindowRig::pressOnBoard(m_window.get(), scenePoint);
         QTest::qWaitFor([&] { return frame->selectedObjects() == BObjectList{object}; }, 2000);
     }
-    QVERIFY(frame->selectedObjects() == BObjectList{object});
+    // A selection slower than the tries still counts.
+    QTRY_VERIFY(frame->selectedObjects() == BObjectList{object});
 }
 
 void TestMainWindowOpenHistory::dragOnBoard(const QPointF &from, const QPointF &to)

@@ -83,12 +83,13 @@ QByteArray TestMainWindowOrvix::ask(const QByteArray &request)
     if (m_viewer.state() != QAbstractSocket::ConnectedState) {
         m_viewer.connectToHost(QHostAddress::LocalHost, m_port);
         if (!QTest::qWaitFor(
-                    [this]() { return m_viewer.state() == QAbstractSocket::ConnectedState; }, 5000))
+                    [this]() { return m_viewer.state() == QAbstractSocket::ConnectedState; },
+                    kConditionDeadlineMs))
             return QByteArray("no connection");
     }
     m_viewer.write(request);
     m_viewer.flush();
-    if (!QTest::qWaitFor([this]() { return m_viewer.bytesAvailable() > 0; }, 5000))
+    if (!QTest::qWaitFor([this]() { return m_viewer.bytesAvailable() > 0; }, kConditionDeadlineMs))
         return QByteArray("no reply");
     return m_viewer.readAll();
 }
@@ -169,7 +170,7 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
                                       ? seen.append(document()->currentPageIndex())
                                       : void(),
                               seen.size() >= 4),
-                             5000);
+                             kConditionDeadlineMs);
     QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     const int page = document()->currentPageIndex();

@@ -436,6 +436,7 @@ void TestMainWindowResourceBank::onScreenKeyboardSearchKeepsThePanelOpen()
         Key *key = keyboard->key(code);
         QVERIFY(key);
         clickThroughWindow(key);
+        // Gives a hide that a key should not cause its chance to start.
         QTest::qWait(50);
         QVERIFY(bank->isVisible());
     }

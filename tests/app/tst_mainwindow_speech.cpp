@@ -16,6 +16,7 @@
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/btext.h"
+#include "ocr_speech/audioinfo.h"
 #include "ocr_speech/platform/speechkit.h"
 #include "ocr_speech/sttaudioinput.h"
 #include "ocr_speech/sttwidget.h"
@@ -31,6 +32,7 @@
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineF>
 #include <QProcess>
@@ -67,7 +69,7 @@ public:
                         QStringLiteral("--load=module-native-protocol-unix socket=") + m_socket
                                 + QStringLiteral(" auth-anonymous=1"),
                         QStringLiteral("--load=module-null-sink sink_name=tavrin_null")});
-        if (!m_daemon.waitForStarted(10000))
+        if (!m_daemon.waitForStarted(kConditionDeadlineMs))
             return false;
         // The program and paplay both find the daemon through this variable.
         qputenv("PULSE_SERVER", ("unix:" + m_socket).toUtf8());
@@ -76,7 +78,7 @@ public:
                     return run(QStringLiteral("pactl"), {QStringLiteral("set-default-source"),
                                                          QStringLiteral("tavrin_null.monitor")});
                 },
-                10000);
+                kConditionDeadlineMs);
     }
     ~TestSoundServer()
     {
@@ -328,9 +330,18 @@ void TestMainWindowSpeech::recordedSpeechBecomesOneText()
     MainWindowRig::clickThroughWindow(manual);
     QTRY_COMPARE(manual->text(), QStringLiteral("Stop"));
     QVERIFY(window->audioInput()->isCapturing());
+    AudioInfo *meter = window->audioInput()->levelMeter();
+    QVERIFY(meter);
+    const int heardBefore = meter->bufferedBytes();
     QVERIFY(m_sound.play(m_utterance));
-    // What the capture has buffered reaches the meter a moment after the sink played it.
-    QTest::qWait(500);
+    // What the capture has buffered reaches the meter a while after the sink played it: the
+    // file's samples are in the capture's format, and the half second of silence that ends
+    // them covers the header and what was still on its way before the words.
+    const qint64 utterance = QFileInfo(m_utterance).size();
+    QTRY_VERIFY2(meter->bufferedBytes() >= heardBefore + utterance,
+                 qPrintable(QStringLiteral("%1 of %2 bytes")
+                                    .arg(meter->bufferedBytes() - heardBefore)
+                                    .arg(utterance)));
     if (closeWhileRecording) {
         MainWindowRig::clickThroughWindow(window->findChild<CustomDialogHeader *>()->closeButton());
         QTRY_VERIFY(!window->isVisible());

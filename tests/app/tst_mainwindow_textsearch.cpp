@@ -89,7 +89,6 @@ void TestMainWindowTextSearch::searchFromTheTouchBarMovesToTheFoundPage()
     MainWindowRig::click(field);
     QTest::keyClicks(field, QStringLiteral("beta"));
     QCOMPARE(results->count(), 0);
-    QTest::qWait(500);
     QTRY_COMPARE(results->count(), 1);
     const QString entry = results->item(0)->text();
     QCOMPARE(entry, QStringLiteral("Page 2 text pos: %1x%2")

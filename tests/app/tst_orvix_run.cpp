@@ -278,7 +278,7 @@ void TestOrvixRun::viewerStartsAndStopsViewing()
     const QImage before = shot;
     QTcpSocket remote;
     remote.connectToHost(outside, port);
-    QVERIFY(remote.waitForConnected(5000));
+    QVERIFY(remote.waitForConnected(kConditionDeadlineMs));
     remote.write(R"({"action":"status"})");
     const int questionRow = m_allow.y();
     QVERIFY2(m_screen.waitForScreen(

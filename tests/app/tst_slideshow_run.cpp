@@ -152,11 +152,16 @@ void TestSlideShowRun::showStepsAndStopsWithThePointer()
     m_screen.settle(QImage());
     m_screen.clickAndSettle(m_addPage);
     const QRgb barPixel = m_screen.grab().pixel(m_home);
+    const int pagesBefore = ProgramRun::readText(log).count(kPageSet);
 
     QVERIFY2(startShow(run.process().processId(), barPixel,
                        QStringLiteral("slideshow-run-started.png")),
              "the touch bar stayed; screen saved as slideshow-run-started.png");
-    QTest::qWait(500);
+    // The show begins on the first page, away from the page just added.
+    QVERIFY2(
+            QTest::qWaitFor([&] { return ProgramRun::readText(log).count(kPageSet) > pagesBefore; },
+                            kConditionDeadlineMs),
+            "the show did not go to its first page");
     const int pagesShown = ProgramRun::readText(log).count(kPageSet);
     // A left click on the board goes on to the next page at once (pages stay ten seconds).
     const QPoint board(kScreenWidth / 2, kScreenHeight / 3);

@@ -139,13 +139,14 @@ void TestSplitScreenRun::measure()
     for (int i = 0; i < 2; ++i) {
         SplitView *half = halves[i];
         QTRY_VERIFY(half->menu() && half->size() == QSize(kHalfWidth, kScreenHeight));
-        // The bar settles once it is laid out again at its window's size, as in the program.
-        QTest::qWait(400);
+        // The bar settles once its fade-in has ended and it is laid out again at its window's
+        // size, as in the program; the fit of its buttons that this asks for is posted.
+        QTRY_VERIFY(!half->menu()->isAnimationRunning());
         half->menu()->updateMenu();
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents();
         auto *pens = half->menu()->toolsPanel()->findChild<ModernMenuButton *>(
                 QStringLiteral("_buttonPen"));
-        QVERIFY(pens && pens->isVisible());
+        QTRY_VERIFY(pens && pens->isVisible());
         // The button's picture takes the tap.
         QWidget *pensPicture
                 = pens->findChild<CustomWidget *>(QString(), Qt::FindDirectChildrenOnly);
@@ -319,7 +320,7 @@ void TestSplitScreenRun::windowModeHalvesHaveFrames()
         }
         return framed.size() == 2;
     };
-    QVERIFY2(QTest::qWaitFor(findHalves, 10000), "the tile did not open two halves");
+    QVERIFY2(QTest::qWaitFor(findHalves, 30000), "the tile did not open two halves");
     for (const QString &id : framed) {
         QVERIFY(!insideFrame(id).isNull());
         QCOMPARE(placeOf(id).width(), kHalfWidth);

@@ -165,7 +165,8 @@ void TestStartupChecks::launchFile()
     QSignalSpy failed(m_window->documents(), &BDocumentManager::loadError);
     QCOMPARE(m_window->openFileOnLaunch(file), opened);
     if (opened) {
-        QVERIFY(QTest::qWaitFor([&]() { return !loaded.isEmpty() || !failed.isEmpty(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&]() { return !loaded.isEmpty() || !failed.isEmpty(); },
+                                kConditionDeadlineMs));
         QCOMPARE(loaded.count(), 1);
     } else {
         QCOMPARE(loaded.count() + failed.count(), 0);

@@ -248,7 +248,7 @@ void TestWebViewRun::linkToALoadedPageIsSavedWithTheLesson()
     BDocumentManager reader(nullptr);
     QSignalSpy loaded(&reader, &BDocumentManager::fileLoaded);
     reader.load(target, BDocumentManager::formatForFile(target), true);
-    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
     QStringList links;
     for (BObject *object : reader.document()->page(0)->objectList()) {
         if (object->hasHyperlink())

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -285,7 +286,9 @@ void TestRepaintCache::pinchIsPaintedAfreshWhenItStops()
     view->setZoom(2.0, false);
     const QImage during = shown();
     QVERIFY(during.pixelColor(kOnFirst) != before.pixelColor(kOnFirst));
-    QTest::qWait(400);
+    auto *refine = view->findChild<QTimer *>(QStringLiteral("refineTimer"));
+    QVERIFY(refine);
+    QTRY_VERIFY(!refine->isActive());
     const QImage after = shown();
     QCOMPARE(after, paintedAfresh());
 }

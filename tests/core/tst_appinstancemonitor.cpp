@@ -91,7 +91,7 @@ void TestAppInstanceMonitor::send(const QByteArray &bytes)
 {
     QLocalSocket socket;
     socket.connectToServer(AppInstanceMonitor::serverName());
-    QVERIFY(socket.waitForConnected(5000));
+    QVERIFY(socket.waitForConnected(kConditionDeadlineMs));
     socket.write(bytes);
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(5000)) { }
     socket.disconnectFromServer();

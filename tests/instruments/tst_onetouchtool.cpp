@@ -26,7 +26,9 @@ void dragRing(QWidget *ring, const QPoint &pressAt, const QList<QPoint> &globalP
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(ring, &press);
     // The buttons fall back into the centre before the ring follows the pointer.
-    QTest::qWait(260);
+    const auto *palette = qobject_cast<OneTouchTool *>(ring->parentWidget());
+    QVERIFY(palette);
+    QTRY_VERIFY(!palette->isClosing());
     QPoint last = pressGlobal;
     for (const QPoint &global : globalPoints) {
         QCursor::setPos(global);

@@ -452,8 +452,8 @@ void TestPhysicalShowClassic::recordsTheCameraIntoTheChosenFile()
     QTest::mouseClick(record, Qt::LeftButton);
     QCOMPARE(asked, replacing);
     QVERIFY(record->isChecked());
-    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:02"), kConditionDeadlineMs);
-    QTest::qWait(1000);
+    // Three seconds as the recording counts them, whatever the machine's pace.
+    QTRY_VERIFY_WITH_TIMEOUT(clock->text() >= QStringLiteral("00:00:03"), kConditionDeadlineMs);
     QTest::mouseClick(record, Qt::LeftButton);
     QCOMPARE(clock->text(), QStringLiteral("00:00:00"));
     QVERIFY(!record->isChecked());

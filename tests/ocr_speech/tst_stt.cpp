@@ -210,12 +210,12 @@ void TestSTT::destroyingTheCaptureWhileDecodingEndsCleanly()
     stt->addData(toneBlock(8000, 20000));
     stt->addData(toneBlock(8000, 20000));
     QVERIFY(stt->isBusy());
-    QTest::qWait(200);
-    QVERIFY(stt->isRunning());
+    QTRY_VERIFY(stt->isRunning());
     delete input;
     QVERIFY(stt.isNull());
     // Nothing decoded afterwards reaches a destroyed receiver.
     QCoreApplication::processEvents();
+    // Gives a result the destroyed input should never see its chance to arrive.
     QTest::qWait(100);
     QCOMPARE(found.count(), 0);
 }

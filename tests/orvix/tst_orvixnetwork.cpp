@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QNetworkInterface>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -253,11 +254,11 @@ void TestOrvixNetwork::unsavedDocumentThatCannotBeKeptStays()
     QCOMPARE(askTcp(socket, R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
     QCOMPARE(askTcp(socket, R"({"action":"open_file","srcFile":"lesson.tavrin"})"),
              QByteArray(R"({"status":"ok"})"));
-    QTest::qWait(50);
-    // Viewing mode still changes, but the document is neither cleared nor replaced.
-    QCOMPARE(board->calls,
-             (QStringList{QStringLiteral("keep"), QStringLiteral("start 0"), QStringLiteral("keep"),
-                          QStringLiteral("stop 0"), QStringLiteral("keep")}));
+    // Viewing mode still changes, but the document is neither cleared nor replaced. The file
+    // is looked at once the reply has gone, so its attempt to keep the document comes later.
+    QTRY_COMPARE(board->calls, (QStringList{QStringLiteral("keep"), QStringLiteral("start 0"),
+                                            QStringLiteral("keep"), QStringLiteral("stop 0"),
+                                            QStringLiteral("keep")}));
     QVERIFY(board->unsaved);
     QCOMPARE(board->notes.size(), 3);
     QVERIFY(board->notes.first().contains(QStringLiteral("could not be saved")));
@@ -351,6 +352,7 @@ void TestOrvixNetwork::pagingDelays()
                  QByteArray(R"({"status":"ok"})"));
         QVERIFY(!action->isTimerRunning());
         const int steps = board->pageSteps.size();
+        // Longer than one paging interval: a step still to come would have come by now.
         QTest::qWait(800);
         QCOMPARE(board->pageSteps.size(), steps);
     }
@@ -385,7 +387,7 @@ void TestOrvixNetwork::heldPeerAllowed()
     LogCapture log;
     QTcpSocket held;
     held.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(held.waitForConnected(5000));
+    QVERIFY(held.waitForConnected(kConditionDeadlineMs));
     held.write(R"({"action":"status"})");
     held.flush();
     QWebSocket heldWeb;
@@ -399,6 +401,7 @@ void TestOrvixNetwork::heldPeerAllowed()
     for (int i = 1; i < OrvixNetwork::kMaxHeldMessages + 2; ++i)
         heldWeb.sendTextMessage(QStringLiteral("{}"));
     QTRY_VERIFY(shownPrompt());
+    // Gives an answer that should not come before the teacher's its chance to arrive.
     QTest::qWait(200);
     QCOMPARE(held.bytesAvailable(), 0);
     QVERIFY(webReplies.isEmpty());
@@ -409,6 +412,7 @@ void TestOrvixNetwork::heldPeerAllowed()
     QTRY_VERIFY(held.bytesAvailable() > 0);
     QCOMPARE(held.readAll(), QByteArray(R"({"device":"Tavrin"})"));
     QTRY_COMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
+    // Gives a reply to a dropped message its chance to arrive.
     QTest::qWait(200);
     QCOMPARE(webReplies.size(), OrvixNetwork::kMaxHeldMessages);
     QVERIFY(log.contains(QStringLiteral("OrvixNetwork: held message dropped from: 192.0.2.10")));
@@ -428,7 +432,7 @@ void TestOrvixNetwork::heldPeerDenied()
     LogCapture log;
     QTcpSocket held;
     held.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(held.waitForConnected(5000));
+    QVERIFY(held.waitForConnected(kConditionDeadlineMs));
     held.write(R"({"action":"start"})");
     QTRY_VERIFY(shownPrompt());
     QTest::mouseClick(shownPrompt()->denyButton(), Qt::LeftButton);
@@ -439,7 +443,7 @@ void TestOrvixNetwork::heldPeerDenied()
     // The next one is closed without a question.
     QTcpSocket next;
     next.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(next.waitForConnected(5000));
+    QVERIFY(next.waitForConnected(kConditionDeadlineMs));
     QTRY_COMPARE(next.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!shownPrompt());
 }
@@ -451,14 +455,14 @@ void TestOrvixNetwork::heldPeerTimesOut()
     network->setAdmissionTimeout(300);
     QTcpSocket held;
     held.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(held.waitForConnected(5000));
+    QVERIFY(held.waitForConnected(kConditionDeadlineMs));
     QTRY_VERIFY(shownPrompt());
     QTRY_COMPARE(held.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(!shownPrompt());
     // After a time-out the address is asked about again.
     QTcpSocket next;
     next.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(next.waitForConnected(5000));
+    QVERIFY(next.waitForConnected(kConditionDeadlineMs));
     QTRY_VERIFY(shownPrompt());
 }
 
@@ -506,12 +510,18 @@ void TestOrvixNetwork::refusedConnections()
     }
     QTcpSocket ninth;
     ninth.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(ninth.waitForConnected(5000));
+    QVERIFY(ninth.waitForConnected(kConditionDeadlineMs));
     QTRY_COMPARE(ninth.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(log.contains(QStringLiteral("OrvixNetwork: too many connections, refused: 127.0.0.1")));
-    // A connection that ends makes room again.
+    // A connection that ends makes room again, once the server has let go of its end of it.
+    QPointer<QTcpSocket> servedEnd;
+    for (QTcpSocket *served : network->tcpServer()->findChildren<QTcpSocket *>()) {
+        if (served->peerPort() == open.front()->localPort())
+            servedEnd = served;
+    }
+    QVERIFY(servedEnd);
     open.front()->disconnectFromHost();
-    QTest::qWait(100);
+    QTRY_VERIFY(servedEnd.isNull());
     QTcpSocket tenth;
     QCOMPARE(askTcp(tenth, R"({"action":"status"})"), QByteArray(R"({"device":"Tavrin"})"));
     QVERIFY(board->calls.isEmpty());
@@ -530,7 +540,7 @@ void TestOrvixNetwork::realNetworkAddressAsks()
         QSKIP("This machine has no address other than loopback.");
     QTcpSocket socket;
     socket.connectToHost(outside, tcpPort);
-    QVERIFY(socket.waitForConnected(5000));
+    QVERIFY(socket.waitForConnected(kConditionDeadlineMs));
     socket.write(R"({"action":"status"})");
     QTRY_VERIFY(shownPrompt());
     QTest::mouseClick(shownPrompt()->allowButton(), Qt::LeftButton);
@@ -741,6 +751,7 @@ void TestOrvixNetwork::secondRequestReplacesARunningDownload()
     QFile quickFile(quick);
     QVERIFY(quickFile.open(QIODevice::ReadOnly));
     QCOMPARE(quickFile.readAll(), QByteArray("quick lesson"));
+    // Waits out the slow answer's delay: the first download, were it still running, ends now.
     QTest::qWait(2000);
     QCOMPARE(board->calls.size(), 2);
     // The first download's file went with it.
@@ -804,7 +815,7 @@ void TestOrvixNetwork::idleConnectionsAreClosed()
     for (int i = 1; i < OrvixNetwork::kMaxConnectionsPerServer; ++i) {
         idle.push_back(std::make_unique<QTcpSocket>());
         idle.back()->connectToHost(QHostAddress::LocalHost, tcpPort);
-        QVERIFY(idle.back()->waitForConnected(5000));
+        QVERIFY(idle.back()->waitForConnected(kConditionDeadlineMs));
     }
     QWebSocket idleWeb;
     idleWeb.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(wsPort)));
@@ -881,7 +892,7 @@ void TestOrvixNetwork::drippedRequestsAreClosed()
     // A request in pieces that arrives whole in time is answered once.
     QTcpSocket pieces;
     pieces.connectToHost(QHostAddress::LocalHost, tcpPort);
-    QVERIFY(pieces.waitForConnected(5000));
+    QVERIFY(pieces.waitForConnected(kConditionDeadlineMs));
     pieces.write(R"({"action":)");
     pieces.flush();
     QTest::qWait(300);
@@ -964,7 +975,7 @@ void TestOrvixNetwork::waitingViewersKeepTheirOwnPlaces()
     for (int i = 0; i <= OrvixNetwork::kMaxWaitingConnectionsPerServer; ++i) {
         waiting.push_back(std::make_unique<QTcpSocket>());
         waiting.back()->connectToHost(QHostAddress::LocalHost, tcpPort);
-        QVERIFY(waiting.back()->waitForConnected(5000));
+        QVERIFY(waiting.back()->waitForConnected(kConditionDeadlineMs));
         waiting.back()->write(R"({"action":"status"})");
         waiting.back()->flush();
     }

@@ -345,6 +345,7 @@ void TestKeyboard::iconClickStartsTheProgramOnce()
     QTest::mouseClick(icon, Qt::LeftButton, Qt::NoModifier, icon->rect().center());
     QTRY_COMPARE(m_program->starts(), 1);
     QTRY_VERIFY(dialog.edit->hasFocus());
+    // Gives the icon, which the focus coming back should not bring, its chance to show.
     QTest::qWait(100);
     QVERIFY(!keyboard->isKeyboardIconVisible());
     QVERIFY(keyboard->isTouchKeyboardVisible());

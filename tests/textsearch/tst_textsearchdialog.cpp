@@ -162,6 +162,7 @@ void TestTextSearchDialog::caseCheckBoxTakesEffectAtTheNextChange()
     QTest::mouseClick(m_dialog->caseSensitivity(), Qt::LeftButton, {},
                       m_dialog->caseSensitivity()->rect().center());
     QVERIFY(m_dialog->caseSensitivity()->isChecked());
+    // Waits out the pause after which a change of the field searches again.
     QTest::qWait(600);
     QCOMPARE(m_dialog->results()->count(), 3);
     searchFor(QStringLiteral("danub"));
@@ -211,6 +212,7 @@ void TestTextSearchDialog::pickingAnEntryMovesTheBoardToIt()
     view->moveViewportTo(QPointF(0, 0));
     const QPointF parked = viewCentre();
     m_dialog->results()->setCurrentRow(row);
+    // Longer than a move of the view takes.
     QTest::qWait(600);
     QCOMPARE(viewCentre(), parked);
 

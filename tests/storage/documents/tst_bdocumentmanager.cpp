@@ -211,7 +211,7 @@ void TestBDocumentManager::protectedFileIsAskedForAgain()
     m_manager->load(file, BDocumentManager::TavrinFormat, true);
     // The question comes after the first attempt has ended.
     QCOMPARE(user.questions.size(), 0);
-    QVERIFY(loaded.wait(5000));
+    QVERIFY(loaded.wait(kConditionDeadlineMs));
     qInstallMessageHandler(previous);
 
     const QString question = QStringLiteral("This file is encrypted. Enter password:");
@@ -252,7 +252,7 @@ void TestBDocumentManager::cancelledPassword()
     QSignalSpy failed(m_manager.get(), &BDocumentManager::loadError);
     PasswordUser user({QString()});
     m_manager->load(file, BDocumentManager::TavrinFormat, clear);
-    QVERIFY(failed.wait(5000));
+    QVERIFY(failed.wait(kConditionDeadlineMs));
 
     QCOMPARE(user.questions.size(), 1);
     QCOMPARE(failed.count(), 1);
@@ -302,7 +302,8 @@ void TestBDocumentManager::badFilesEndInOneError()
         QTest::ignoreMessage(QtCriticalMsg, "This is not TAVRIN file or data are corrupted.");
     m_manager->load(file, BDocumentManager::TavrinFormat, true);
     if (encrypted)
-        QVERIFY(failed.wait(5000));
+        QVERIFY(failed.wait(kConditionDeadlineMs));
+    // Gives a second report or a late fileLoaded its chance to come.
     QTest::qWait(50);
 
     QCOMPARE(failed.count(), 1);
@@ -387,7 +388,7 @@ void TestBDocumentManager::loadWaitsForPictures()
     }
     m_manager->load(path(QStringLiteral("drawing.tavrin")), BDocumentManager::TavrinFormat, true);
     QCOMPARE(loaded.count(), 2);
-    QVERIFY(loaded.wait(5000));
+    QVERIFY(loaded.wait(kConditionDeadlineMs));
     QCOMPARE(loaded.count(), 3);
     m_manager->load(pictures, BDocumentManager::TavrinFormat, true);
     QCOMPARE(loaded.count(), 4);
@@ -416,6 +417,7 @@ void TestBDocumentManager::stoppedLoadLeavesAnEmptyPage()
     QSignalSpy loaded(m_manager.get(), &BDocumentManager::fileLoaded);
     QSignalSpy failed(m_manager.get(), &BDocumentManager::loadError);
     m_manager->load(file, BDocumentManager::TavrinFormat, true);
+    // The load runs to its end inside the call; this gives a late page or report its chance.
     QTest::qWait(50);
 
     QCOMPARE(pagesRead, (QList<int>{0, 1}));

@@ -3,6 +3,7 @@
 #include "widgets/dialogs/customdialogheader.h"
 #include "widgets/dialogs/messagewindow.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QTextBrowser>
@@ -62,14 +63,17 @@ void TestMessageWindow::closesItselfAfterTenSeconds()
     QCOMPARE(window.autoCloseTime(), 10000);
     // A window shown before with a close button hides it again for a timed message.
     window.setCloseButtonVisible(true);
+    QElapsedTimer shown;
+    shown.start();
     window.showMessage();
     QVERIFY(window.isVisible());
     QVERIFY(header(window)->closeButton()->isHidden());
     QCOMPARE(window.findChild<QTimer *>(QStringLiteral("autoCloseTimer"))->interval(), 10000);
 
-    QTest::qWait(8000);
-    QVERIFY(window.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 5000);
+    // It goes, and not early: a fixed look at eight seconds would find it gone on a machine
+    // that stalls past ten.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000 + kConditionDeadlineMs);
+    QVERIFY2(shown.elapsed() >= 8000, qPrintable(QString::number(shown.elapsed())));
 }
 
 void TestMessageWindow::iconShownOrHidden()
