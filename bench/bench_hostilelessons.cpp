@@ -292,6 +292,43 @@ void notebookRepeatedLargePage(benchmark::State &state)
     openNotebook(state, HostileFiles::repeatedPage(int(state.range(0)), 60 << 20));
 }
 
+// Pages whose background is a picture pattern painted on a canvas of the page's declared side:
+// thirty classroom pages of 1200 x 900 photos, or pages declaring 8000 x 8000 around a small
+// picture, each canvas 64 megapixels.
+void notebookPictureFills(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const int side = int(state.range(1));
+    QImage picture(side == 8000 ? QSize(16, 16) : QSize(1200, 900), QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    const QString fill
+            = QStringLiteral("<defs><pattern id=\"p\" x=\"0\" y=\"0\"><image x=\"0\" y=\"0\" "
+                             "width=\"%1\" height=\"%2\" xlink:href=\"data:;base64,%3\"/>"
+                             "</pattern></defs><rect x=\"0\" y=\"0\" width=\"100%%\" "
+                             "height=\"100%%\" fill=\"url(#p)\"/>")
+                      .arg(picture.width())
+                      .arg(picture.height())
+                      .arg(QString::fromLatin1(png.toBase64()));
+    const int height = side == 8000 ? 8000 : 900;
+    const QByteArray page = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><svg "
+                                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                           "width=\"%1\" height=\"%2\"><title>Page</title>%3"
+                                           "<g class=\"foreground\"/></svg>")
+                                    .arg(side)
+                                    .arg(height)
+                                    .arg(fill)
+                                    .toUtf8();
+    QList<QByteArray> all;
+    for (int i = 0; i < pages; ++i)
+        all.append(page);
+    openNotebook(state, HostileFiles::notebook(all));
+    state.counters["bound_mpixels"] = double(DocumentBudget::lessonBounds().picturePixels) / 1e6;
+}
+
 // Page names: all of one page, or all of pages the package does not hold.
 void notebookPageNames(benchmark::State &state)
 {
@@ -759,6 +796,12 @@ BENCHMARK(notebookPageNames)
         ->Args({100000, 0})
         ->Args({10000, 1})
         ->Args({100000, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(notebookPictureFills)
+        ->Args({30, 1200})
+        ->Args({6, 8000})
+        ->Args({60, 8000})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(notebookPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
