@@ -301,10 +301,6 @@ void notebookPictureFills(benchmark::State &state)
     const int side = int(state.range(1));
     QImage picture(side == 8000 ? QSize(16, 16) : QSize(1200, 900), QImage::Format_RGB32);
     picture.fill(QColor(40, 120, 200));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
     const QString fill
             = QStringLiteral("<defs><pattern id=\"p\" x=\"0\" y=\"0\"><image x=\"0\" y=\"0\" "
                              "width=\"%1\" height=\"%2\" xlink:href=\"data:;base64,%3\"/>"
@@ -312,7 +308,7 @@ void notebookPictureFills(benchmark::State &state)
                              "height=\"100%%\" fill=\"url(#p)\"/>")
                       .arg(picture.width())
                       .arg(picture.height())
-                      .arg(QString::fromLatin1(png.toBase64()));
+                      .arg(QString::fromLatin1(HostileFiles::encoded(picture, "PNG").toBase64()));
     const int height = side == 8000 ? 8000 : 900;
     const QByteArray page = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><svg "
                                            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "

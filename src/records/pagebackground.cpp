@@ -174,8 +174,7 @@ BProperties PageBackground::toProperties() const
     properties.insert(kGradientKey, toBase64Text(gradientBytes(gradient)));
 
     QByteArray imageBytes;
-    const bool packedShown
-            = m_released || (!m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey);
+    const bool packedShown = m_released || isDecodedFromPacked();
     if (packedShown && m_packedIsRecord) {
         imageBytes = m_packedImage;
     } else if (packedShown) {
@@ -400,7 +399,7 @@ bool PageBackground::releasePixmap()
 {
     if (m_released)
         return true;
-    if (m_pixmap.isNull() || m_packedImage.isEmpty() || m_pixmap.cacheKey() != m_packedKey)
+    if (!isDecodedFromPacked())
         return false;
     QPixmap small = m_pixmap;
     const QSize side(kStandInSide, kStandInSide);

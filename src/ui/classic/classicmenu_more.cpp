@@ -74,11 +74,7 @@ void ClassicMenu::layOutMoreRow(const QRect &moreItem)
     int w = int(rowWidth(held, kContentSpacing) - kContentSpacing);
     m_moreContent->setGeometry(0, 0, w, h);
 
-    int x = int(moreItem.center().x() - 0.5 * w);
-    if (x + w > barWidth)
-        x = barWidth - w;
-    if (x < 0)
-        x = 0;
+    const int x = rowLeft(moreItem.center().x(), w);
     if (w > barWidth)
         w = barWidth;
     // A gap off the bar on either edge, whatever the scale makes of the row's height.
