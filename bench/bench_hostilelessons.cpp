@@ -8,6 +8,7 @@
 #include "benchmain.h"
 #include "benchmemory.h"
 #include "common/hostilefiles.h"
+#include "core/logger.h"
 #include "formats/flipchart/prometheanfile.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"
@@ -62,6 +63,12 @@ QString writeLesson(const QTemporaryDir &dir, const QString &body,
     return path;
 }
 
+// What the program's log has grown to, in kilobytes.
+double logKb()
+{
+    return QFileInfo(Logger::instance()->filePath()).size() / 1024.0;
+}
+
 void loadLesson(benchmark::State &state, const QString &body,
                 const QList<QPair<QString, QByteArray>> &media = {})
 {
@@ -69,8 +76,10 @@ void loadLesson(benchmark::State &state, const QString &body,
     const QString path = writeLesson(dir, body, media);
     int objects = 0;
     double grown = 0;
+    double logged = 0;
     for (auto _ : state) {
         const double before = BenchMemory::residentMegabytes();
+        const double logBefore = logKb();
         BDocument document(BDocument::BoardDocument);
         IwbFile file;
         file.setDocument(&document);
@@ -79,10 +88,12 @@ void loadLesson(benchmark::State &state, const QString &body,
         QCoreApplication::processEvents();
         objects = document.currentPage() ? document.currentPage()->objects().size() : 0;
         grown = qMax(grown, BenchMemory::residentMegabytes() - before);
+        logged = logKb() - logBefore;
         benchmark::DoNotOptimize(objects);
     }
     state.counters["objects"] = objects;
     state.counters["rss_mb"] = grown;
+    state.counters["log_kb"] = logged;
     state.counters["goal_ms"] = 2000.0;
 }
 
@@ -185,6 +196,7 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     double builtPeak = 0;
     double idleMs = 0;
     double idlePeak = 0;
+    double logged = 0;
     for (auto _ : state) {
         // What making the lesson left behind (objects deleted later, pictures drawn on worker
         // threads) is done before the open is timed.
@@ -200,11 +212,13 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         QThreadPool::globalInstance()->waitForDone();
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();
+        const double logBefore = logKb();
         handler.load(path, QString(), true);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        logged = logKb() - logBefore;
         // What the board's idle time builds ahead of need once the lesson is open.
         state.PauseTiming();
         QElapsedTimer idle;
@@ -246,6 +260,7 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         state.counters["built_peak_mb"] = builtPeak;
     }
     state.counters["file_kb"] = bytes.size() / 1024.0;
+    state.counters["log_kb"] = logged;
 }
 
 void openNotebook(benchmark::State &state, const QByteArray &bytes)
@@ -863,4 +878,9 @@ BENCHMARK(largePictureFormatsShown)->DenseRange(0, 6)->Unit(benchmark::kMillisec
 BENCHMARK(picturesReadInALoad)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(largestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-TAVRIN_QUIET_BENCHMARK_MAIN()
+// The program writes its log at its default level while it reads a lesson: the figures count
+// that too.
+int main(int argc, char **argv)
+{
+    return BenchMain::run(argc, argv, false, [] { Logger::instance()->setArguments({}); });
+}

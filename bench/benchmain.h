@@ -46,14 +46,17 @@ inline void endKept()
     }
 }
 
-// quiet drops the program's log lines, which would otherwise bury the figures.
-inline int run(int argc, char **argv, bool quiet)
+// quiet drops the program's log lines, which would otherwise bury the figures; setUp runs once
+// the application exists, before the first benchmark.
+inline int run(int argc, char **argv, bool quiet, const std::function<void()> &setUp = {})
 {
     QTemporaryDir documents;
     qputenv("qorvDocumentLocation", documents.path().toLocal8Bit());
     QApplication app(argc, argv);
     if (quiet)
         qInstallMessageHandler(dropMessages);
+    if (setUp)
+        setUp();
     ::benchmark::Initialize(&argc, argv);
     if (::benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

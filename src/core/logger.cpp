@@ -1,5 +1,6 @@
 #include "logger.h"
 
+#include "base/documentitemslog.h"
 #include "settings.h"
 
 #include <QDateTime>
@@ -138,6 +139,11 @@ void Logger::setArguments(const QStringList &arguments)
     if (args.isEmpty())
         args.append(QStringLiteral("--empty"));
     m_level = levelFromArguments(args);
+    // What each item of a document does is written at the verbose level only.
+    QLoggingCategory::setFilterRules(
+            QStringLiteral("%1.debug=%2")
+                    .arg(QLatin1String(documentItemsLog().categoryName()),
+                         m_level >= Verbose ? QStringLiteral("true") : QStringLiteral("false")));
 
     // Settings come first: building them may log, and the folders must be known.
     Settings *settings = Settings::instance();

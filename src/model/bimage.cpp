@@ -2,6 +2,7 @@
 
 #include "base/datastreamcodec.h"
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "base/limitedimagereader.h"
 #include "bgroup.h"
 #include "boardviewaccess.h"
@@ -187,7 +188,7 @@ bool BImage::loadImage(const QString &path)
     if (!_threadedLoading)
         return loadImageDirect(path);
 
-    qDebug() << "Threaded image loading";
+    qCDebug(documentItemsLog) << "Threaded image loading";
     // A drawing is rendered at the size it is shown; a photo is read whole.
     const bool drawing = path.endsWith(kSvgSuffix, Qt::CaseInsensitive);
     auto *reader = new ImageReader(path, drawing ? shownDrawingSize() : QSize(-1, -1));
@@ -215,7 +216,7 @@ bool BImage::loadImageDirect(const QString &path)
     if (fileMissing(path))
         return false;
     stopKeepingFile();
-    qDebug() << "Non-threaded image loading";
+    qCDebug(documentItemsLog) << "Non-threaded image loading";
     _loadState = Idle;
 
     QPixmap loaded;

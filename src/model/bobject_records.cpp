@@ -1,5 +1,6 @@
 #include "bobject.h"
 
+#include "base/documentitemslog.h"
 #include "boardviewaccess.h"
 #include "records/recordcodec.h"
 #include "smartanimationinterface.h"
@@ -187,8 +188,9 @@ void BObject::setProperties(const BProperties &properties)
                 const QTransform transform = transformFromBase64(value);
                 m_item->resetTransform();
                 m_item->setTransform(transform);
-                qDebug() << "---Set transform:" << transform << "object type:" << typeName()
-                         << m_objectId << "parent:" << m_item->parentItem();
+                qCDebug(documentItemsLog)
+                        << "---Set transform:" << transform << "object type:" << typeName()
+                        << m_objectId << "parent:" << m_item->parentItem();
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "bpage.h"
 
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "base/idgenerator.h"
 #include "base/limitedimagereader.h"
 #include "boardviewaccess.h"
@@ -148,7 +149,7 @@ BPage::~BPage()
     m_shade = nullptr;
     if (m_eventFilter)
         removeEventFilter(m_eventFilter);
-    qDebug().noquote() << "--- Deleted page:" << m_id;
+    qCDebug(documentItemsLog).noquote() << "--- Deleted page:" << m_id;
 }
 
 QString BPage::makePageId(int length, const std::function<bool(const QString &)> &isTaken)

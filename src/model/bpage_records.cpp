@@ -2,6 +2,7 @@
 
 #include "base/datastreamcodec.h"
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "base/keyvaluetext.h"
 #include "boardviewaccess.h"
 #include "mediapathpolicy.h"
@@ -250,7 +251,7 @@ BObject *BPage::applyRecord(const BProperties &record, int depth)
     }
     BObject *object = objectById(id, true);
     if (record.value(kDeleteObject) == kOne) {
-        qDebug().noquote() << QStringLiteral("Deleting object: ") + id;
+        qCDebug(documentItemsLog).noquote() << QStringLiteral("Deleting object: ") + id;
         if (object) {
             removeObject(object, true);
             return nullptr;
@@ -275,8 +276,8 @@ BObject *BPage::applyRecord(const BProperties &record, int depth)
         qDebug().noquote() << QStringLiteral("Error: unable to add object: ") + id;
         return nullptr;
     }
-    qDebug().noquote() << "Adding new object:" << built->objectId() << "which is a"
-                       << ToolSelection::toolName(built->objectType());
+    qCDebug(documentItemsLog).noquote() << "Adding new object:" << built->objectId() << "which is a"
+                                        << ToolSelection::toolName(built->objectType());
     built->setAnimationCreationTime(record.value(kAnimationCreationTime).toInt());
     built->setPageId(m_id);
     if (QGraphicsItem *item = built->graphicsItem())
@@ -365,7 +366,7 @@ BObject *BPage::buildObject(int type, const QString &id, const BProperties &reco
 
 BObject *BPage::buildGroup(const QString &id, const BProperties &record, int depth)
 {
-    qDebug() << "++----- BGroup start";
+    qCDebug(documentItemsLog) << "++----- BGroup start";
     ObjectKindRequest request;
     request.type = ToolSelection::T_GROUP;
     request.id = id;
@@ -396,12 +397,13 @@ BObject *BPage::buildGroup(const QString &id, const BProperties &record, int dep
             continue;
         }
         removeObject(child, false);
-        qDebug().noquote() << "-- remove group object from scene:"
-                           << ToolSelection::toolName(child->objectType()) << child->objectId();
+        qCDebug(documentItemsLog).noquote()
+                << "-- remove group object from scene:"
+                << ToolSelection::toolName(child->objectType()) << child->objectId();
         group->addChild(child);
     }
     m_groupsInBuild.removeOne(object);
-    qDebug() << "++----- BGroup end";
+    qCDebug(documentItemsLog) << "++----- BGroup end";
     return object;
 }
 

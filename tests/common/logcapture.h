@@ -1,11 +1,14 @@
 #ifndef LOGCAPTURE_H
 #define LOGCAPTURE_H
 
+#include "base/documentitemslog.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-// Collects the process's log lines while it lives, so a test can check what was logged.
+// Collects the process's log lines while it lives, so a test can check what was logged; the
+// lines about each item of a document, written at the verbose level only, are collected too.
 class LogCapture
 {
 public:
@@ -13,9 +16,12 @@ public:
     {
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
+        m_itemsShown = documentItemsLog().isDebugEnabled();
+        showItems(true);
     }
     ~LogCapture()
     {
+        showItems(m_itemsShown);
         qInstallMessageHandler(m_previous);
         s_current = nullptr;
     }
@@ -34,6 +40,14 @@ public:
     QStringList lines;
 
 private:
+    static void showItems(bool shown)
+    {
+        QLoggingCategory::setFilterRules(
+                QStringLiteral("%1.debug=%2")
+                        .arg(QLatin1String(documentItemsLog().categoryName()),
+                             shown ? QStringLiteral("true") : QStringLiteral("false")));
+    }
+
     static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
     {
         if (s_current)
@@ -42,6 +56,7 @@ private:
 
     static inline LogCapture *s_current = nullptr;
     QtMessageHandler m_previous = nullptr;
+    bool m_itemsShown = false;
 };
 
 #endif // LOGCAPTURE_H

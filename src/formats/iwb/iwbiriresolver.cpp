@@ -1,5 +1,6 @@
 #include "iwbiriresolver.h"
 
+#include "base/documentitemslog.h"
 #include "iwbfile.h"
 
 #include <QBuffer>
@@ -61,7 +62,7 @@ QString IwbIriResolver::linkFileOf(const QString &elementId)
 
 QString IwbIriResolver::resolve(const QString &reference, const QString &id)
 {
-    qDebug("Iwb resolver");
+    qCDebug(documentItemsLog, "Iwb resolver");
     if (reference.isEmpty() || !m_file)
         return QString();
     const QString file = linkFileOf(id);

@@ -1,5 +1,7 @@
 #include "iriresolver.h"
 
+#include "base/documentitemslog.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 
@@ -8,7 +10,7 @@ IriResolver::~IriResolver() = default;
 QString IriResolver::resolve(const QString &reference, const QString &id)
 {
     Q_UNUSED(id)
-    qDebug() << "standard resolver";
+    qCDebug(documentItemsLog) << "standard resolver";
     return reference;
 }
 

@@ -1,5 +1,7 @@
 #include "bzipwriterprivate.h"
 
+#include "base/documentitemslog.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileDevice>
@@ -147,7 +149,8 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
                                : deflateInput(input, inputSize, &crc, &plainSize, &compressedSize);
     if (!written)
         return false;
-    qDebug("%s, BZip: file %s has been compressed", Q_FUNC_INFO, qUtf8Printable(fileName));
+    qCDebug(documentItemsLog, "%s, BZip: file %s has been compressed", Q_FUNC_INFO,
+            qUtf8Printable(fileName));
 
     // Refused entries leave position where it was: the next entry or the directory
     // overwrites their partial data.

@@ -1,10 +1,14 @@
 // An opened document builds its current page at once and the others later: when something
 // first needs them, or while the program is idle. Nothing of a page may be lost on the way,
 // whatever happens to the file or the document in between.
+#include "common/hostilefiles.h"
+#include "common/testenvironment.h"
+#include "core/logger.h"
+#include "core/settings.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
-#include "common/testenvironment.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +51,8 @@ private slots:
     void saveRightAfterOpenKeepsEveryPage();
     void fileReplacedAfterOpen();
     void documentGoesWithPagesPending();
+    void logKeepsToPagesWhileALessonIsRead_data();
+    void logKeepsToPagesWhileALessonIsRead();
 
 private:
     // A lesson of several pages, each with strokes and a picture of its own colour; the
@@ -235,6 +241,62 @@ void TestTavrinFilePending::documentGoesWithPagesPending()
     QCOMPARE(pendingPages(closing.get()), kPages - 1);
     closing.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestTavrinFilePending::logKeepsToPagesWhileALessonIsRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("eachObject");
+    QTest::newRow("verbose level")
+            << QStringList{QStringLiteral("tavrin"), QStringLiteral("--log=2")} << true;
+    // Last, so that the lines of each object are off again for the tests after it.
+    QTest::newRow("default level") << QStringList{QStringLiteral("tavrin")} << false;
+}
+
+// The program's log writes each line to the disk at once: a line for each object read would
+// make a lesson of many objects wait on the log longer than on its own file.
+void TestTavrinFilePending::logKeepsToPagesWhileALessonIsRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, eachObject);
+    constexpr int kLessonPages = 3;
+    constexpr int kRectangles = 400;
+    const QString lesson = path(QStringLiteral("many-objects.tavrin"));
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write(HostileFiles::nativePages(kLessonPages, QString(), kRectangles)) > 0);
+    file.close();
+
+    Logger *logger = Logger::instance();
+    logger->setArguments(arguments);
+    const auto closeLog = qScopeGuard([logger] { logger->close(); });
+    QFile log(Settings::instance()->settingsPath() + QStringLiteral("ulvek-current.log"));
+    const qint64 header = log.size();
+    std::unique_ptr<BDocument> document = load(lesson);
+    QVERIFY(document);
+    QCOMPARE(document->pageCount(), kLessonPages);
+    int objects = 0;
+    for (BPage *page : document->pages())
+        objects += page->objectList().size();
+    QCOMPARE(objects, kLessonPages * kRectangles);
+    document.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    const int added = text.count(QStringLiteral("Adding new object:"));
+    if (eachObject) {
+        QCOMPARE(added, objects);
+        QVERIFY(text.contains(QStringLiteral("---Set transform:")));
+        QVERIFY(text.count(QStringLiteral("--- Deleted page:")) >= kLessonPages);
+    } else {
+        QCOMPARE(added, 0);
+        QVERIFY(!text.contains(QStringLiteral("---Set transform:")));
+        QVERIFY(!text.contains(QStringLiteral("--- Deleted page:")));
+        // A few lines for the lesson and its pages, not one for each object.
+        QVERIFY2(log.size() - header < 100 * kLessonPages + 4096,
+                 qPrintable(QStringLiteral("%1 bytes logged").arg(log.size() - header)));
+    }
 }
 
 TAVRIN_TEST_MAIN(TestTavrinFilePending)

@@ -1,0 +1,3 @@
+#include "documentitemslog.h"
+
+Q_LOGGING_CATEGORY(documentItemsLog, "tavrin.items", QtInfoMsg)
