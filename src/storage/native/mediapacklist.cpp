@@ -1,5 +1,7 @@
 #include "mediapacklist.h"
 
+#include "base/documentitemslog.h"
+
 #include <QDebug>
 #include <QFileInfo>
 
@@ -25,13 +27,17 @@ QString MediaPackList::freeName(const QString &name) const
     const QFileInfo info(name);
     const QString base = info.completeBaseName();
     const QString suffix = info.suffix();
-    for (int number = 0;; ++number) {
+    // Names are never given back, so every number below the last one found is taken: a
+    // lesson of thousands of pictures of one name goes on from there, not from 0 each time.
+    int &number = m_nextNumber[name.toLower()];
+    for (;; ++number) {
         QString candidate = base + QString::number(number);
         if (!suffix.isEmpty())
             candidate += QLatin1Char('.') + suffix;
-        qDebug().noquote() << "New file name generated:" << candidate;
-        if (!m_takenNames.contains(candidate.toLower()))
+        if (!m_takenNames.contains(candidate.toLower())) {
+            qCDebug(documentItemsLog).noquote() << "New file name generated:" << candidate;
             return candidate;
+        }
     }
 }
 
@@ -45,8 +51,8 @@ QString MediaPackList::addFile(const QString &path)
 
     const QString name = freeName(info.fileName());
     if (name != info.fileName())
-        qDebug().noquote() << "Save: duplicate detected for file:" << info.fileName()
-                           << "new name:" << name;
+        qCDebug(documentItemsLog).noquote()
+                << "Save: duplicate detected for file:" << info.fileName() << "new name:" << name;
     if (!info.isFile() || !info.isReadable())
         m_missing.append(path);
     take(name);

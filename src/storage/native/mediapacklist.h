@@ -47,6 +47,8 @@ private:
     QList<Entry> m_entries;
     QHash<QString, QString> m_nameOfFile;
     QSet<QString> m_takenNames;
+    // The number each name in use went on from when it was last given a free variant.
+    mutable QHash<QString, int> m_nextNumber;
     QStringList m_missing;
 };
 

@@ -1,6 +1,7 @@
 #include "pagecontentreader.h"
 
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
@@ -174,7 +175,7 @@ void PageContentReader::resolveReferences(BProperties &record)
             if (source.isEmpty() || (multimedia && remote))
                 continue;
             const QString resolved = resolveSource(source);
-            qDebug().noquote() << "Source unpacked and set to:" << resolved;
+            qCDebug(documentItemsLog).noquote() << "Source unpacked and set to:" << resolved;
             record.insert(key, resolved);
             // The page opens audio and video itself from the unpacked file.
             if (multimedia)
@@ -213,7 +214,7 @@ QString PageContentReader::resolveHyperlink(const QString &link)
         return QString();
     }
     const QString url = QUrl::fromLocalFile(extracted).toString();
-    qDebug().noquote() << "Attachment unpacked and set to:" << url;
+    qCDebug(documentItemsLog).noquote() << "Attachment unpacked and set to:" << url;
     return url;
 }
 
