@@ -1,6 +1,8 @@
 // The screen that shows the main window and its resolution.
 #include "settings.h"
 
+#include "base/documentitemslog.h"
+
 #include <QDebug>
 #include <QGuiApplication>
 #include <QScreen>
@@ -73,6 +75,6 @@ double Settings::currentScreenDpi()
         qDebug() << "_currentDpi is null, can't detect dpi";
         _currentDpi = kFallbackDpi;
     }
-    qDebug().noquote() << "Detected screen Dpi " + QString::number(_currentDpi);
+    qCDebug(documentItemsLog).noquote() << "Detected screen Dpi " + QString::number(_currentDpi);
     return _currentDpi;
 }

@@ -675,10 +675,10 @@ void BImage::scaleTo(const QSizeF &size)
         sx = size.width() / _contentRect.width();
         sy = size.height() / _contentRect.height();
     } else {
-        qDebug() << "BImage warning: content size is not valid! Scale set to 1.0";
+        qCDebug(documentItemsLog) << "BImage warning: content size is not valid! Scale set to 1.0";
     }
-    qDebug() << "Debug: resizing to: " << size << _contentRect << "scale:" << sx << sy
-             << "rect size:" << _contentRect.size();
+    qCDebug(documentItemsLog) << "Debug: resizing to: " << size << _contentRect << "scale:" << sx
+                              << sy << "rect size:" << _contentRect.size();
     const QTransform current = transform();
     const qreal dx = current.dx();
     const qreal dy = current.dy();

@@ -1,5 +1,6 @@
 #include "bpath.h"
 
+#include "base/documentitemslog.h"
 #include "boardviewaccess.h"
 #include "core/logger.h"
 #include "core/settings.h"
@@ -77,7 +78,7 @@ void BPath::acquireCacheSlot()
     m_tailArea = QRect();
     // Two screen-sized fills would cost more than a whole stroke built from data.
     m_buffersToClear = true;
-    qDebug().noquote().nospace() << "Using global cache #" << m_cacheSlot;
+    qCDebug(documentItemsLog).noquote().nospace() << "Using global cache #" << m_cacheSlot;
 }
 
 void BPath::clearLentBuffers() const

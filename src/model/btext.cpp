@@ -1,6 +1,7 @@
 #include "btext.h"
 
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "core/settings.h"
 #include "foreignhtml.h"
 #include "htmlparser.h"
@@ -342,7 +343,7 @@ void BText::setProperties(const BProperties &properties)
             m_animationHtmlStates = value.split(kStateSeparator);
         }
     }
-    qDebug() << "Got Teacher Dpi" << m_dpi;
+    qCDebug(documentItemsLog) << "Got Teacher Dpi" << m_dpi;
 
     // Records of every reader come through here: a text of megabytes, or tables nested deep or
     // wide, take minutes to lay out. A document being read bounds them by its budget.

@@ -1,3 +1,4 @@
+#include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "core/logger.h"
 #include "core/settings.h"
@@ -88,10 +89,12 @@ void TestStrokeCache::cleanup()
 void TestStrokeCache::liveStrokesShareSlots()
 {
     QCOMPARE(StrokeCachePool::instance()->slotCount(), 0);
-    QTest::ignoreMessage(QtDebugMsg, "Using global cache #0");
+    LogCapture log;
     auto *first = new BPath(ToolSelection::T_PEN_PEN);
-    QTest::ignoreMessage(QtDebugMsg, "Using global cache #1");
     auto *second = new BPath(ToolSelection::T_PEN_PEN);
+    QCOMPARE(log.lines.filter(QStringLiteral("Using global cache #")),
+             QStringList({QStringLiteral("Using global cache #0"),
+                          QStringLiteral("Using global cache #1")}));
     m_scene->addItem(first);
     m_scene->addItem(second);
     QCOMPARE(first->cacheSlot(), 0);

@@ -1,6 +1,7 @@
 #include "flipchartconverter.h"
 
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "flipchartgraph.h"
 
 #include <QDebug>
@@ -403,7 +404,7 @@ void FlipchartConverter::handleEntry(const QString &name, const QByteArray &payl
     } else if (name.endsWith(QLatin1String(".in"))) {
         parseListFile(name, data);
     } else if (name.endsWith(QLatin1String(".fpg"))) {
-        qDebug().noquote() << "FPG file detected [" + name + "]";
+        qCDebug(documentItemsLog).noquote() << "FPG file detected [" + name + "]";
         if (depth + 1 > maximumNesting)
             qDebug().noquote() << "Flipchart containers nested too deeply, not read: " + name;
         else

@@ -1,5 +1,6 @@
 #include "item.h"
 
+#include "base/documentitemslog.h"
 #include "flipchartrecord.h"
 #include "recorddevice.h"
 
@@ -121,7 +122,7 @@ bool Item::openRecordFile(const FlipchartRecord *record, RecordDevice &file, QDa
     const QString path = g_rawFolder + QLatin1Char('/') + QString::number(record->number)
                          + QLatin1Char('.') + record->extension;
     if (record->extension.contains(QLatin1Char('/')) || !file.openRecord(path, record->contents)) {
-        qDebug().noquote() << "Cannot access io/ir files: " + path;
+        qCDebug(documentItemsLog).noquote() << "Cannot access io/ir files: " + path;
         return false;
     }
     stream.setDevice(&file);

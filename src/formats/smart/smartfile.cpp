@@ -2,6 +2,7 @@
 
 #include "applypageshortcuts.h"
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "smartfile_savegroups.h"
@@ -391,7 +392,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     const int read = m_pagesRead++;
     if (!reportLoadProgress(read, qMax(m_pagesToRead, m_pagesRead)))
         return nullptr;
-    qDebug("loading %s", qUtf8Printable(entry));
+    qCDebug(documentItemsLog, "loading %s", qUtf8Printable(entry));
     // A new id is drawn against a set of the document's ids: looking a new id up in the
     // document would index all its pages again for every page read.
     const QString id = BPage::makePageId(kNewPageIdLength, [this](const QString &candidate) {
@@ -467,7 +468,9 @@ void SmartFile::readNestedPackage(const QString &entry)
     }
     // Each package once, and no more of them than one notebook may bring.
     if (m_entriesRead.contains(entry)) {
-        qWarning("SmartFile: package %s is named more than once, read once", qUtf8Printable(entry));
+        if (m_repeatsReported++ == 0)
+            qWarning("SmartFile: package %s is named more than once, read once",
+                     qUtf8Printable(entry));
         return;
     }
     m_entriesRead.insert(entry);

@@ -4,6 +4,7 @@
 
 #include "base/checkedstreamreader.h"
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "iriresolver.h"
 #include "model/bdocument.h"
 #include "model/bemptyobject.h"
@@ -153,7 +154,7 @@ void SvgCodec::readElement(QXmlStreamReader *reader, BDocument *document, BPage 
                          qPrintable(id));
                 return;
             }
-            qDebug() << "adding page" << id;
+            qCDebug(documentItemsLog) << "adding page" << id;
             finishGroups();
             page = document->addPage(id, kDefaultGroup);
             return;
