@@ -4510,6 +4510,13 @@ Do you want to restore it?</source>
     </message>
 </context>
 <context>
+    <name>Notification</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>NotificationWidget</name>
     <message>
         <source>Form</source>

@@ -4510,6 +4510,13 @@ Wilt u het herstellen?</translation>
     </message>
 </context>
 <context>
+    <name>Notification</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>NotificationWidget</name>
     <message>
         <source>Form</source>

@@ -82,6 +82,26 @@ void Notification::addNotification(Notification::Kind kind, const QString &title
         place(toast);
 }
 
+void Notification::addCountedNotification(Notification::Kind kind, const QString &title,
+                                          const QString &message)
+{
+    if (!m_enabled)
+        return;
+    const QPointer<NotificationWidget> shown = m_countedToasts.value(title);
+    if (shown && m_toasts.contains(shown.data())) {
+        const int count = ++m_countedNews[shown.data()];
+        shown->setTitle(tr("%1 (%2)").arg(title).arg(count));
+        qWarning().noquote() << "Notification counted in the toast shown:" << title << message;
+        return;
+    }
+    const int before = m_toasts.size();
+    addNotification(kind, title, message);
+    if (m_toasts.size() > before) {
+        m_countedToasts.insert(title, m_toasts.constLast());
+        m_countedNews.insert(m_toasts.constLast(), 1);
+    }
+}
+
 void Notification::infoNotification(const QString &title, const QString &message)
 {
     addNotification(Info, title, message);
@@ -133,6 +153,7 @@ void Notification::removeNotify(QObject *object)
     }
     const int index = int(found - m_toasts.cbegin());
     m_toasts.remove(index);
+    m_countedNews.remove(object);
 
     if (index == m_toasts.size()) {
         // The newest toast left: the next one goes below the one that is newest now, so it

@@ -1,6 +1,7 @@
 #ifndef NOTIFICATION_H
 #define NOTIFICATION_H
 
+#include <QHash>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
@@ -38,6 +39,11 @@ public:
     // While held, new toasts are kept back; releasing shows them and lays the stack out anew.
     void setHold(bool hold);
 
+    // News that may come in floods (each picture of a damaged lesson that does not decode):
+    // while a toast of the same title is on screen, it counts the news in its title instead of
+    // another toast being added.
+    void addCountedNotification(Kind kind, const QString &title, const QString &message);
+
     // The toasts on screen, oldest first.
     QVector<NotificationWidget *> notifications() const { return m_toasts; }
 
@@ -51,6 +57,9 @@ private:
     void relayout(int from);
 
     QVector<NotificationWidget *> m_toasts;
+    // The toasts of counted news, by their title, and how many news each counts.
+    QHash<QString, QPointer<NotificationWidget>> m_countedToasts;
+    QHash<const QObject *, int> m_countedNews;
     bool m_hold = false;
     QPointer<QScreen> m_screen;
     int m_nextY = -1;

@@ -131,6 +131,13 @@ QString NotificationWidget::title() const
     return ui->labelTitle->text();
 }
 
+void NotificationWidget::setTitle(const QString &title)
+{
+    m_title = title.left(kLongestText);
+    ui->labelTitle->setText(ui->labelTitle->fontMetrics().elidedText(
+            m_title, Qt::ElideRight, qMax(1, ui->labelTitle->width())));
+}
+
 QString NotificationWidget::shownMessage() const
 {
     return ui->labelMessage->text();

@@ -21,6 +21,8 @@ public:
 
     void setIcon(const QPixmap &icon);
     QString title() const;
+    // Another title, elided to the line the toast has for it: the toast keeps its size.
+    void setTitle(const QString &title);
     // The message as it was given.
     QString message() const { return m_message; }
     // The message as the toast shows it: broken into the lines of the label, the last line

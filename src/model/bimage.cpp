@@ -612,7 +612,8 @@ void BImage::forgetReader(ImageReader *reader)
 void BImage::discardUndecodablePicture(const QString &path, const QString &reason)
 {
     qWarning().noquote() << "BImage: picture does not decode, removed:" << path << reason;
-    Notification::instance()->addNotification(
+    // A damaged lesson may hold thousands of such pictures: one toast counts them.
+    Notification::instance()->addCountedNotification(
             Notification::Warning, tr("Picture not loaded"),
             tr("The picture \"%1\" could not be read and was removed from the page.")
                     .arg(QFileInfo(path).fileName()));

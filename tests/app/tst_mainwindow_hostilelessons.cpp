@@ -14,6 +14,8 @@
 #include "common/hostilefiles.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
+#include "core/notification.h"
+#include "core/notificationwidget.h"
 #include "core/settings.h"
 #include "formats/flipchart/prometheanfile.h"
 #include "formats/iwb/iwbfile.h"
@@ -47,6 +49,7 @@
 #include <QBuffer>
 #include <QDirIterator>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -250,6 +253,7 @@ private slots:
     void pagePreviewDecodesOffTheWindowsThread();
     void replacingLoadsHoldOneLessonsPictures();
     void failedLoadKeepsTheLessonsPictures();
+    void unreadablePicturesGiveOneToast();
 
 private:
     void openWindowWithSavedLesson(bool classicBar = false);
@@ -1005,6 +1009,37 @@ void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance()
                       .arg(allowance >> 20);
     QTRY_VERIFY2(hubTexts().filter(name).size() == 1, qPrintable(hubTexts().join('\n')));
     QVERIFY2(hubTexts().filter(name).first().contains(unpacked), qPrintable(hubTexts().join('\n')));
+}
+
+// A lesson whose pictures do not decode tells the teacher in one toast that counts them, not
+// in a toast for each; toasts are held, as during a slide show, so none times out meanwhile.
+void TestMainWindowHostileLessons::unreadablePicturesGiveOneToast()
+{
+    constexpr int kPictures = 120;
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString path = folder() + QStringLiteral("/unreadable.iwb");
+    QVERIFY(DocumentFixture::writeBytes(path, HostileFiles::iwbPictures(kPictures, 64)));
+    Notification *notification = Notification::instance();
+    notification->setHold(true);
+    const auto release = qScopeGuard([notification] { notification->setHold(false); });
+    const auto pictureToasts = [notification] {
+        QStringList titles;
+        for (const NotificationWidget *toast : notification->notifications()) {
+            if (toast->title().startsWith(QLatin1String("Picture not loaded")))
+                titles << toast->title();
+        }
+        return titles;
+    };
+    QVERIFY(pictureToasts().isEmpty());
+
+    QString error;
+    QVERIFY2(openFromHome(path, &error), qPrintable(error));
+    const QStringList counted{QStringLiteral("Picture not loaded (%1)").arg(kPictures)};
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureToasts() == counted, qPrintable(pictureToasts().join('\n')),
+                              kConditionDeadlineMs);
+    for (BObject *object : document()->currentPage()->objectList())
+        QVERIFY(!dynamic_cast<BImage *>(object));
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowHostileLessons)

@@ -25,6 +25,7 @@ private slots:
     void toastsStackFromTheTopRightCorner();
     void fullColumnContinuesToTheLeft();
     void burstsShowUpToALimit();
+    void countedNewsShareOneToast();
     void closingTheFirstMovesTheOthersUp();
     void closingTheNewestKeepsTheNextBelowTheOthers();
     void clickRemovesAToastAtOnce();
@@ -137,6 +138,43 @@ void TestNotification::burstsShowUpToALimit()
     m_notification->infoNotification(QStringLiteral("Next"));
     QCOMPARE(m_notification->notifications().size(), Notification::kMostShown);
     QCOMPARE(m_notification->notifications().last()->message(), QStringLiteral("Next"));
+}
+
+// Counted news (each unreadable picture of a damaged lesson) keeps to one toast that counts
+// them while it is shown; other toasts stack as before, and once it has gone the next news
+// shows a toast of its own again.
+void TestNotification::countedNewsShareOneToast()
+{
+    const QString title = QStringLiteral("Picture not loaded");
+    LogCapture log;
+    for (int i = 0; i < 2000; ++i) {
+        m_notification->addCountedNotification(
+                Notification::Warning, title,
+                QStringLiteral("\"a-%1.png\" could not be read").arg(i));
+        if (i == 0)
+            m_notification->infoNotification(QStringLiteral("Saved"), QStringLiteral("Saved"));
+    }
+    QVector<NotificationWidget *> toasts = m_notification->notifications();
+    QCOMPARE(toasts.size(), 2);
+    NotificationWidget *counted = toasts.first();
+    QCOMPARE(counted->title(), QStringLiteral("Picture not loaded (2000)"));
+    QCOMPARE(counted->message(), QStringLiteral("\"a-0.png\" could not be read"));
+    const QSize size = counted->size();
+    QVERIFY(log.contains(QStringLiteral("a-1999.png")));
+    QCOMPARE(toasts.at(1)->title(), QStringLiteral("Saved"));
+
+    m_notification->addCountedNotification(Notification::Warning, QStringLiteral("Other"),
+                                           QStringLiteral("other"));
+    QCOMPARE(m_notification->notifications().size(), 3);
+    QCOMPARE(counted->size(), size);
+
+    delete counted;
+    m_notification->addCountedNotification(Notification::Warning, title,
+                                           QStringLiteral("\"b.png\" could not be read"));
+    toasts = m_notification->notifications();
+    QCOMPARE(toasts.size(), 3);
+    QCOMPARE(toasts.last()->title(), title);
+    QCOMPARE(toasts.last()->message(), QStringLiteral("\"b.png\" could not be read"));
 }
 
 void TestNotification::closingTheFirstMovesTheOthersUp()
