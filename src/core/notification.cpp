@@ -87,11 +87,11 @@ void Notification::addCountedNotification(Notification::Kind kind, const QString
 {
     if (!m_enabled)
         return;
+    // The toast keeps the first news' message; the caller logs each one.
     const QPointer<NotificationWidget> shown = m_countedToasts.value(title);
     if (shown && m_toasts.contains(shown.data())) {
         const int count = ++m_countedNews[shown.data()];
         shown->setTitle(tr("%1 (%2)").arg(title).arg(count));
-        qWarning().noquote() << "Notification counted in the toast shown:" << title << message;
         return;
     }
     const int before = m_toasts.size();

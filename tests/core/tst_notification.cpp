@@ -146,7 +146,6 @@ void TestNotification::burstsShowUpToALimit()
 void TestNotification::countedNewsShareOneToast()
 {
     const QString title = QStringLiteral("Picture not loaded");
-    LogCapture log;
     for (int i = 0; i < 2000; ++i) {
         m_notification->addCountedNotification(
                 Notification::Warning, title,
@@ -160,7 +159,6 @@ void TestNotification::countedNewsShareOneToast()
     QCOMPARE(counted->title(), QStringLiteral("Picture not loaded (2000)"));
     QCOMPARE(counted->message(), QStringLiteral("\"a-0.png\" could not be read"));
     const QSize size = counted->size();
-    QVERIFY(log.contains(QStringLiteral("a-1999.png")));
     QCOMPARE(toasts.at(1)->title(), QStringLiteral("Saved"));
 
     m_notification->addCountedNotification(Notification::Warning, QStringLiteral("Other"),
