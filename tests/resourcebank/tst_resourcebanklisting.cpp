@@ -152,8 +152,12 @@ void TestResourceBankListing::openFolder(const QString &path)
 
 void TestResourceBankListing::waitForListing(int count)
 {
+    // A press that missed its row lists another folder first: the count and the tiles of the
+    // folder asked for come together only once its own listing is done.
     const QString expected = QStringLiteral("Items found: %1").arg(count);
-    QTRY_COMPARE(bank->form().labelTotalItems->text(), expected);
+    QTRY_VERIFY_WITH_TIMEOUT(bank->form().labelTotalItems->text() == expected
+                                     && bank->tiles().isEmpty() == (count == 0),
+                             kConditionDeadlineMs);
 }
 
 void TestResourceBankListing::tap(CustomWidget *button)
@@ -289,6 +293,7 @@ void TestResourceBankListing::captionsDropTheExtension()
     openPanel();
     openFolder(folder);
     waitForListing(2);
+    QTRY_COMPARE(tileNames(), (QStringList{QStringLiteral("a.b.png"), QStringLiteral("c.png")}));
     const QList<CustomResourceFileWidget *> shown = bank->tiles();
     QCOMPARE(shown.size(), 2);
     // The first tile was narrowed when the second came: its caption was made again.
