@@ -8,4 +8,7 @@
 // waited for on the disk, so they reach the log only at its verbose level.
 Q_DECLARE_LOGGING_CATEGORY(documentItemsLog)
 
+// Turns those lines on or off for the whole process.
+void setDocumentItemsLogged(bool logged);
+
 #endif // DOCUMENTITEMSLOG_H

@@ -140,10 +140,7 @@ void Logger::setArguments(const QStringList &arguments)
         args.append(QStringLiteral("--empty"));
     m_level = levelFromArguments(args);
     // What each item of a document does is written at the verbose level only.
-    QLoggingCategory::setFilterRules(
-            QStringLiteral("%1.debug=%2")
-                    .arg(QLatin1String(documentItemsLog().categoryName()),
-                         m_level >= Verbose ? QStringLiteral("true") : QStringLiteral("false")));
+    setDocumentItemsLogged(m_level >= Verbose);
 
     // Settings come first: building them may log, and the folders must be known.
     Settings *settings = Settings::instance();

@@ -17,11 +17,11 @@ public:
         s_current = this;
         m_previous = qInstallMessageHandler(&LogCapture::handle);
         m_itemsShown = documentItemsLog().isDebugEnabled();
-        showItems(true);
+        setDocumentItemsLogged(true);
     }
     ~LogCapture()
     {
-        showItems(m_itemsShown);
+        setDocumentItemsLogged(m_itemsShown);
         qInstallMessageHandler(m_previous);
         s_current = nullptr;
     }
@@ -40,14 +40,6 @@ public:
     QStringList lines;
 
 private:
-    static void showItems(bool shown)
-    {
-        QLoggingCategory::setFilterRules(
-                QStringLiteral("%1.debug=%2")
-                        .arg(QLatin1String(documentItemsLog().categoryName()),
-                             shown ? QStringLiteral("true") : QStringLiteral("false")));
-    }
-
     static void handle(QtMsgType, const QMessageLogContext &, const QString &message)
     {
         if (s_current)
