@@ -88,18 +88,15 @@ void Notification::addCountedNotification(Notification::Kind kind, const QString
     if (!m_enabled)
         return;
     // The toast keeps the first news' message; the caller logs each one.
-    const QPointer<NotificationWidget> shown = m_countedToasts.value(title);
-    if (shown && m_toasts.contains(shown.data())) {
-        const int count = ++m_countedNews[shown.data()];
-        shown->setTitle(tr("%1 (%2)").arg(title).arg(count));
+    Counted &counted = m_counted[title];
+    if (counted.toast && m_toasts.contains(counted.toast.data())) {
+        counted.toast->setTitle(tr("%1 (%2)").arg(title).arg(++counted.count));
         return;
     }
     const int before = m_toasts.size();
     addNotification(kind, title, message);
-    if (m_toasts.size() > before) {
-        m_countedToasts.insert(title, m_toasts.constLast());
-        m_countedNews.insert(m_toasts.constLast(), 1);
-    }
+    if (m_toasts.size() > before)
+        counted = {m_toasts.constLast(), 1};
 }
 
 void Notification::infoNotification(const QString &title, const QString &message)
@@ -153,7 +150,6 @@ void Notification::removeNotify(QObject *object)
     }
     const int index = int(found - m_toasts.cbegin());
     m_toasts.remove(index);
-    m_countedNews.remove(object);
 
     if (index == m_toasts.size()) {
         // The newest toast left: the next one goes below the one that is newest now, so it

@@ -57,9 +57,13 @@ private:
     void relayout(int from);
 
     QVector<NotificationWidget *> m_toasts;
-    // The toasts of counted news, by their title, and how many news each counts.
-    QHash<QString, QPointer<NotificationWidget>> m_countedToasts;
-    QHash<const QObject *, int> m_countedNews;
+    // The toast of counted news of each title, and how many news it counts.
+    struct Counted
+    {
+        QPointer<NotificationWidget> toast;
+        int count = 0;
+    };
+    QHash<QString, Counted> m_counted;
     bool m_hold = false;
     QPointer<QScreen> m_screen;
     int m_nextY = -1;
