@@ -4,6 +4,7 @@
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "bgroup.h"
 #include "boardviewaccess.h"
 #include "bpage.h"
@@ -20,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QMovie>
 #include <QPainter>
@@ -87,7 +87,7 @@ qint64 pixmapBytes(const QPixmap &pixmap)
 QImage readAt(const QString &path, const QSize &size)
 {
     const DocumentBudget::Scope noBudget(nullptr);
-    QImageReader reader(path);
+    PictureFileReader reader(path);
     reader.setScaledSize(size);
     return LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
 }
@@ -245,7 +245,7 @@ bool BImage::loadImageDirect(const QString &path)
             loaded = QPixmap::fromImage(image);
         }
     } else {
-        QImageReader reader(path);
+        PictureFileReader reader(path);
         natural = reader.size();
         loaded = QPixmap::fromImage(LimitedImageReader::read(reader));
     }
@@ -299,7 +299,7 @@ bool BImage::loadImageOnDemand(const QString &path)
 {
     if (fileMissing(path))
         return false;
-    QImageReader header(path);
+    PictureFileReader header(path);
     const QSize size = header.size();
     // Drawings, animations and pictures past the pixel limit take the ordinary road, which
     // renders, plays or refuses them as it always has.
@@ -359,7 +359,7 @@ bool BImage::keepFileAgain()
     if (!m_pixmapFromFile || _isMovie || _hasVlcMedia || !m_readers.isEmpty()
         || _fileSource.endsWith(kSvgSuffix, Qt::CaseInsensitive))
         return false;
-    QImageReader header(_fileSource);
+    PictureFileReader header(_fileSource);
     const QSize size = header.size();
     if (!header.canRead() || !size.isValid() || header.supportsAnimation()
         || pixelsOf(size) > LimitedImageReader::largestPixels()
@@ -425,7 +425,7 @@ void BImage::setDecoded(const QImage &decoded, qint64 reserved)
 
 bool BImage::fileStillReads() const
 {
-    QImageReader header(_fileSource);
+    PictureFileReader header(_fileSource);
     return header.canRead() && header.size() == m_fileSize;
 }
 
@@ -433,7 +433,7 @@ void BImage::decodeKeptFile(const QSize &size)
 {
     // Decoded for showing, the picture spends its lesson's budget.
     const DocumentBudget::Scope budgetScope(m_budget);
-    QImageReader reader(_fileSource);
+    PictureFileReader reader(_fileSource);
     reader.setScaledSize(size);
     const QImage decoded = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
     if (decoded.isNull()) {
@@ -732,7 +732,7 @@ QImage BImage::toImage() const
     if (m_keptAsFile) {
         // Read whole for the one who asked and not kept: the page holds what it shows.
         const DocumentBudget::Scope noBudget(nullptr);
-        QImageReader reader(_fileSource);
+        PictureFileReader reader(_fileSource);
         const QImage whole = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
         if (!whole.isNull())
             return whole;

@@ -2,6 +2,7 @@
 
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "base/threadhandoff.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QThreadPool>
+
+#include <memory>
 
 namespace {
 const QString kSvgSuffix = QStringLiteral("svg");
@@ -117,14 +120,15 @@ QImage ImageReader::decode()
     }
 
     QBuffer buffer;
-    QImageReader reader;
+    std::unique_ptr<QImageReader> readerOfSource;
     if (m_bytes.isEmpty()) {
-        reader.setFileName(_path);
+        readerOfSource = std::make_unique<PictureFileReader>(_path);
     } else {
         buffer.setData(m_bytes);
         buffer.open(QIODevice::ReadOnly);
-        reader.setDevice(&buffer);
+        readerOfSource = std::make_unique<QImageReader>(&buffer);
     }
+    QImageReader &reader = *readerOfSource;
     const QSize declared = reader.size();
     m_naturalSize = declared;
     // A picture asked for smaller is scaled while it is decoded where the format can.

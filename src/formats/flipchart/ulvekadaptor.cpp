@@ -3,6 +3,7 @@
 #include "actionrecord.h"
 #include "background.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "flipchartpagerecord.h"
 #include "flipchartrecord.h"
 #include "grid.h"
@@ -26,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QImageReader>
 #include <QPainterPath>
 #include <QPen>
 #include <QTransform>
@@ -257,7 +257,7 @@ void UlvekAdaptor::translateItem(BPage *page, int index, const QString &idPrefix
                   + QLatin1Char('/') + image.fileName;
         if (image.fileName.isEmpty() || !QFileInfo(path).isFile())
             return;
-        const QSize size = QImageReader(path).size();
+        const QSize size = PictureFileReader(path).size();
         if (qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
             qDebug().noquote() << "Flipchart picture too large to import, left out: " + path;
             return;

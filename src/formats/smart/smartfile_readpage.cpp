@@ -4,6 +4,7 @@
 
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "core/settings.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/iriresolver.h"
@@ -30,7 +31,6 @@
 #include <QDebug>
 #include <QFileInfo>
 #include <QGraphicsItem>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QLineF>
 #include <QPainter>
@@ -483,7 +483,7 @@ QImage patternImage(SmartFile *file, const QString &reference)
     const QString path = SmartIriResolver(file).resolve(reference, QString());
     if (path.isEmpty())
         return QImage();
-    QImageReader reader(path);
+    PictureFileReader reader(path);
     return LimitedImageReader::read(reader);
 }
 
