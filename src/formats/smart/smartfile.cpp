@@ -1,6 +1,7 @@
 #include "smartfile.h"
 
 #include "applypageshortcuts.h"
+#include "base/blankruns.h"
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
 #include "model/bdocument.h"
@@ -406,7 +407,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     if (size > kLargestPage)
         qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(entry));
     else
-        data = m_zip.fileData(entry);
+        data = BlankRuns::shortened(m_zip.fileData(entry));
     readPage(page, data);
     return page;
 }
