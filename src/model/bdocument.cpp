@@ -26,10 +26,11 @@ const QString kCurrentPage = QStringLiteral("currentPage");
 const QString kUndoAction = QStringLiteral("undoAction");
 // How long one idle turn may spend building waiting pages, so input stays fluent.
 constexpr qint64 kPendingBuildSliceMs = 8;
-// The objects idle time builds ahead of need, some 40 MB of them: past it, a waiting page is
-// built when something first needs it, so a lesson of many full pages holds only what the
-// teacher looks at, not every page it has.
-constexpr int kIdleBuildObjects = 10000;
+// The objects a lesson holds built before idle time stops building pages ahead of need, some
+// 20 MB of them: past it, a waiting page is built when something first needs it, so a lesson
+// of many full pages holds only what the teacher looks at. A lesson at the bound of objects
+// holds 190 MB once open on a small machine: one more full page would take it past 200 MB.
+constexpr int kAheadBuildObjects = 5000;
 const QString kRedoAction = QStringLiteral("redoAction");
 } // namespace
 
@@ -525,7 +526,6 @@ void BDocument::clear()
         page->deleteLater();
     }
     m_currentIndex = -1;
-    m_idleBuiltObjects = 0;
     m_pagesWanted.clear();
 }
 
@@ -581,20 +581,36 @@ void BDocument::buildSomePendingPages()
         previewBuiltPage(page);
     }
     const QList<BPage *> pages = m_pages;
+    int built = -1;
     for (BPage *page : pages) {
         if (page->hasPendingContent()) {
-            if (m_idleBuiltObjects >= kIdleBuildObjects)
+            // Pages the teacher has looked at count as much as those built ahead; a page
+            // without objects costs nothing to build.
+            if (built < 0)
+                built = builtObjects();
+            const int objects = page->pendingObjects();
+            if (objects > 0 && built + objects > kAheadBuildObjects)
                 continue;
             if (clock.elapsed() >= kPendingBuildSliceMs) {
                 buildPendingPagesLater();
                 return;
             }
             page->buildPendingContent();
-            m_idleBuiltObjects += page->objectList(false, true).size();
+            built += page->objectList(false, true).size();
         }
         // Built here or on an earlier need.
         previewBuiltPage(page);
     }
+}
+
+int BDocument::builtObjects() const
+{
+    int objects = 0;
+    for (const BPage *page : m_pages) {
+        if (!page->hasPendingContent())
+            objects += page->objectList(false, true).size();
+    }
+    return objects;
 }
 
 void BDocument::previewBuiltPage(BPage *page)

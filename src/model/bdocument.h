@@ -146,6 +146,8 @@ private:
     // Works the group order and ends out again from the pages' group labels in list order.
     void deriveGroupEnds();
     void buildSomePendingPages();
+    // The objects of the pages built so far, however they came to be built.
+    int builtObjects() const;
     void watchPreview(BPage *page);
     void previewBuiltPage(BPage *page);
 
@@ -162,7 +164,6 @@ private:
     bool m_undoRecording = true;
     bool m_pendingBuildQueued = false;
     // The objects of the pages idle time has built.
-    int m_idleBuiltObjects = 0;
     // Waiting pages whose previews are shown, built first on the next idle turns.
     QList<QPointer<BPage>> m_pagesWanted;
     BoardViewAccess *m_board;

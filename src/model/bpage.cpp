@@ -338,9 +338,10 @@ void BPage::removeEventFilterIfAny(QObject *filter)
 
 // Objects.
 
-void BPage::setPendingContent(std::function<void(BPage *)> build)
+void BPage::setPendingContent(std::function<void(BPage *)> build, int objects)
 {
     m_pendingContent = std::move(build);
+    m_pendingObjects = objects;
 }
 
 void BPage::runPendingContent() const

@@ -102,9 +102,11 @@ public:
 
     // A page of an opened document may come without its objects and actions: build makes them
     // the first time anything asks for them (or when the document has time for it). It runs
-    // once, with the page's content built and nothing pending.
-    void setPendingContent(std::function<void(BPage *)> build);
+    // once, with the page's content built and nothing pending. objects is what the build is
+    // expected to make, for the document to weigh building it ahead of need.
+    void setPendingContent(std::function<void(BPage *)> build, int objects = 0);
     bool hasPendingContent() const { return bool(m_pendingContent); }
+    int pendingObjects() const { return m_pendingContent ? m_pendingObjects : 0; }
     // Whether the page was built after its preview was last asked for; asking clears it.
     bool takePreviewOwed() { return std::exchange(m_previewOwed, false); }
     void buildPendingContent() const
@@ -316,6 +318,7 @@ private:
 
     // Whatever builds the page's objects when they are first needed; empty once they are.
     mutable std::function<void(BPage *)> m_pendingContent;
+    int m_pendingObjects = 0;
     mutable bool m_previewOwed = false;
 
     static QPixmap blankPreview();

@@ -187,8 +187,8 @@ static QList<BPropertiesList> lessonSnapshot(const QString &path)
 }
 
 // A lesson of many full pages holds the objects of the pages the teacher looks at, not of every
-// page: idle time builds some ten thousand objects ahead, the rest when shown, and a save
-// writes every page as it came.
+// page: idle time builds pages ahead until the lesson holds some five thousand objects, the
+// rest when shown, and a save writes every page as it came.
 void TestMainWindowPageLoad::fullPagesWaitUntilShown()
 {
     const QString file = writeFile(QStringLiteral("full-pages.tavrin"),
@@ -203,8 +203,10 @@ void TestMainWindowPageLoad::fullPagesWaitUntilShown()
     // The board shows the first page; the last one, read last, is built as well.
     QCOMPARE(document->currentPageIndex(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!document->isBuildingPendingPages(), kConditionDeadlineMs);
+    // With those two, three more pages of 1,000 objects are built ahead, and a fourth would pass
+    // the five thousand.
     for (int index = 0; index < 14; ++index)
-        QCOMPARE(document->page(index)->hasPendingContent(), index == 11 || index == 12);
+        QCOMPARE(document->page(index)->hasPendingContent(), index >= 4 && index <= 12);
 
     for (int turn = 1; turn <= 11; ++turn) {
         m_window->nextPage();

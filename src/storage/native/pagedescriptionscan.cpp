@@ -17,6 +17,7 @@ const QString kMetadata = QStringLiteral("metadata");
 const QString kStorage = QStringLiteral("storage");
 const QString kInternal = QStringLiteral("internal");
 const QString kNotes = QStringLiteral("notes");
+const QString kObject = QStringLiteral("BObject");
 // The root of a page read on its own; no element of a page description has this name.
 const QString kPageRoot = QStringLiteral("pageContent");
 
@@ -377,6 +378,8 @@ QString PageDescriptionScan::scan(const QByteArray &content, const QString &name
                 m_internalStorage = reader.attributes().value(kInternal).toInt() != 0 ? 1 : 0;
             else if (element == kNotes)
                 m_notes.append(reader.attributes());
+            else if (depth == 2 && element == kObject && !m_pages.isEmpty())
+                ++m_pages.last().objects;
             break;
         }
         case QXmlStreamReader::EndElement:

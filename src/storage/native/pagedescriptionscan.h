@@ -22,6 +22,8 @@ public:
         int contentLength = 0;
         // The namespace declarations in force for the content, as attributes of a start tag.
         QString namespaces;
+        // The records of objects in the content, not counting the members of groups.
+        int objects = 0;
     };
 
     // Why the description cannot be read, naming the file; empty when it can be. More pages

@@ -167,17 +167,19 @@ void TavrinFile::parseScannedPages(const std::shared_ptr<PageDescriptionScan> &s
         if (!reportLoadProgress(pagesRead, m_pagesToRead))
             break;
         page = addPage(scan->pages().at(index).attributes, &takenIds);
-        page->setPendingContent([scan, reader, owner, index, budget](BPage *target) {
-            // A page built when it is first shown still spends the budget of its document.
-            const DocumentBudget::Scope budgetScope(budget, DocumentBudget::PageShown);
-            // Building a page is no step of the user's.
-            const bool recording = owner && owner->isUndoRecording();
-            if (owner)
-                owner->setUndoRecording(false);
-            reader->readPage(scan->pageDocument(index), target);
-            if (owner)
-                owner->setUndoRecording(recording);
-        });
+        page->setPendingContent(
+                [scan, reader, owner, index, budget](BPage *target) {
+                    // A page built when it is first shown still spends the budget of its document.
+                    const DocumentBudget::Scope budgetScope(budget, DocumentBudget::PageShown);
+                    // Building a page is no step of the user's.
+                    const bool recording = owner && owner->isUndoRecording();
+                    if (owner)
+                        owner->setUndoRecording(false);
+                    reader->readPage(scan->pageDocument(index), target);
+                    if (owner)
+                        owner->setUndoRecording(recording);
+                },
+                scan->pages().at(index).objects);
         ++pagesRead;
     }
     for (const QXmlStreamAttributes &attributes : scan->notes())

@@ -29,6 +29,8 @@ QStringList contentOf(const QString &pageDocument)
         found << QStringLiteral("error: ") + reader.errorString();
     return found;
 }
+// The object records of the first page and of the second.
+using ObjectCounts = QPair<int, int>;
 } // namespace
 
 class TestPageDescriptionScan : public QObject
@@ -50,13 +52,15 @@ void TestPageDescriptionScan::pagesReadAlone_data()
     QTest::addColumn<QByteArray>("description");
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("last");
+    // Members of groups are not counted.
+    QTest::addColumn<ObjectCounts>("objects");
 
     QTest::newRow("written form")
             << kHead
                        + "<page pageId=\"page.a\"/>\n<BObject objectId=\"o1\" path=\"AAAA\"/>\n"
                          "<BObject objectId=\"o2\"/>\n<page pageId=\"page.b\"/>\n"
                          "<BObject objectId=\"o3\"/>\n<notes notes=\"AA==\"/>\n</tavrin>\n"
-            << QStringList{"o1", "o2"} << QStringList{"o3"};
+            << QStringList{"o1", "o2"} << QStringList{"o3"} << qMakePair(2, 1);
     // Offsets count characters: text beyond ASCII and Windows line ends must not shift them.
     QTest::newRow("wide text and CRLF")
             << kHead
@@ -64,17 +68,18 @@ void TestPageDescriptionScan::pagesReadAlone_data()
                          "<BObject objectId=\"\xe2\x82\xac\" text=\"a &amp; &lt;b&gt; "
                          "\xf0\x9f\x98\x80\"/>\r\n"
                          "<page pageId=\"page.b\"></page><BObject objectId=\"x\"/></tavrin>"
-            << QStringList{QString::fromUtf8("\xe2\x82\xac")} << QStringList{"x"};
+            << QStringList{QString::fromUtf8("\xe2\x82\xac")} << QStringList{"x"}
+            << qMakePair(1, 1);
     QTest::newRow("actions and comments")
             << kHead
                        + "<page pageId=\"page.a\"/><actions><event name=\"PageEnter\"><action "
                          "type=\"1\"/></event></actions><!-- a > b --><BObject objectId=\"o1\">"
                          "<BObject objectId=\"child\"/></BObject><page pageId=\"page.b\"/></tavrin>"
-            << QStringList{"action", "o1", "child"} << QStringList{};
+            << QStringList{"action", "o1", "child"} << QStringList{} << qMakePair(1, 0);
     QTest::newRow("prefixed objects")
             << QByteArray("<tavrin xmlns:p=\"http://p/\"><page/><p:BObject p:objectId=\"n\"/>"
                           "<page/></tavrin>")
-            << QStringList{""} << QStringList{};
+            << QStringList{""} << QStringList{} << qMakePair(1, 0);
 }
 
 void TestPageDescriptionScan::pagesReadAlone()
@@ -82,6 +87,7 @@ void TestPageDescriptionScan::pagesReadAlone()
     QFETCH(QByteArray, description);
     QFETCH(QStringList, first);
     QFETCH(QStringList, last);
+    QFETCH(ObjectCounts, objects);
 
     PageDescriptionScan scan;
     QCOMPARE(scan.scan(description, QStringLiteral("lesson.tavrin"), 500, true), QString());
@@ -90,6 +96,7 @@ void TestPageDescriptionScan::pagesReadAlone()
     QCOMPARE(scan.pages().size(), 2);
     QCOMPARE(contentOf(scan.pageDocument(0)), first);
     QCOMPARE(contentOf(scan.pageDocument(1)), last);
+    QCOMPARE(qMakePair(scan.pages().at(0).objects, scan.pages().at(1).objects), objects);
     QCOMPARE(scan.pages().at(1).attributes.value(QStringLiteral("pageId")).toString(),
              QString(description.contains("page.b") ? "page.b" : ""));
 }
