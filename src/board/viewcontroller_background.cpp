@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "base/picturefilereader.h"
 #include "core/settings.h"
 #include "graphicsview.h"
 #include "media/bmultimedia.h"
@@ -16,7 +17,6 @@
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QDebug>
-#include <QImageReader>
 #include <QPointer>
 #include <QUndoStack>
 
@@ -70,7 +70,7 @@ void ViewController::setImageAsBackground(QString imgId)
                                   ? static_cast<PageBackground::BgType>(_itemAsBgWidget->fillMode())
                                   : PageBackground::STRETCHED;
     const QString source = image->sourcePath();
-    const QSize fileSize = QImageReader(source).size();
+    const QSize fileSize = PictureFileReader(source).size();
     if (!fileSize.isValid() || (!image->isKeptAsFile() && image->pixmap().size() != fileSize)) {
         // Pixels that are not those of a file are saved as they are shown: scaling them would
         // lose the picture the teacher placed.

@@ -2,6 +2,7 @@
 
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "core/notification.h"
 #include "core/settings.h"
 #include "formats/office/iofficedocuments.h"
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QMimeData>
 #include <QScreen>
 #include <QTextStream>
@@ -57,7 +57,7 @@ bool readTextFile(const QString &path, QString *text)
 // A picture's size as it will stand on the page, read from its header; empty when unknown.
 QSize headerPictureSize(const QString &path)
 {
-    QImageReader reader(path);
+    PictureFileReader reader(path);
     QSize size = reader.size();
     if (!size.isValid())
         return QSize();
@@ -253,7 +253,7 @@ void ViewController::importedOfficePages(QStringList pageFiles)
         // What stays behind is removed with the import's folder.
         if (!budget->takeObject(&file) || !budget->takeUnpackedBytes(QFileInfo(file).size()))
             break;
-        const QSize size = QImageReader(file).size();
+        const QSize size = PictureFileReader(file).size();
         if (!size.isValid()
             || qint64(size.width()) * size.height() > LimitedImageReader::largestPixels()) {
             qDebug() << "Office page does not read:" << file;

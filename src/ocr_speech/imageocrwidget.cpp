@@ -1,6 +1,7 @@
 #include "imageocrwidget.h"
 
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 #include "base/threadhandoff.h"
 #include "base/widgetscaling.h"
 #include "core/notification.h"
@@ -24,7 +25,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -194,7 +194,7 @@ bool ImageOcrWidget::loadImageFile(const QString &path)
     // the memory; a refused or broken file leaves the window's picture and areas as they are.
     // A scan keeps the resolution text is read at; a camera's many megapixels are decoded
     // smaller, as a page background is.
-    QImageReader reader(path);
+    PictureFileReader reader(path);
     const QSize declared = reader.size();
     const QSize bounded
             = LimitedImageReader::sizeWithin(declared, LimitedImageReader::wholeDecodePixels());

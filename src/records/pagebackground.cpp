@@ -2,6 +2,7 @@
 
 #include "base/datastreamcodec.h"
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 
 #include <QBuffer>
 #include <QConicalGradient>
@@ -323,14 +324,14 @@ void PageBackground::readImageFileLater(const QString &path, const QSize &most, 
                      });
     watcher->setFuture(QtConcurrent::run([path, most]() {
         FileRead result;
-        result.fileSize = QImageReader(path).size();
+        result.fileSize = PictureFileReader(path).size();
         result.picture = readImageFile(path, &result.fileBytes, most);
         const qint64 pixels = qint64(result.fileSize.width()) * result.fileSize.height();
         if (result.picture.isNull() && result.fileSize.isValid()) {
             if (pixels > LimitedImageReader::largestPixels()) {
                 result.largestPixels = LimitedImageReader::largestPixels();
             } else if (pixels > LimitedImageReader::wholeDecodePixels()) {
-                QImageReader header(path);
+                PictureFileReader header(path);
                 if (!LimitedImageReader::decodesSmaller(header))
                     result.largestPixels = LimitedImageReader::wholeDecodePixels();
             }

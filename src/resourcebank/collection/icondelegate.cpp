@@ -1,9 +1,9 @@
 #include "icondelegate.h"
 
 #include "base/limitedimagereader.h"
+#include "base/picturefilereader.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 
@@ -37,7 +37,7 @@ QPixmap IconDelegate::preview(const QString &path, const QString &type, int cell
     if (known != previews.constEnd())
         return known.value();
     // A catalogue picture may be large: it is decoded once, straight at the cell's size.
-    QImageReader reader(file);
+    PictureFileReader reader(file);
     const QSize size = reader.size();
     QPixmap pixmap;
     const int height = int(0.85 * cellHeight);

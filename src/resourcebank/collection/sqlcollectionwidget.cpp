@@ -5,6 +5,7 @@
 #include "sqlcollectionshowfilter.h"
 #include "sqltableview.h"
 
+#include "base/picturefilereader.h"
 #include "core/settings.h"
 #include "model/boardviewaccess.h"
 #include "model/bpage.h"
@@ -19,7 +20,6 @@
 #include <QGraphicsSceneDragDropEvent>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -413,7 +413,7 @@ void SqlCollectionWidget::placeItems(const QList<int> &rows)
             if (sizes.size() == 2)
                 picture = QSizeF(sizes.at(0).trimmed().toDouble(), sizes.at(1).trimmed().toDouble());
             if (picture.width() <= 0 || picture.height() <= 0)
-                picture = QImageReader(file).size();
+                picture = PictureFileReader(file).size();
             if (picture.width() <= 0 || picture.height() <= 0) {
                 qDebug() << "Collection picture cannot be read:" << file;
                 continue;
