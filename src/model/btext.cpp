@@ -51,6 +51,10 @@ QString withinBudget(const QString &html, int *mostCells, bool *cut = nullptr)
 }
 
 constexpr double kDefaultHeight = 100.0;
+// Lines that break at words lay a run with no place to break out again for each line it fills:
+// a run of 100,000 letters takes a quarter of a second on a school computer, a million half a
+// minute. A text with a run longer than any word or address breaks its lines anywhere.
+constexpr int kLongestUnbrokenRun = 1000;
 // The width correction stops when the height is this close to the recorded one.
 constexpr double kHeightTolerance = 8.0;
 constexpr int kFirstWidthStep = 2;
@@ -125,7 +129,7 @@ BText::BText(const QRectF &rect, const QString &html, const QString &id)
     m_height = hasArea ? rect.height() : kDefaultHeight;
     setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html));
+        setLaidOutHtml(ForeignHtml::withBoundedTables(html));
     invalidatePlainText();
 }
 
@@ -142,7 +146,7 @@ BText::BText(const BText &other)
     useMediaRestrictedDocument();
     setupItem();
     setTextWidth(other.textWidth());
-    QGraphicsTextItem::setHtml(other.toHtml());
+    setLaidOutHtml(other.toHtml());
     setProperty(kStyledHtmlProperty, other.property(kStyledHtmlProperty));
 }
 
@@ -182,8 +186,20 @@ void BText::setHtml(const QString &html)
     int mostCells = std::numeric_limits<int>::max();
     const QString bounded = withinBudget(html, &mostCells);
     if (!bounded.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(bounded, mostCells));
+        setLaidOutHtml(ForeignHtml::withBoundedTables(bounded, mostCells));
     invalidatePlainText();
+}
+
+void BText::setLaidOutHtml(const QString &html)
+{
+    // Chosen before the text is set: setting it lays out its first paragraph at once.
+    QTextOption option = document()->defaultTextOption();
+    option.setWrapMode(ForeignHtml::longestUnbrokenRun(html) > kLongestUnbrokenRun
+                               ? QTextOption::WrapAnywhere
+                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (option.wrapMode() != document()->defaultTextOption().wrapMode())
+        document()->setDefaultTextOption(option);
+    QGraphicsTextItem::setHtml(html);
 }
 
 void BText::recordTextVersion()
@@ -354,7 +370,7 @@ void BText::setProperties(const BProperties &properties)
     if (m_width > 0)
         setTextWidth(m_width);
     if (!html.isEmpty())
-        QGraphicsTextItem::setHtml(ForeignHtml::withBoundedTables(html, mostCells));
+        setLaidOutHtml(ForeignHtml::withBoundedTables(html, mostCells));
     invalidatePlainText();
 
     const QSizeF size = document()->size();

@@ -76,6 +76,8 @@ protected:
 
 private:
     void useMediaRestrictedDocument();
+    // Sets the text, its lines broken anywhere where it holds a run too long to break at words.
+    void setLaidOutHtml(const QString &html);
     // Widens the text step by step until it wraps to the height it had where it was written.
     void correctWidth();
 

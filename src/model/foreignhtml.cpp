@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QStringList>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -282,4 +283,28 @@ QString ForeignHtml::withoutOutsideResources(const QString &html)
     cursor.endEditBlock();
     clearBackgroundPicture(document.rootFrame());
     return document.toHtml();
+}
+
+int ForeignHtml::longestUnbrokenRun(const QString &html)
+{
+    // Tags take no room on a line: their words would break a run that Qt lays out whole.
+    QString text;
+    text.reserve(html.size());
+    bool inTag = false;
+    for (const QChar c : html) {
+        if (c == QLatin1Char('<'))
+            inTag = true;
+        else if (c == QLatin1Char('>') && inTag)
+            inTag = false;
+        else if (!inTag)
+            text.append(c);
+    }
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    int longest = 0;
+    int previous = 0;
+    while (lines.toNextBoundary() >= 0) {
+        longest = qMax(longest, lines.position() - previous);
+        previous = lines.position();
+    }
+    return qMax(longest, text.size() - previous);
 }

@@ -37,6 +37,9 @@ public:
     // address: pictures that are not embedded are removed, background pictures cleared; tables
     // are nested no deeper than kMostTableDepth.
     static QString withoutOutsideResources(const QString &html);
+    // The longest run of the text's characters, its markup left aside, with no place where a
+    // line may break.
+    static int longestUnbrokenRun(const QString &html);
 };
 
 #endif // FOREIGNHTML_H

@@ -59,6 +59,8 @@ private slots:
     void picturesOnlyFromDocumentFolders();
     void textsOfADocumentShareItsBudget_data();
     void textsOfADocumentShareItsBudget();
+    void longRunsBreakAnywhere_data();
+    void longRunsBreakAnywhere();
 };
 
 void TestBText::initTestCase()
@@ -407,6 +409,45 @@ void TestBText::textsOfADocumentShareItsBudget()
         QVERIFY(shared->leftOut(DocumentBudget::Text));
     QVERIFY(!budget || shared->leftOutMessage(QStringLiteral("x.iwb")).startsWith("x.iwb")
             || !shared->anythingLeftOut());
+}
+
+// Lines that break at words lay a run with no place to break out again for each line it
+// fills, which takes half a minute for a million letters: a text holding a run longer than any
+// word breaks its lines anywhere, and fits its width either way.
+void TestBText::longRunsBreakAnywhere_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("anywhere");
+    const QString letters = QString(1000, QLatin1Char('a'));
+    QTest::newRow("words") << QStringLiteral("<p>%1</p>").arg(QStringLiteral("word ").repeated(400))
+                           << false;
+    QTest::newRow("run as long as allowed") << QStringLiteral("<p>%1</p>").arg(letters) << false;
+    QTest::newRow("run one longer") << QStringLiteral("<p>%1b</p>").arg(letters) << true;
+    QTest::newRow("run through markup")
+            << QStringLiteral("<p>%1<span style=\"font-weight:600;\">%1</span></p>").arg(letters)
+            << true;
+    // Ideographs may break between any two: a long line of them is no run.
+    QTest::newRow("ideographs") << QStringLiteral("<p>%1</p>").arg(QString(5000, QChar(0x6587)))
+                                << false;
+}
+
+void TestBText::longRunsBreakAnywhere()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, anywhere);
+    BText text;
+    text.setProperties(
+            {{QStringLiteral("htmlText"), html}, {QStringLiteral("width"), QStringLiteral("300")}});
+    QCOMPARE(text.document()->defaultTextOption().wrapMode(),
+             anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QVERIFY(text.document()->size().width() <= 300.5);
+    // A copy lays out as the text does; new text without such a run breaks at words again.
+    BText copy(text);
+    QCOMPARE(copy.document()->defaultTextOption().wrapMode(),
+             text.document()->defaultTextOption().wrapMode());
+    text.setHtml(kBody);
+    QCOMPARE(text.document()->defaultTextOption().wrapMode(),
+             QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 TAVRIN_TEST_MAIN(TestBText)
