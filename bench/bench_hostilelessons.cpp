@@ -437,6 +437,20 @@ void openIwb(benchmark::State &state, const QByteArray &bytes)
     openFile(state, handler, QStringLiteral("lesson.iwb"), bytes);
 }
 
+// One text of 60 MB of letters on one page of a notebook (0) or an IWB lesson (1), in one run
+// between two tags.
+void longCharacterData(benchmark::State &state)
+{
+    const QString text = QString(60 << 20, QLatin1Char('a'));
+    if (state.range(0) == 0)
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(
+                                    QStringLiteral("<text x=\"5\" y=\"5\">%1</text>").arg(text))}));
+    else
+        openIwb(state,
+                HostileFiles::iwbPage(
+                        QStringLiteral("<svg:text x=\"5\" y=\"5\">%1</svg:text>").arg(text)));
+}
+
 // One text of this many megabytes of words, or of markup that styles every word.
 void nativeLongText(benchmark::State &state)
 {
@@ -816,6 +830,7 @@ BENCHMARK(notebookPictureFills)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(notebookPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(longCharacterData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(flipchartPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(flipchartNestedBombs)
         ->Args({3, 0})

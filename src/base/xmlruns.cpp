@@ -1,21 +1,36 @@
-#include "blankruns.h"
+#include "xmlruns.h"
+
+#include "documentbudget.h"
+
+#include <cstring>
 
 namespace {
 // Far more than any indentation or spacing a page's text keeps.
-constexpr int kLongestRun = 4096;
+constexpr int kLongestBlankRun = 4096;
+// A lesson keeps a text of this many characters of HTML, four bytes at most each in UTF-8.
+constexpr int kLongestText = 4 * DocumentBudget::kLongestText;
+// Longer than any entity or character reference ("&#x10FFFF;").
+constexpr int kLongestReference = 32;
+// What the reader is told to skip over whole.
+struct Skipped
+{
+    const char *start;
+    const char *end;
+};
+constexpr Skipped kSkipped[] = {{"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}};
 
 bool isBlank(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
-} // namespace
 
-int BlankRuns::longestRun()
+bool startsWith(const QByteArray &bytes, int at, const char *prefix)
 {
-    return kLongestRun;
+    const int length = int(std::strlen(prefix));
+    return at + length <= bytes.size() && std::memcmp(bytes.constData() + at, prefix, length) == 0;
 }
 
-QByteArray BlankRuns::shortened(const QByteArray &xml)
+QByteArray withShortBlankRuns(const QByteArray &xml)
 {
     const char *data = xml.constData();
     const int size = xml.size();
@@ -30,13 +45,97 @@ QByteArray BlankRuns::shortened(const QByteArray &xml)
         const int start = i;
         while (i < size && isBlank(data[i]))
             ++i;
-        if (i - start <= kLongestRun)
+        if (i - start <= kLongestBlankRun)
             continue;
-        kept.append(data + copiedUpTo, start + kLongestRun - copiedUpTo);
+        kept.append(data + copiedUpTo, start + kLongestBlankRun - copiedUpTo);
         copiedUpTo = i;
     }
     if (copiedUpTo == 0)
         return xml;
     kept.append(data + copiedUpTo, size - copiedUpTo);
     return kept;
+}
+
+// Where a text run cut at most at limit ends: on a character's first byte, and before an
+// entity reference that would be cut in two.
+int textCut(const char *data, int start, int limit)
+{
+    int cut = limit;
+    while (cut > start && (uchar(data[cut]) & 0xC0) == 0x80)
+        --cut;
+    for (int at = cut - 1; at >= qMax(start, cut - kLongestReference); --at) {
+        if (data[at] == ';')
+            break;
+        if (data[at] == '&') {
+            cut = at;
+            break;
+        }
+    }
+    return cut;
+}
+
+QByteArray withShortTexts(const QByteArray &xml)
+{
+    const int size = xml.size();
+    if (size <= kLongestText || xml.contains("<!DOCTYPE"))
+        return xml;
+    const char *data = xml.constData();
+    QByteArray kept;
+    int copiedUpTo = 0;
+    int i = 0;
+    while (i < size) {
+        if (data[i] == '<') {
+            bool skipped = false;
+            for (const Skipped &markup : kSkipped) {
+                if (!startsWith(xml, i, markup.start))
+                    continue;
+                const int end = xml.indexOf(markup.end, i + int(std::strlen(markup.start)));
+                i = end < 0 ? size : end + int(std::strlen(markup.end));
+                skipped = true;
+                break;
+            }
+            if (skipped)
+                continue;
+            // A tag, whose quoted values may hold '>'.
+            for (++i; i < size && data[i] != '>'; ++i) {
+                if (data[i] != '"' && data[i] != '\'')
+                    continue;
+                const int close = xml.indexOf(data[i], i + 1);
+                i = close < 0 ? size - 1 : close;
+            }
+            ++i;
+            continue;
+        }
+        const void *next = std::memchr(data + i, '<', size_t(size - i));
+        const int end = next ? int(static_cast<const char *>(next) - data) : size;
+        if (end - i > kLongestText) {
+            const int cut = textCut(data, i, i + kLongestText);
+            kept.append(data + copiedUpTo, cut - copiedUpTo);
+            copiedUpTo = end;
+        }
+        i = end;
+    }
+    if (copiedUpTo == 0)
+        return xml;
+    kept.append(data + copiedUpTo, size - copiedUpTo);
+    return kept;
+}
+} // namespace
+
+int XmlRuns::longestBlankRun()
+{
+    return kLongestBlankRun;
+}
+
+int XmlRuns::longestText()
+{
+    return kLongestText;
+}
+
+QByteArray XmlRuns::shortened(const QByteArray &xml)
+{
+    // A zero byte among the first is UTF-16 or UTF-32, whose characters these bytes are not.
+    if (xml.left(4).contains('\0'))
+        return xml;
+    return withShortTexts(withShortBlankRuns(xml));
 }

@@ -1,7 +1,7 @@
 #include "iwbfile.h"
 
-#include "base/blankruns.h"
 #include "base/documentbudget.h"
+#include "base/xmlruns.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/svgcodec.h"
 #include "formats/svg/svgnumbers.h"
@@ -275,7 +275,7 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     releaseContent();
     const QString name = QFileInfo(fileName()).fileName();
     if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size())))
-        return BlankRuns::shortened(device->readAll());
+        return XmlRuns::shortened(device->readAll());
 
     if (!m_zip->startReading(device)) {
         m_zip->stopReading();
@@ -288,7 +288,7 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     if (content.isEmpty())
         return refuse(tr("%1 holds no lesson: its \"%2\" is missing or damaged.")
                               .arg(name, kContentEntry));
-    return BlankRuns::shortened(content);
+    return XmlRuns::shortened(content);
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "smartfile.h"
 
 #include "applypageshortcuts.h"
-#include "base/blankruns.h"
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
+#include "base/xmlruns.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "smartfile_savegroups.h"
@@ -407,7 +407,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     if (size > kLargestPage)
         qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(entry));
     else
-        data = BlankRuns::shortened(m_zip.fileData(entry));
+        data = XmlRuns::shortened(m_zip.fileData(entry));
     readPage(page, data);
     return page;
 }

@@ -1,7 +1,7 @@
 #include "tavrinfile.h"
 
-#include "base/blankruns.h"
 #include "base/documentbudget.h"
+#include "base/xmlruns.h"
 #include "crypto.h"
 #include "documentsnapshot.h"
 #include "mediapacklist.h"
@@ -169,7 +169,7 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
                          "more than any lesson holds.")
                               .arg(name));
     }
-    QByteArray pages = BlankRuns::shortened(m_package->fileData(kPageDescription));
+    QByteArray pages = XmlRuns::shortened(m_package->fileData(kPageDescription));
     if (pages.isEmpty()) {
         qWarning() << "Page description cannot be read:" << m_package->errorString();
         return refuse(damaged);
