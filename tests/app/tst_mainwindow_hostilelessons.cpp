@@ -412,6 +412,18 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
                                    .arg(QStringLiteral("word ").repeated((megabytes << 20) / 5)))})
                 << 1 << cut(name, {DocumentBudget::Text});
     }
+    // Letters with no place to break a line, as a text every reader of other programs' lessons
+    // is given.
+    const QString letters = QString(20 << 20, QLatin1Char('a'));
+    QTest::newRow("notebook of one text of 20 MB of letters")
+            << QStringLiteral("letters.notebook")
+            << notebook({SmartFixture::page(
+                       QStringLiteral("<text x=\"10\" y=\"20\">%1</text>").arg(letters))})
+            << 1 << cut(QStringLiteral("letters.notebook"), {DocumentBudget::Text});
+    QTest::newRow("IWB lesson of one text of 20 MB of letters")
+            << QStringLiteral("letters.iwb")
+            << iwbPage(QStringLiteral("<svg:text x=\"10\" y=\"20\">%1</svg:text>").arg(letters))
+            << 1 << cut(QStringLiteral("letters.iwb"), {DocumentBudget::Text});
     // Past 4 x 4 cells, 200 texts and 300 names the files no longer fit 100 KB at ten times:
     // six, two and a half and one and two thirds times.
     for (const int side : {4, 5}) {
