@@ -36,19 +36,23 @@ QByteArray withShortBlankRuns(const QByteArray &xml)
     const int size = xml.size();
     QByteArray kept;
     int copiedUpTo = 0;
-    int i = 0;
-    while (i < size) {
-        if (!isBlank(data[i])) {
-            ++i;
+    // A run longer than kLongestBlankRun covers a multiple of it: only those bytes are looked at,
+    // so that a page of tens of megabytes is not read byte by byte for runs it does not have.
+    for (int probe = 0; probe < size; probe += kLongestBlankRun) {
+        if (!isBlank(data[probe]))
             continue;
+        int start = probe;
+        while (start > copiedUpTo && isBlank(data[start - 1]))
+            --start;
+        int end = probe + 1;
+        while (end < size && isBlank(data[end]))
+            ++end;
+        if (end - start > kLongestBlankRun) {
+            kept.append(data + copiedUpTo, start + kLongestBlankRun - copiedUpTo);
+            copiedUpTo = end;
         }
-        const int start = i;
-        while (i < size && isBlank(data[i]))
-            ++i;
-        if (i - start <= kLongestBlankRun)
-            continue;
-        kept.append(data + copiedUpTo, start + kLongestBlankRun - copiedUpTo);
-        copiedUpTo = i;
+        // The multiples inside this run need no second look.
+        probe = qMax(probe, end - end % kLongestBlankRun);
     }
     if (copiedUpTo == 0)
         return xml;
@@ -74,12 +78,26 @@ int textCut(const char *data, int start, int limit)
     return cut;
 }
 
+// Whether some stretch between two '<' is longer than a text may be: no text is without it.
+bool hasLongStretch(const char *data, int size)
+{
+    int from = 0;
+    while (from < size) {
+        const void *next = std::memchr(data + from, '<', size_t(size - from));
+        const int at = next ? int(static_cast<const char *>(next) - data) : size;
+        if (at - from > kLongestText)
+            return true;
+        from = at + 1;
+    }
+    return false;
+}
+
 QByteArray withShortTexts(const QByteArray &xml)
 {
     const int size = xml.size();
-    if (size <= kLongestText || xml.contains("<!DOCTYPE"))
-        return xml;
     const char *data = xml.constData();
+    if (size <= kLongestText || !hasLongStretch(data, size) || xml.contains("<!DOCTYPE"))
+        return xml;
     QByteArray kept;
     int copiedUpTo = 0;
     int i = 0;
