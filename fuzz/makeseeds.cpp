@@ -653,8 +653,9 @@ void writeHostileLessons()
 
 // The readers' own hostile shapes, each just past the limit that bounds it so that a run stays
 // short: pens of wide inks, a nested package named many times, one page named many times,
-// pages missing from the package, flipchart entries that unpack past their caps, and notes
-// past the text a notebook takes, with a deep table and a link to a local file.
+// pages missing from the package, long runs of blanks and letters, flipchart entries that
+// unpack past their caps, and notes past the text a notebook takes, with a deep table and a
+// link to a local file.
 void writeHostileReaders()
 {
     using namespace HostileFiles;
@@ -672,6 +673,11 @@ void writeHostileReaders()
     write(QStringLiteral("smart"), QStringLiteral("some-missing.notebook"),
           notebookNaming({QStringLiteral("page0.svg"), QStringLiteral("page1.svg")},
                          {QStringLiteral("page0.svg")}));
+    // A run of blanks and a text with no place to break a line, each past what is kept whole.
+    write(QStringLiteral("smart"), QStringLiteral("long-runs-page.svg"),
+          SmartFixture::page(QString(5000, QLatin1Char(' '))
+                             + QStringLiteral("<text x=\"1\" y=\"20\">%1</text>")
+                                       .arg(QString(2000, QLatin1Char('a')))));
     write(QStringLiteral("smart"), QStringLiteral("deep-tables-page.svg"),
           SmartFixture::page(QStringLiteral("<text x=\"1\" y=\"20\">%1</text>")
                                      .arg(nestedTables(8).toHtmlEscaped())));
