@@ -29,7 +29,8 @@ constexpr qint64 kPendingBuildSliceMs = 8;
 // The objects a lesson holds built before idle time stops building pages ahead of need, some
 // 20 MB of them: past it, a waiting page is built when something first needs it, so a lesson
 // of many full pages holds only what the teacher looks at. A lesson at the bound of objects
-// holds 190 MB once open on a small machine: one more full page would take it past 200 MB.
+// holds 170 to 190 MB once open on a small machine: one more full page would take it past
+// 200 MB.
 constexpr int kAheadBuildObjects = 5000;
 const QString kRedoAction = QStringLiteral("redoAction");
 } // namespace
