@@ -28,6 +28,13 @@ QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
 QImage picture(const QSize &size)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -74,10 +81,7 @@ void TestPictureFileReader::answersAsQtDoes()
     QFETCH(QByteArray, content);
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(content), qint64(content.size()));
-    file.close();
+    QVERIFY(writeFile(path, content));
 
     QImageReader expected(path);
     PictureFileReader reader(path);
@@ -97,14 +101,9 @@ void TestPictureFileReader::unreadableSmallFileIsNotReadAgain()
     // picture written over the file afterwards is not seen.
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("a.png"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-    file.close();
+    QVERIFY(writeFile(path, "x"));
     PictureFileReader reader(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(encoded(picture(QSize(8, 8)), "PNG"));
-    file.close();
+    QVERIFY(writeFile(path, encoded(picture(QSize(8, 8)), "PNG")));
     QVERIFY(QImageReader(path).canRead());
     QVERIFY(!reader.canRead());
     QVERIFY(reader.read().isNull());
