@@ -12,7 +12,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 
-#include <memory>
+#include <optional>
 
 namespace {
 const QString kSvgSuffix = QStringLiteral("svg");
@@ -119,16 +119,18 @@ QImage ImageReader::decode()
         return result;
     }
 
+    // Each kind of reader is held as itself: QImageReader's destructor is not virtual.
     QBuffer buffer;
-    std::unique_ptr<QImageReader> readerOfSource;
+    std::optional<PictureFileReader> fileReader;
+    std::optional<QImageReader> bytesReader;
     if (m_bytes.isEmpty()) {
-        readerOfSource = std::make_unique<PictureFileReader>(_path);
+        fileReader.emplace(_path);
     } else {
         buffer.setData(m_bytes);
         buffer.open(QIODevice::ReadOnly);
-        readerOfSource = std::make_unique<QImageReader>(&buffer);
+        bytesReader.emplace(&buffer);
     }
-    QImageReader &reader = *readerOfSource;
+    QImageReader &reader = fileReader ? static_cast<QImageReader &>(*fileReader) : *bytesReader;
     const QSize declared = reader.size();
     m_naturalSize = declared;
     // A picture asked for smaller is scaled while it is decoded where the format can.
