@@ -146,7 +146,9 @@ BText::BText(const BText &other)
     useMediaRestrictedDocument();
     setupItem();
     setTextWidth(other.textWidth());
-    setLaidOutHtml(other.toHtml());
+    // The copy lays out as the text does, without looking for long runs again.
+    document()->setDefaultTextOption(other.document()->defaultTextOption());
+    QGraphicsTextItem::setHtml(other.toHtml());
     setProperty(kStyledHtmlProperty, other.property(kStyledHtmlProperty));
 }
 
