@@ -210,7 +210,7 @@ void TestMainWindowPageLoad::fullPagesWaitUntilShown()
 
     for (int turn = 1; turn <= 11; ++turn) {
         m_window->nextPage();
-        QTRY_COMPARE(document->currentPageIndex(), turn);
+        QTRY_COMPARE_WITH_TIMEOUT(document->currentPageIndex(), turn, kConditionDeadlineMs);
     }
     QVERIFY(!document->page(11)->hasPendingContent());
     QCOMPARE(document->page(11)->objectList().size(), 1000);

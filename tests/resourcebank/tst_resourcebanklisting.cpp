@@ -293,7 +293,9 @@ void TestResourceBankListing::captionsDropTheExtension()
     openPanel();
     openFolder(folder);
     waitForListing(2);
-    QTRY_COMPARE(tileNames(), (QStringList{QStringLiteral("a.b.png"), QStringLiteral("c.png")}));
+    QTRY_COMPARE_WITH_TIMEOUT(tileNames(),
+                              (QStringList{QStringLiteral("a.b.png"), QStringLiteral("c.png")}),
+                              kConditionDeadlineMs);
     const QList<CustomResourceFileWidget *> shown = bank->tiles();
     QCOMPARE(shown.size(), 2);
     // The first tile was narrowed when the second came: its caption was made again.
@@ -420,7 +422,9 @@ void TestResourceBankListing::mediaChangeRebuildsTheTreeAndKeepsTheFolder()
     QVERIFY(model);
     QCOMPARE(model->filePath(tree->currentIndex()), folder);
     // The folder is listed again.
-    QTRY_COMPARE(tileNames(), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
+    QTRY_COMPARE_WITH_TIMEOUT(tileNames(),
+                              (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}),
+                              kConditionDeadlineMs);
     QCOMPARE(bank->form().labelTotalItems->text(), QStringLiteral("Items found: 2"));
 }
 
