@@ -7,6 +7,7 @@
 #include "formats/iwb/iwbfile.h"
 #include "formats/smart/smartfile.h"
 #include "model/bdocument.h"
+#include "orvix/orvixcontroller.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
@@ -17,6 +18,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QVector>
 
 #include <memory>
 
@@ -74,6 +76,8 @@ QString OrvixMainWindowAccess::checkDocument(const QString &path) const
         return QCoreApplication::translate("OrvixMainWindowAccess", "The file is empty.");
     const QString damaged = QCoreApplication::translate("OrvixMainWindowAccess",
                                                         "The file is damaged or not a document.");
+    if (isPasswordProtected(path))
+        return passwordReason();
     if (format == BDocumentManager::TavrinFormat) {
         // The program's own documents begin with their header; protected ones are encrypted
         // after it, so nothing more can be read before the password.
@@ -108,21 +112,69 @@ QString OrvixMainWindowAccess::loadAside(const QString &path, int format) const
     bool needsPassword = false;
     QObject::connect(reader.get(), &IOPages::loadError,
                      [&error](const QString &text) { error = text; });
-    // A protected document can only be read with its password, which the open asks for.
+    // No viewer can give a password: a document that asks for one does not open.
     QObject::connect(reader.get(), &IOPages::passwordNeeded,
                      [&needsPassword] { needsPassword = true; });
     // A budget of its own, even when a viewer asks while the board reads another document.
     const DocumentBudget::Scope ownBudget(nullptr);
-    if (reader->load(path, QString(), true) || needsPassword)
+    const bool read = reader->load(path, QString(), true);
+    if (needsPassword)
+        return passwordReason();
+    if (read)
         return QString();
     return error.isEmpty() ? QCoreApplication::translate("OrvixMainWindowAccess",
                                                          "The file is damaged or not a document.")
                            : error;
 }
 
+bool OrvixMainWindowAccess::isPasswordProtected(const QString &path) const
+{
+    if (BDocumentManager::formatForFile(path) != BDocumentManager::TavrinFormat)
+        return false;
+    // The header's flag byte follows its magic and version; any value but 0 protects.
+    const QByteArray magic = TavrinFile::headerMagic();
+    const int flagAt = magic.size() + TavrinFile::headerVersion().size();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(flagAt + 1);
+    return head.size() == flagAt + 1 && head.startsWith(magic) && head.at(flagAt) != '\0';
+}
+
 void OrvixMainWindowAccess::openFile(const QString &path)
 {
+    OrvixController *controller = OrvixController::instance();
+    // Looked at again just before the load: a file made protected since its check would have
+    // the teacher asked for a password in the middle of a viewing.
+    if (isPasswordProtected(path)) {
+        notifyTeacher(QCoreApplication::translate(
+                              "OrvixMainWindowAccess",
+                              "A document asked for by a remote viewer could not be opened: "
+                              "%1\n%2")
+                              .arg(QFileInfo(path).fileName(), passwordReason()));
+        controller->openEnded(false);
+        return;
+    }
+    // The load ends in one of the two, perhaps before openFile() returns.
+    BDocumentManager *documents = m_window->documents();
+    auto ends = std::make_shared<QVector<QMetaObject::Connection>>();
+    const auto ended = [ends, controller](bool opened) {
+        for (const QMetaObject::Connection &connection : qAsConst(*ends))
+            QObject::disconnect(connection);
+        controller->openEnded(opened);
+    };
+    ends->append(QObject::connect(documents, &BDocumentManager::fileLoaded, controller,
+                                  [ended] { ended(true); }));
+    ends->append(QObject::connect(documents, &BDocumentManager::loadError, controller,
+                                  [ended] { ended(false); }));
     m_window->openFile(path, true, false);
+}
+
+QString OrvixMainWindowAccess::passwordReason()
+{
+    return QCoreApplication::translate("OrvixMainWindowAccess",
+                                       "It is protected by a password: open it on the board to "
+                                       "give its password.");
 }
 
 bool OrvixMainWindowAccess::hasUnsavedChanges() const
@@ -167,8 +219,8 @@ QString OrvixMainWindowAccess::keepUnsavedDocument()
     QObject::disconnect(report);
     if (!saved)
         return QString();
-    // The document is replaced right after this; its changes are in the copy now.
-    documents->setDocumentModified(false);
+    // The document stays marked as changed: the open that follows replaces it, and one that
+    // fails leaves it on the board, where its changes are still not in any file of the teacher's.
     return path;
 }
 

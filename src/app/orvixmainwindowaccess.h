@@ -15,6 +15,7 @@ public:
     bool startViewingMode(bool newDocument) override;
     void stopViewingMode(bool newDocument) override;
     QString checkDocument(const QString &path) const override;
+    bool isPasswordProtected(const QString &path) const override;
     void openFile(const QString &path) override;
     bool hasUnsavedChanges() const override;
     QString keepUnsavedDocument() override;
@@ -25,6 +26,8 @@ public:
     QWidget *boardWidget() const override;
 
 private:
+    // Why a protected file does not open from a viewer's request.
+    static QString passwordReason();
     // Why the file does not load into a document of its own; empty when it does.
     QString loadAside(const QString &path, int format) const;
 

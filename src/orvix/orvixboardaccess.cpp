@@ -10,6 +10,11 @@ OrvixBoardAccess::~OrvixBoardAccess()
         g_access = nullptr;
 }
 
+bool OrvixBoardAccess::isPasswordProtected(const QString &) const
+{
+    return false;
+}
+
 OrvixBoardAccess *OrvixBoardAccess::instance()
 {
     return g_access;

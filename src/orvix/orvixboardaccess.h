@@ -16,7 +16,13 @@ public:
     virtual void stopViewingMode(bool newDocument) = 0;
     // Why the file cannot be opened as a document, or an empty string when it can.
     virtual QString checkDocument(const QString &path) const = 0;
-    // Opens the file in place of the board's document, asking nothing.
+    // Whether the file is a lesson that opens only with its password. A viewer cannot give one,
+    // and a box asking the teacher for it in the middle of a viewing would leave the board
+    // neither viewing nor teaching, so such a file is refused before anything changes.
+    virtual bool isPasswordProtected(const QString &path) const;
+    // Opens the file in place of the board's document, asking nothing; the board's document
+    // stays until the file has been read. The end of the load, opened or not, is reported to
+    // OrvixController::openEnded().
     virtual void openFile(const QString &path) = 0;
     virtual bool hasUnsavedChanges() const = 0;
     // The board's document is about to be thrown away: writes a copy of it into the backup

@@ -244,6 +244,15 @@ bool OrvixController::checkDocument(const QString &path, const QString &shownNam
         errorString = QStringLiteral("Error, the board cannot be reached.");
         return false;
     }
+    if (board->isPasswordProtected(path)) {
+        qDebug() << "Error, protected by a password:" << path;
+        errorString = QStringLiteral("Error, the file is protected by a password.");
+        board->notifyTeacher(tr("A document asked for by a remote viewer could not be opened: "
+                                "%1\nIt is protected by a password: open it on the board to "
+                                "give its password.")
+                                     .arg(shown));
+        return false;
+    }
     // Checked before anything changes: a file that cannot be opened leaves viewing mode, the
     // board and its document as they were.
     const QString problem = board->checkDocument(path);
@@ -272,9 +281,19 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
     // that fails the teacher's document stays and nothing opens.
     if (!keepUnsavedDocument())
         return false;
-    if (!viewing)
-        startViewing(true);
+    // Viewing starts over the lesson rather than over a new document: the load replaces the
+    // lesson once the file has been read, and a load that fails leaves it on the board, where
+    // the viewing begun for it ends again (openEnded).
+    m_viewingStartedByOpen = false;
+    if (!viewing) {
+        viewing = board->startViewingMode(false);
+        m_viewingStartedByOpen = viewing;
+    }
+    m_opening = true;
+    m_openFailed = false;
     board->openFile(path);
+    if (m_openFailed)
+        return false;
     OrvixAction *action = currentAction();
     if (!action || action->delay == -1)
         return true;
@@ -282,6 +301,24 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
             Qt::UniqueConnection);
     action->restartTimer();
     return true;
+}
+
+void OrvixController::openEnded(bool opened)
+{
+    if (!m_opening)
+        return;
+    m_opening = false;
+    const bool startedHere = m_viewingStartedByOpen;
+    m_viewingStartedByOpen = false;
+    if (opened)
+        return;
+    m_openFailed = true;
+    qDebug("Remote control: the document was not opened.");
+    if (OrvixAction *action = currentAction(); action && action->isOpenFile())
+        action->stopTimer();
+    // The bar and the teacher's pen come back over the lesson that stayed.
+    if (startedHere && viewing)
+        stopViewing(false);
 }
 
 void OrvixController::onSwitchPage()

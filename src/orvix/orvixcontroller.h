@@ -29,6 +29,9 @@ public:
     // cannot be opened. A download is checked once it has come.
     bool acceptOpenFile(OrvixAction *action);
     OrvixAction *currentAction() const;
+    // The board's load of the file openDocument() handed it has ended: a file that did not open
+    // (an error, a refused or cancelled password) ends the viewing that began for it.
+    void openEnded(bool opened);
 
     bool succeeded = true;
     QString errorString;
@@ -55,6 +58,11 @@ private:
     std::vector<OrvixAction *> queue;
     // The file acceptOpenFile() found to open, until it opens.
     QString m_checkedPath;
+    // The board is reading the file openDocument() handed it.
+    bool m_opening = false;
+    bool m_openFailed = false;
+    // Viewing mode was entered for the file being read, not by a start request before it.
+    bool m_viewingStartedByOpen = false;
 };
 
 #endif // ORVIXCONTROLLER_H

@@ -6,6 +6,8 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
+#include "orvix/orvixaction.h"
+#include "orvix/orvixcontroller.h"
 #include "orvix/orvixfilewriter.h"
 #include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
@@ -19,10 +21,12 @@
 #include "widgets/controls/pulloutwidget.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <atomic>
@@ -42,9 +46,28 @@ private slots:
     void fileThatCannotBeOpenedLeavesTheBoard_data();
     void fileThatCannotBeOpenedLeavesTheBoard();
     void penStrokesGoOnDuringALargeDownload();
+    void protectedLessonIsRefused_data();
+    void protectedLessonIsRefused();
+    void loadThatFailsAfterItsCheckEndsTheViewing_data();
+    void loadThatFailsAfterItsCheckEndsTheViewing();
 
 private:
     QByteArray ask(const QByteArray &request);
+    // A stroke of the pen on the board through the window; false when it did not reach page.
+    bool drawStroke(BPage *page, const QPointF &start);
+    // What the teacher's lesson is while a viewer asks for another: the shown page, its
+    // objects, the window's title and whether it holds unsaved changes.
+    struct Lesson
+    {
+        BDocument *document = nullptr;
+        BPage *page = nullptr;
+        int pages = 0;
+        int objects = 0;
+        QString title;
+    };
+    Lesson lesson() const;
+    // The lesson stayed on the board as it was, unsaved, with the bar as viewing leaves it.
+    bool lessonStayed(const Lesson &before, bool viewing) const;
     BDocument *document() const { return m_window->documents()->document(); }
 
     std::unique_ptr<MainWindow> m_window;
@@ -343,6 +366,200 @@ void TestMainWindowOrvix::penStrokesGoOnDuringALargeDownload()
     QVERIFY(strokes > 1);
     QVERIFY(writtenAtLastStroke > writtenAtFirstStroke);
     QCOMPARE(onBoardThread.load(), 0);
+}
+
+namespace {
+// A lesson's header with its password flag set, its 16-byte check and 4,096 zeros after it.
+QByteArray passwordFlaggedHeader()
+{
+    return TavrinFile::headerMagic() + TavrinFile::headerVersion() + QByteArray(1, '\1')
+           + QByteArray(1, char(16)) + QByteArray(16, '\x5a') + QByteArray(4096, '\0');
+}
+
+// A real lesson of pages pages, saved with password when one is given.
+QByteArray savedLesson(const QString &password, int pages = 1)
+{
+    QTemporaryDir dir;
+    BDocument lesson(BDocument::BoardDocument);
+    while (lesson.pageCount() < pages)
+        lesson.addPage(QString(), QString());
+    DocumentFixture::addStroke(lesson.currentPage(), 1);
+    TavrinFile writer;
+    writer.setDocument(&lesson);
+    const QString path = dir.filePath(QStringLiteral("lesson.tavrin"));
+    if (!writer.save(path, password))
+        return QByteArray();
+    return DocumentFixture::readBytes(path);
+}
+
+int hubEntries()
+{
+    return MessageHubForm::instance()->entries().size();
+}
+
+// Whether one of the entries that came since the hub held count says text; the newest come first.
+bool hubSaysSince(int count, const QString &text)
+{
+    const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
+    for (int i = 0; i < entries.size() - count; ++i) {
+        if (entries.at(i)->text().contains(text))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool TestMainWindowOrvix::drawStroke(BPage *page, const QPointF &start)
+{
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    GraphicsView *view = m_window->boardView();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    const int objects = page->objects().size();
+    QWindow *surface = m_window->windowHandle();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(start));
+    QTest::mouseMove(surface, at(start + QPointF(10, 6)));
+    QTest::mouseMove(surface, at(start + QPointF(20, 14)));
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(start + QPointF(20, 14)));
+    return QTest::qWaitFor([&] { return page->objects().size() == objects + 1; },
+                           kConditionDeadlineMs);
+}
+
+TestMainWindowOrvix::Lesson TestMainWindowOrvix::lesson() const
+{
+    Lesson now;
+    now.document = document();
+    now.page = document()->currentPage();
+    now.pages = document()->pageCount();
+    now.objects = now.page->objects().size();
+    now.title = m_window->windowTitle();
+    return now;
+}
+
+bool TestMainWindowOrvix::lessonStayed(const Lesson &before, bool viewing) const
+{
+    bool handlesShown = true;
+    for (PullOutWidget *handle : m_window->handles())
+        handlesShown = handlesShown && handle->isVisible();
+    return document() == before.document && document()->currentPage() == before.page
+           && document()->pageCount() == before.pages
+           && before.page->objects().size() == before.objects
+           && m_window->windowTitle() == before.title && m_window->documents()->isDocumentModified()
+           && m_window->touchMenu()->isVisible() == !viewing && handlesShown == !viewing;
+}
+
+void TestMainWindowOrvix::protectedLessonIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("overTheWeb");
+    QTest::addColumn<bool>("viewing");
+    QTest::newRow("password-flagged header") << passwordFlaggedHeader() << false << false;
+    QTest::newRow("password-flagged header while viewing")
+            << passwordFlaggedHeader() << false << true;
+    QTest::newRow("password-flagged header over the web")
+            << passwordFlaggedHeader() << true << false;
+    QTest::newRow("protected lesson")
+            << savedLesson(QStringLiteral("lesson-key")) << false << false;
+    QTest::newRow("protected lesson over the web")
+            << savedLesson(QStringLiteral("lesson-key")) << true << false;
+}
+
+// No viewer can give a lesson's password: a protected lesson a viewer asks for is refused
+// before the board changes, no password box comes up, the reply (or, for a download that
+// comes after the reply, the message hub) says why, the teacher's unsaved strokes stay, nothing
+// goes to the backup folder and the pen draws on.
+void TestMainWindowOrvix::protectedLessonIsRefused()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, overTheWeb);
+    QFETCH(bool, viewing);
+    QVERIFY(!content.isEmpty());
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    const QString name = QStringLiteral("protected.tavrin");
+    const QString path = Settings::instance()->savePath() + name;
+    LocalHttpServer server;
+    QString source = name;
+    if (overTheWeb) {
+        LocalHttpServer::Answer answer;
+        answer.body = content;
+        server.serve(QStringLiteral("/") + name, answer);
+        source = server.url(QStringLiteral("/") + name);
+    } else {
+        QVERIFY(DocumentFixture::writeBytes(path, content));
+    }
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+    if (viewing)
+        QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
+    QVERIFY(drawStroke(document()->currentPage(), QPointF(120, 140)));
+    m_window->documents()->setDocumentModified(true);
+    const Lesson before = lesson();
+    const QDir backup(
+            QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
+    const QStringList backups = backup.entryList(QDir::Files);
+    DocumentFixture::PasswordUser user({QString()});
+    const int messages = hubEntries();
+
+    const QByteArray reply
+            = ask(QStringLiteral(R"({"action":"open_file","srcFile":"%1"})").arg(source).toUtf8());
+    QCOMPARE(reply, overTheWeb ? QByteArray(R"({"status":"ok"})")
+                               : QByteArray(R"({"errorString":"Error, the file is protected by a )"
+                                            R"(password.","status":"error"})"));
+    QTRY_VERIFY(hubSaysSince(messages, name + QStringLiteral("\nIt is protected by a password")));
+    QCoreApplication::processEvents();
+    QVERIFY(user.questions.isEmpty());
+    QVERIFY(lessonStayed(before, viewing));
+    QCOMPARE(backup.entryList(QDir::Files), backups);
+    QVERIFY(drawStroke(before.page, QPointF(160, 200)));
+    m_window->documents()->setDocumentModified(false);
+}
+
+void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing_data()
+{
+    QTest::addColumn<QByteArray>("replacement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("damaged") << TavrinFile::headerMagic() + TavrinFile::headerVersion()
+                                        + QByteArray(1, '\0') + QByteArray(64, 'x')
+                             << QStringLiteral("lesson.tavrin");
+    QTest::newRow("protected") << savedLesson(QStringLiteral("lesson-key"))
+                               << QStringLiteral("It is protected by a password");
+}
+
+// A lesson that reads whole when the viewer asks, but not when the board opens it (it changed
+// in between): the viewing begun for it ends, the bar comes back and the teacher's lesson, read
+// over by nothing, is still on the board with its unsaved strokes.
+void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing()
+{
+    QFETCH(QByteArray, replacement);
+    QFETCH(QString, message);
+    QVERIFY(QDir().mkpath(Settings::instance()->savePath()));
+    const QString path = Settings::instance()->savePath() + QStringLiteral("lesson.tavrin");
+    QVERIFY(DocumentFixture::writeBytes(path, savedLesson(QString(), 3)));
+    const auto removeFile = qScopeGuard([&path] { QFile::remove(path); });
+    QVERIFY(drawStroke(document()->currentPage(), QPointF(120, 140)));
+    m_window->documents()->setDocumentModified(true);
+    const Lesson before = lesson();
+    DocumentFixture::PasswordUser user({QString()});
+    const int messages = hubEntries();
+
+    OrvixController *controller = OrvixController::instance();
+    auto *action = new OrvixAction();
+    QVERIFY(action->parse(QJsonObject{{QStringLiteral("action"), QStringLiteral("open_file")},
+                                      {QStringLiteral("srcFile"), QStringLiteral("lesson.tavrin")},
+                                      {QStringLiteral("overideDelay"), true},
+                                      {QStringLiteral("delay"), QStringLiteral("100")}}));
+    controller->clearQueue();
+    QVERIFY(controller->acceptOpenFile(action));
+    // Between the viewer's reply and the open the file becomes another.
+    QVERIFY(DocumentFixture::writeBytes(path, replacement));
+    controller->enqueue(action);
+    QTRY_VERIFY(hubSaysSince(messages, message));
+    QTRY_VERIFY(m_window->touchMenu()->isVisible());
+    QVERIFY(!controller->viewing);
+    QVERIFY(user.questions.isEmpty());
+    QVERIFY(lessonStayed(before, false));
+    QVERIFY(drawStroke(before.page, QPointF(160, 200)));
+    m_window->documents()->setDocumentModified(false);
 }
 
 #include "tst_mainwindow_orvix.moc"

@@ -298,7 +298,7 @@ void TestOrvixNetwork::openFileFromDocumentsFolder()
                   : QByteArray(
                           R"({"errorString":"Error, the file does not exist.","status":"error"})"));
     if (opens) {
-        QTRY_COMPARE(board->calls, (QStringList{QStringLiteral("start 1"),
+        QTRY_COMPARE(board->calls, (QStringList{QStringLiteral("start 0"),
                                                 QStringLiteral("open ") + folder
                                                         + QStringLiteral("lesson.tavrin")}));
         // The reply was written before the document was looked at.
@@ -602,7 +602,7 @@ void TestOrvixNetwork::webDocumentOpensInViewingMode()
                       .toUtf8();
     QCOMPARE(askTcp(socket, request), QByteArray(R"({"status":"ok"})"));
     QTRY_COMPARE(board->calls.size(), 2);
-    QCOMPARE(board->calls.first(), QStringLiteral("start 1"));
+    QCOMPARE(board->calls.first(), QStringLiteral("start 0"));
     const QString target = openedDownload(QStringLiteral(".tavrin"));
     QVERIFY2(!target.isEmpty(), qPrintable(board->calls.last()));
     QCOMPARE(server.requests().size(), 1);
