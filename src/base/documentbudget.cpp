@@ -277,6 +277,20 @@ bool DocumentBudget::takeReference()
     return false;
 }
 
+qint64 DocumentBudget::textLinesLeft() const
+{
+    return qBound<qint64>(0, kMostDocumentTextLines - m_textLines.load(), kMostTextLines);
+}
+
+qint64 DocumentBudget::takeTextLines(qint64 lines)
+{
+    const qint64 kept = qBound<qint64>(0, lines, textLinesLeft());
+    if (kept < lines)
+        noteLeftOut(TextLines);
+    m_textLines += kept;
+    return kept;
+}
+
 void DocumentBudget::noteLeftOut(Part part)
 {
     if (part >= 0 && part < PartCount)
@@ -316,6 +330,12 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
                          .arg(m_bounds.charactersPerText)
                          .arg(m_bounds.layoutPerPage)
                          .arg(m_bounds.charactersPerDocument);
+    if (leftOut(TextLines))
+        parts << QCoreApplication::translate("DocumentBudget",
+                                             "text past %L1 lines in one text box or %L2 in the "
+                                             "file")
+                         .arg(kMostTextLines)
+                         .arg(kMostDocumentTextLines);
     if (leftOut(TableCells))
         parts << QCoreApplication::translate(
                          "DocumentBudget", "table cells past %L1 in one text box or %L2 on a page")

@@ -69,6 +69,7 @@ public:
         UnpackedBytes,
         NestedPackages,
         References,
+        TextLines,
         PartCount
     };
 
@@ -154,6 +155,23 @@ public:
     bool takeReference();
     int nestedPackagesLeft() const { return qMax(0, m_bounds.nestedPackages - m_packages); }
 
+    // What laying out texts may cost, whatever their boxes' widths or their runs: a box lays out
+    // no narrower than kFewestCharactersPerLine average letters of its font, where a box of a
+    // few pixels makes each run of letters into as many lines as it has letters; and a text
+    // lays out at most kMostTextLines lines, counted in lines of the default font's height
+    // (Qt's layout of a text some eight million pixels high does not end), the document's
+    // texts together kMostDocumentTextLines (about a second on a quiet classroom computer).
+    // A text's lines are estimated from its characters and the characters a line of its box
+    // holds before it is laid out; a text that would lay out more is cut.
+    static constexpr int kFewestCharactersPerLine = 4;
+    static constexpr qint64 kMostTextLines = 100 * 1000;
+    static constexpr qint64 kMostDocumentTextLines = 500 * 1000;
+    // The lines a text may still lay out: its own bound and what the document has left.
+    qint64 textLinesLeft() const;
+    // Takes the lines a text is about to lay out; past what is left it keeps that many, and
+    // TextLines is left out.
+    qint64 takeTextLines(qint64 lines);
+
     // A part cut by a reader itself, counted like those the budget cut.
     void noteLeftOut(Part part);
     bool leftOut(Part part) const;
@@ -175,6 +193,7 @@ private:
     int m_cellsOnPage = 0;
     int m_packages = 0;
     std::atomic<int> m_references{0};
+    std::atomic<qint64> m_textLines{0};
     std::atomic<int> m_leftOut[PartCount] = {};
 };
 

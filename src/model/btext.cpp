@@ -9,16 +9,23 @@
 #include "records/recordcodec.h"
 
 #include <QDebug>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -62,6 +69,170 @@ constexpr int kWidthStepLimit = 40;
 // Each try lays the whole text out again: a long text gets fewer tries, so that correcting it
 // costs no more than laying out this many characters (a fifth of a second on a school computer).
 constexpr int kCorrectionCharacters = 200 * 1000;
+
+// Lines that break at words lay a run longer than a line out again from where each of its lines
+// begins: a text whose runs would cost more steps than this breaks its lines anywhere.
+constexpr qint64 kWordBreakSteps = 2 * 1000 * 1000;
+// The largest font a text's markup is taken to ask for, in pixels; larger sizes lay out no
+// differently for the estimate.
+constexpr double kLargestFontPixels = 5000.0;
+// Sizes of <font size> and headings, against the default font, at their largest.
+constexpr double kFontTagScale = 4.0;
+constexpr double kHeadingScale = 2.0;
+
+// What laying out a text's HTML in a box will cost, estimated before it is laid out.
+struct LayoutEstimate
+{
+    // Lines, each counted as many times as a line of the largest font is higher than one of
+    // the default font.
+    qint64 lines = 0;
+    // Steps spent laying runs longer than a line out again when lines break at words.
+    qint64 wordBreakSteps = 0;
+    // Where the HTML is cut so that it lays out no more than the lines asked for; -1 when it
+    // lays out within them.
+    int cutAt = -1;
+};
+
+// The font of the largest size the markup names, or font when it names none larger.
+QFont largestFont(const QString &html, const QFont &font)
+{
+    static const QRegularExpression sizes(
+            QStringLiteral("font-size\\s*:\\s*([0-9]*\\.?[0-9]+)\\s*(pt|px|em|%)?"),
+            QRegularExpression::CaseInsensitiveOption);
+    double pt = 0;
+    double px = 0;
+    double scale = 1;
+    QRegularExpressionMatchIterator it = sizes.globalMatch(html);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const double value = match.capturedRef(1).toDouble();
+        const QStringRef unit = match.capturedRef(2);
+        if (unit.compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0)
+            pt = qMax(pt, value);
+        else if (unit.compare(QLatin1String("em"), Qt::CaseInsensitive) == 0)
+            scale = qMax(scale, value);
+        else if (unit == QLatin1String("%"))
+            scale = qMax(scale, value / 100);
+        else
+            px = qMax(px, value);
+    }
+    static const QRegularExpression fontTag(QStringLiteral("<font[^>]*size"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression heading(QStringLiteral("<h[1-6]"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    if (html.contains(fontTag))
+        scale = qMax(scale, kFontTagScale);
+    if (html.contains(heading))
+        scale = qMax(scale, kHeadingScale);
+
+    const double basePx = QFontInfo(font).pixelSize();
+    const double pointToPx = font.pointSizeF() > 0 ? basePx / font.pointSizeF() : 96.0 / 72.0;
+    const double largest
+            = qMin(kLargestFontPixels, std::max({basePx * scale, px, pt * pointToPx, basePx}));
+    QFont sized = font;
+    if (largest > basePx)
+        sized.setPixelSize(qMax(1, int(largest + 0.5)));
+    return sized;
+}
+
+bool isBlockTag(const QStringRef &name)
+{
+    static const QStringList names{
+            QStringLiteral("p"),  QStringLiteral("br"), QStringLiteral("div"),
+            QStringLiteral("li"), QStringLiteral("tr"), QStringLiteral("td"),
+            QStringLiteral("th"), QStringLiteral("hr"), QStringLiteral("pre"),
+            QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("table"),
+            QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
+            QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
+            QStringLiteral("dd"), QStringLiteral("dt"), QStringLiteral("blockquote")};
+    for (const QString &block : names) {
+        if (name.compare(block, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Counts the lines the HTML lays out in a box of width pixels (none: 0 or less) in font, each
+// paragraph taking its characters divided by those a line holds, a table cell one character a
+// line (a cell may be laid out as narrow as that). Tags take no room; white space between
+// words counts once.
+LayoutEstimate estimateLayout(const QString &html, double width, const QFont &font,
+                              qint64 mostLines)
+{
+    const QFont largest = largestFont(html, font);
+    const QFontMetricsF metrics(largest);
+    // Wide letters fill a line sooner than the average one.
+    const double letter = qMax(
+            1.0, qMax(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M'))));
+    const qint64 perLine
+            = width > 0 ? qMax<qint64>(1, qint64(width / letter)) : std::numeric_limits<int>::max();
+    const qint64 lineCost = qMax<qint64>(
+            1, qint64(std::ceil(metrics.lineSpacing() / qMax(1.0, QFontMetricsF(font).lineSpacing())
+                                - 0.01)));
+    // New lines in the text itself break it only where white space is kept.
+    const bool keptNewLines = html.contains(QLatin1String("pre"), Qt::CaseInsensitive);
+
+    LayoutEstimate estimate;
+    qint64 lines = 0;
+    qint64 inParagraph = 0;
+    qint64 run = 0;
+    int cells = 0;
+    bool space = false;
+    const auto endRun = [&] {
+        if (run > perLine && width > 0)
+            estimate.wordBreakSteps += run / perLine * run / 2;
+        run = 0;
+    };
+    const auto breakLine = [&] {
+        if (inParagraph == 0)
+            ++lines;
+        inParagraph = 0;
+        space = false;
+        endRun();
+    };
+    const int size = html.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            int end = i + 1;
+            const bool closing = end < size && html.at(end) == QLatin1Char('/');
+            if (closing)
+                ++end;
+            int nameEnd = end;
+            while (nameEnd < size && html.at(nameEnd).isLetterOrNumber())
+                ++nameEnd;
+            const QStringRef name = html.midRef(end, nameEnd - end);
+            const bool cell = name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0
+                              || name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0;
+            if (cell)
+                cells = qMax(0, cells + (closing ? -1 : 1));
+            if (isBlockTag(name) && (!closing || cell))
+                breakLine();
+            const int close = html.indexOf(QLatin1Char('>'), nameEnd);
+            i = close < 0 ? size : close;
+        } else if (c == QLatin1Char('\n') && keptNewLines) {
+            breakLine();
+        } else if (c.isSpace()) {
+            if (!space)
+                ++inParagraph;
+            space = true;
+            endRun();
+            continue;
+        } else {
+            const qint64 holds = cells > 0 ? 1 : perLine;
+            if (inParagraph % holds == 0)
+                ++lines;
+            ++inParagraph;
+            ++run;
+            space = false;
+        }
+        if (estimate.cutAt < 0 && lines * lineCost > mostLines)
+            estimate.cutAt = i;
+    }
+    endRun();
+    estimate.lines = lines * lineCost;
+    return estimate;
+}
 
 const QString kEditable = QStringLiteral("editable");
 const QString kWidth = QStringLiteral("width");
@@ -127,7 +298,7 @@ BText::BText(const QRectF &rect, const QString &html, const QString &id)
     const bool hasArea = rect.width() > 0 && rect.height() > 0;
     m_width = hasArea ? rect.width() : kDefaultWidth;
     m_height = hasArea ? rect.height() : kDefaultHeight;
-    setTextWidth(m_width);
+    setLayoutWidth(m_width);
     if (!html.isEmpty())
         setLaidOutHtml(ForeignHtml::withBoundedTables(html));
     invalidatePlainText();
@@ -183,7 +354,7 @@ void BText::setupItem()
 void BText::setHtml(const QString &html)
 {
     if (m_width > 0)
-        setTextWidth(m_width);
+        setLayoutWidth(m_width);
     // The readers of other formats give their texts here.
     int mostCells = std::numeric_limits<int>::max();
     const QString bounded = withinBudget(html, &mostCells);
@@ -192,16 +363,51 @@ void BText::setHtml(const QString &html)
     invalidatePlainText();
 }
 
+void BText::setLayoutWidth(double width)
+{
+    // A box narrower than a few letters makes each run of letters into as many lines as it has
+    // letters.
+    if (width > 0)
+        width = qMax(width, fewestPixelsPerLine());
+    setTextWidth(width);
+}
+
+double BText::fewestPixelsPerLine() const
+{
+    return DocumentBudget::kFewestCharactersPerLine
+           * QFontMetricsF(document()->defaultFont()).averageCharWidth();
+}
+
+qint64 BText::laidOutLines() const
+{
+    qint64 lines = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (const QTextLayout *layout = block.layout())
+            lines += layout->lineCount();
+    }
+    return lines;
+}
+
 void BText::setLaidOutHtml(const QString &html)
 {
+    // What the text lays out is known from its characters and its box before it is laid out:
+    // in a document being read, a text that would lay out more lines than are left is cut.
+    DocumentBudget *budget = DocumentBudget::current();
+    const qint64 mostLines = budget ? budget->textLinesLeft() : std::numeric_limits<qint64>::max();
+    const LayoutEstimate estimate
+            = estimateLayout(html, textWidth(), document()->defaultFont(), mostLines);
+    const QString kept = estimate.cutAt >= 0 ? cutHtml(html, estimate.cutAt) : html;
+    if (budget)
+        budget->takeTextLines(estimate.lines);
     // Chosen before the text is set: setting it lays out its first paragraph at once.
     QTextOption option = document()->defaultTextOption();
-    option.setWrapMode(ForeignHtml::longestUnbrokenRun(html) > kLongestUnbrokenRun
-                               ? QTextOption::WrapAnywhere
-                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const bool breakAnywhere = estimate.wordBreakSteps > kWordBreakSteps
+                               || ForeignHtml::longestUnbrokenRun(kept) > kLongestUnbrokenRun;
+    option.setWrapMode(breakAnywhere ? QTextOption::WrapAnywhere
+                                     : QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (option.wrapMode() != document()->defaultTextOption().wrapMode())
         document()->setDefaultTextOption(option);
-    QGraphicsTextItem::setHtml(html);
+    QGraphicsTextItem::setHtml(kept);
 }
 
 void BText::recordTextVersion()
@@ -221,7 +427,7 @@ void BText::recordTextVersion()
 void BText::setPlainText(const QString &text, bool restyle)
 {
     if (m_width > 0)
-        setTextWidth(m_width);
+        setLayoutWidth(m_width);
     if (!text.isEmpty())
         QGraphicsTextItem::setPlainText(text);
     invalidatePlainText();
@@ -370,7 +576,7 @@ void BText::setProperties(const BProperties &properties)
     html = withinBudget(html, &mostCells, &cut);
     html = HtmlParser().scaleFontSizes(html, m_dpi);
     if (m_width > 0)
-        setTextWidth(m_width);
+        setLayoutWidth(m_width);
     if (!html.isEmpty())
         setLaidOutHtml(ForeignHtml::withBoundedTables(html, mostCells));
     invalidatePlainText();
@@ -397,12 +603,12 @@ void BText::correctWidth()
     int step = kFirstWidthStep;
     while (qAbs(m_height - m_savedHeight) > kHeightTolerance && step < stepLimit) {
         qDebug() << "Correcting text with delta=" << step;
-        setTextWidth(m_width + step);
+        setLayoutWidth(m_width + step);
         m_height = document()->size().height();
         step += kFirstWidthStep;
     }
     if (step == stepLimit && step > kFirstWidthStep) {
-        setTextWidth(m_width);
+        setLayoutWidth(m_width);
         m_height = document()->size().height();
     }
 }

@@ -40,6 +40,11 @@ public:
     bool isModified() const;
     bool isEmpty() const;
     void adjustWidthToContents();
+    // Sets the width the text wraps at (none when 0 or less), never narrower than a few
+    // average letters of its font.
+    void setLayoutWidth(double width);
+    // The lines the text is laid out in now.
+    qint64 laidOutLines() const;
     void resetEditState();
     void moveTo(const QPointF &point);
 
@@ -76,8 +81,10 @@ protected:
 
 private:
     void useMediaRestrictedDocument();
-    // Sets the text, its lines broken anywhere where it holds a run too long to break at words.
+    // Sets the text, its lines broken anywhere where it holds runs too long to break at words;
+    // in a document being read, cut where it would lay out more lines than are left.
     void setLaidOutHtml(const QString &html);
+    double fewestPixelsPerLine() const;
     // Widens the text step by step until it wraps to the height it had where it was written.
     void correctWidth();
 

@@ -7,6 +7,7 @@
 #include "pagefixture.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
@@ -18,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 const QString kBody = QStringLiteral("<p style=\"font-size:12pt;\">Hello board</p>");
@@ -61,6 +63,9 @@ private slots:
     void textsOfADocumentShareItsBudget();
     void longRunsBreakAnywhere_data();
     void longRunsBreakAnywhere();
+    void layoutIsBoundedWhateverTheBox_data();
+    void layoutIsBoundedWhateverTheBox();
+    void textsOfADocumentShareTheirLines();
 };
 
 void TestBText::initTestCase()
@@ -448,6 +453,110 @@ void TestBText::longRunsBreakAnywhere()
     text.setHtml(kBody);
     QCOMPARE(text.document()->defaultTextOption().wrapMode(),
              QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
+namespace {
+// Runs of letters, each as long as run, separated by spaces, of about letters letters in all.
+QString runsOfLetters(int run, int letters)
+{
+    return QStringLiteral("<p>%1</p>")
+            .arg(QString(QString(run, QLatin1Char('a')) + QLatin1Char(' '))
+                         .repeated(qMax(1, letters / run)));
+}
+
+// A text of a document being read, laid out in a box of width pixels.
+std::unique_ptr<BText> readText(const QString &html, int width)
+{
+    auto text = std::make_unique<BText>();
+    text->setProperties({{QStringLiteral("htmlText"), html},
+                         {QStringLiteral("width"), QString::number(width)}});
+    return text;
+}
+} // namespace
+
+// A box of a few pixels lays each run of letters out in as many lines as it has letters, and a
+// text of runs that would lay out past eight million pixels never finishes: whatever the box's
+// width and the runs, a text of a document lays out no more lines than the bound, in a box
+// some letters wide, and keeps as much of its text as fits in them.
+void TestBText::layoutIsBoundedWhateverTheBox_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("run");
+    for (const int width : {8, 50, 600}) {
+        for (const int run : {100, 1000, 1001, 100000})
+            QTest::addRow("%d px, runs of %d letters", width, run) << width << run;
+    }
+}
+
+void TestBText::layoutIsBoundedWhateverTheBox()
+{
+    QFETCH(int, width);
+    QFETCH(int, run);
+    constexpr int kLetters = 500 * 1000;
+    const QString html = runsOfLetters(run, kLetters);
+    const auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget);
+    BPage page{QString()};
+    QVERIFY(budget->takeObject(&page));
+    const std::unique_ptr<BText> text = readText(html, width);
+
+    const double letter = QFontMetricsF(text->document()->defaultFont()).averageCharWidth();
+    QVERIFY(text->textWidth() >= DocumentBudget::kFewestCharactersPerLine * letter - 0.01);
+    QVERIFY(text->textWidth() >= width);
+    const qint64 lines = text->laidOutLines();
+    QVERIFY2(lines <= DocumentBudget::kMostTextLines, qPrintable(QString::number(lines)));
+    const int kept = text->document()->toPlainText().count(QLatin1Char('a'));
+    // The wide box keeps the whole text; a narrow one what its lines hold, a letter a line at
+    // least.
+    const int letters = run * qMax(1, kLetters / run);
+    if (width == 600)
+        QCOMPARE(kept, letters);
+    QVERIFY2(kept >= qMin<qint64>(letters, DocumentBudget::kMostTextLines),
+             qPrintable(QString::number(kept)));
+    QCOMPARE(budget->leftOut(DocumentBudget::TextLines), kept < letters);
+    if (kept < letters)
+        QVERIFY(budget->leftOutMessage(QStringLiteral("x.iwb"))
+                        .contains(QLocale().toString(DocumentBudget::kMostTextLines)));
+
+    // Laying out costs by the letters and the lines laid out (a line about what two letters
+    // cost): the narrow box costs no more than twice what the wide one costs for the same text.
+    const auto wideBudget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope wideScope(wideBudget);
+    QVERIFY(wideBudget->takeObject(&page));
+    const std::unique_ptr<BText> wide = readText(html, 600);
+    const qint64 wideCost = wide->document()->characterCount() + 2 * wide->laidOutLines();
+    const qint64 cost = text->document()->characterCount() + 2 * lines;
+    QVERIFY2(cost <= 2 * wideCost,
+             qPrintable(QStringLiteral("%1 > 2 x %2").arg(cost).arg(wideCost)));
+}
+
+// The texts of one document together lay out no more lines than the document's bound, and the
+// lesson's one message tells of the cut.
+void TestBText::textsOfADocumentShareTheirLines()
+{
+    // Each text is cut to the lines one text may lay out; the texts' characters stay within
+    // what a document may hold.
+    const QString html = runsOfLetters(1001, 310 * 1000);
+    {
+        const auto budget = std::make_shared<DocumentBudget>();
+        const DocumentBudget::Scope scope(budget);
+        qint64 lines = 0;
+        const int texts
+                = int(DocumentBudget::kMostDocumentTextLines / DocumentBudget::kMostTextLines) + 1;
+        std::vector<std::unique_ptr<BPage>> pages;
+        for (int i = 0; i < texts; ++i) {
+            pages.push_back(std::make_unique<BPage>(QString()));
+            QVERIFY(budget->takeObject(pages.back().get()));
+            lines += readText(html, 8)->laidOutLines();
+        }
+        QVERIFY2(lines <= DocumentBudget::kMostDocumentTextLines,
+                 qPrintable(QString::number(lines)));
+        QVERIFY(budget->leftOut(DocumentBudget::TextLines));
+        QCOMPARE(budget->textLinesLeft(), qint64(0));
+    }
+    // Outside a document the teacher's text is laid out whole, in a box some letters wide.
+    const std::unique_ptr<BText> typed = readText(html, 8);
+    QCOMPARE(typed->document()->toPlainText().count(QLatin1Char('a')), 1001 * (310000 / 1001));
 }
 
 TAVRIN_TEST_MAIN(TestBText)
