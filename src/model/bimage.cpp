@@ -626,12 +626,10 @@ void BImage::discardUndecodablePicture(const QString &path, const QString &reaso
     if (!scene())
         return;
     if (BoardViewAccess::registered()) {
-        // A dropped or inserted picture is published only once it decodes: its going is
-        // no edit. A picture of a document was there, so removing it is one.
-        if (_notifyWhenLoaded)
-            BoardViewAccess::discardUnpublished(this);
-        else
-            BoardViewAccess::removeObject(this);
+        // A dropped or inserted picture is published only once it decodes, and a document's
+        // picture that does not decode goes as part of reading its document: neither going is
+        // an edit to undo (a lesson of thousands of them gave as many undo steps).
+        BoardViewAccess::discardUnpublished(this);
         return;
     }
     if (auto *page = qobject_cast<BPage *>(scene()))

@@ -54,6 +54,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QThreadPool>
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -253,6 +255,7 @@ private slots:
     void pagePreviewDecodesOffTheWindowsThread();
     void replacingLoadsHoldOneLessonsPictures();
     void failedLoadKeepsTheLessonsPictures();
+    void unreadablePicturesLeaveNoUndoStep();
     void unreadablePicturesGiveOneToast();
 
 private:
@@ -940,6 +943,30 @@ void TestMainWindowHostileLessons::failedLoadKeepsTheLessonsPictures()
     waitForPicturesShown(Qt::red);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(pixelsOfPictures(document()), oneLessonPixels);
+}
+
+// Pictures of a lesson that do not decode leave its page as part of reading it: Undo has
+// nothing to take back afterwards, where each picture was a step of its own.
+void TestMainWindowHostileLessons::unreadablePicturesLeaveNoUndoStep()
+{
+    openWindowWithSavedLesson();
+    QVERIFY(!QTest::currentTestFailed());
+    const QString path = folder() + QStringLiteral("/unreadable.iwb");
+    QVERIFY(DocumentFixture::writeBytes(path, HostileFiles::iwbPictures(40, 64)));
+    QString error;
+    QVERIFY2(openFromHome(path, &error), qPrintable(error));
+    const auto pictures = [this] {
+        int count = 0;
+        for (BObject *object : document()->currentPage()->objectList())
+            count += dynamic_cast<BImage *>(object) ? 1 : 0;
+        return count;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(pictures(), 0, kConditionDeadlineMs);
+    QCoreApplication::processEvents();
+    QUndoStack *stack = m_window->documents()->undoGroup()->activeStack();
+    QVERIFY(stack);
+    QCOMPARE(stack->count(), 0);
+    QVERIFY(!m_window->documents()->undoGroup()->canUndo());
 }
 
 void TestMainWindowHostileLessons::packagesWriteWithinTheAllowance_data()
