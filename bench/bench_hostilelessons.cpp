@@ -34,6 +34,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -451,6 +452,39 @@ void longCharacterData(benchmark::State &state)
                         QStringLiteral("<svg:text x=\"5\" y=\"5\">%1</svg:text>").arg(text)));
 }
 
+// One text of 1,000 runs of 1,001 letters in a box of range(1) pixels, on one page of a
+// notebook (range(0) 0), an IWB lesson (1) or a native lesson whose text record names the
+// width (2): a box of a few pixels laid each run out in as many lines as it has letters, past
+// 100 s. The narrow box's figures stand beside those of the wide one (600).
+void narrowBoxText(benchmark::State &state)
+{
+    const QString runs = QString(QString(1001, QLatin1Char('a')) + QLatin1Char(' ')).repeated(1000);
+    const int width = int(state.range(1));
+    if (state.range(0) == 0) {
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(
+                                    QStringLiteral("<text x=\"5\" y=\"5\" editwidth=\"%2\" "
+                                                   "editheight=\"100\">%1</text>")
+                                            .arg(runs)
+                                            .arg(width))}));
+    } else if (state.range(0) == 1) {
+        openIwb(state, HostileFiles::iwbPage(QStringLiteral("<svg:textarea x=\"5\" y=\"5\" "
+                                                            "width=\"%2\" height=\"100\">%1"
+                                                            "</svg:textarea>")
+                                                     .arg(runs)
+                                                     .arg(width)));
+    } else {
+        QByteArray lesson = HostileFiles::nativeLesson({QStringLiteral("<p>%1</p>").arg(runs)});
+        lesson = HostileFiles::repackedLesson(lesson, [width](const QString &, QByteArray data) {
+            static const QRegularExpression textWidth(QStringLiteral(" width=\"400\""));
+            return QString::fromUtf8(data)
+                    .replace(textWidth, QStringLiteral(" width=\"%1\"").arg(width))
+                    .toUtf8();
+        });
+        openNative(state, lesson);
+    }
+    state.counters["width"] = width;
+}
+
 // One text of this many megabytes of words, or of markup that styles every word.
 void nativeLongText(benchmark::State &state)
 {
@@ -831,6 +865,10 @@ BENCHMARK(notebookPictureFills)
         ->Iterations(1);
 BENCHMARK(notebookPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(longCharacterData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(narrowBoxText)
+        ->ArgsProduct({{0, 1, 2}, {8, 50, 600}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 BENCHMARK(flipchartPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(flipchartNestedBombs)
         ->Args({3, 0})
