@@ -86,9 +86,11 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // packed backgrounds of a lesson's every page, a third of what a classroom computer gives
     // a lesson.
     bounds.keptPictureBytes = qint64(100) << 20;
-    // Backgrounds painted from pictures as the document opens: four classroom screens, some
-    // two seconds to paint and pack on a classroom computer.
-    bounds.paintedPixels = qint64(4) * 1280 * 800;
+    // Backgrounds painted from pictures as the document opens, each tile and canvas counted:
+    // thirty pages of classroom photos painted as a tile and a canvas each (65 megapixels,
+    // about three seconds on two cores) and a tenth more. Forty canvases of 9 megapixels took
+    // 21 s before, and 134 s at 24 megapixels.
+    bounds.paintedPixels = qint64(72) * 1000 * 1000;
     bounds.nestedPackages = 500;
     // Ten times the pictures, sounds and videos of the largest real lesson, each a file of the
     // import's folder.
@@ -339,6 +341,11 @@ void DocumentBudget::releaseKeptPictureBytes(qint64 bytes)
 
 bool DocumentBudget::takePaintedPixels(qint64 pixels)
 {
+    // What is painted is kept packed: nothing more is painted once the packed bytes are spent.
+    if (m_keptPictureBytes.load() >= m_bounds.keptPictureBytes) {
+        noteLeftOut(Pictures);
+        return false;
+    }
     if (pixels <= 0)
         return true;
     const qint64 before = m_paintedPixels.fetch_add(pixels);

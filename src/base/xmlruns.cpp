@@ -155,8 +155,6 @@ private:
     {
         if (droppedEnd <= keptEnd)
             return;
-        if (m_kept.isEmpty())
-            m_kept.reserve(m_size / 2);
         m_kept.append(m_data + m_copiedUpTo, keptEnd - m_copiedUpTo);
         m_copiedUpTo = droppedEnd;
     }

@@ -611,7 +611,13 @@ void BImage::forgetReader(ImageReader *reader)
 
 void BImage::discardUndecodablePicture(const QString &path, const QString &reason)
 {
-    qWarning().noquote() << "BImage: picture does not decode, removed:" << path << reason;
+    // Told once for the lesson it came with, the rest at the items' verbose level.
+    if (!m_budget || m_budget->firstLineOfKind("undecodable picture"))
+        qWarning().noquote() << "BImage: picture does not decode, removed:" << loggedValue(path)
+                             << loggedValue(reason);
+    else
+        qCDebug(documentItemsLog).noquote()
+                << "BImage: picture does not decode, removed:" << loggedValue(path);
     // A damaged lesson may hold thousands of such pictures: one toast counts them.
     Notification::instance()->addCountedNotification(
             Notification::Warning, tr("Picture not loaded"),

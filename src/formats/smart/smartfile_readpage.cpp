@@ -558,15 +558,12 @@ bool paintable(double pixels)
     return !budget || budget->takePaintedPixels(qint64(pixels));
 }
 
-// The page's canvas of the size its document declares, the patterns placed on it; a pattern
-// placed alone at the corner is the canvas itself, with nothing painted. Null when the canvas
-// is past what a picture or the budget allows.
+// The page's canvas of the size its document declares, the patterns placed on it. Null when the
+// canvas is past what a picture or the budget allows.
 QImage paintedCanvas(const QVector<QPair<QString, QPointF>> &placed,
                      const QMap<QString, QImage> &patterns, BackgroundPixels &pixels,
                      const QSizeF &size, const QString &pageId)
 {
-    if (placed.size() == 1 && placed.first().second.isNull())
-        return patterns.value(placed.first().first);
     if (!allocatable(size.width(), size.height())
         || !paintable(std::floor(size.width()) * std::floor(size.height()))
         || !pixels.take(size.width(), size.height())) {
@@ -684,8 +681,11 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                 tile.fill(Qt::transparent);
                 QPainter painter(&tile);
                 for (const PatternImage &image : qAsConst(images)) {
+                    // The first picture is no larger than the tile counted already; those
+                    // over it cost their own pixels.
                     if (!allocatable(image.width, image.height)
-                        || !paintable(std::floor(image.width) * std::floor(image.height)))
+                        || (&image != &images.first()
+                            && !paintable(std::floor(image.width) * std::floor(image.height))))
                         continue;
                     const QImage picture = patternImage(this, image.reference);
                     if (picture.isNull())
