@@ -882,7 +882,8 @@ void unreadablePictures(benchmark::State &state)
     openIwb(state, HostileFiles::iwbPictures(int(state.range(0)), 16));
 }
 
-// One IWB page of this many pictures, each an entry of its own: a PNG of noise of 64 KB.
+// One page of this many pictures, each an entry of its own: a PNG of noise of 64 KB, in an IWB
+// lesson (range 1 = 0) or a lesson of the program's own (1).
 void readablePictures(benchmark::State &state)
 {
     const int count = int(state.range(0));
@@ -905,10 +906,18 @@ void readablePictures(benchmark::State &state)
                              "version=\"1.0\"><svg:svg width=\"800\" height=\"600\"><svg:pageset>"
                              "<svg:page id=\"p0\">%1</svg:page></svg:pageset></svg:svg></iwb>")
                       .arg(elements);
-    SmartFixture::Entries entries{{QStringLiteral("content.xml"), content.toUtf8()}};
-    for (const QString &name : qAsConst(names))
-        entries.append({name, png});
-    openIwb(state, SmartFixture::packageBytes(entries));
+    if (state.range(1) != 0) {
+        // The same pictures in a lesson of the program's own.
+        openNative(state,
+                   HostileFiles::nativeLessonWithPictures(
+                           QVector<QPair<QString, QByteArray>>(count, {QStringLiteral("png"), png})
+                                   .toList()));
+    } else {
+        SmartFixture::Entries entries{{QStringLiteral("content.xml"), content.toUtf8()}};
+        for (const QString &name : qAsConst(names))
+            entries.append({name, png});
+        openIwb(state, SmartFixture::packageBytes(entries));
+    }
     state.counters["picture_kb"] = png.size() / 1024.0;
     state.counters["pictures_mb"] = double(png.size()) * count / (1 << 20);
 }
@@ -1084,7 +1093,11 @@ BENCHMARK(textsJustUnderTheCut)
         ->Iterations(1);
 BENCHMARK(prologOfTheCut)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(unreadablePictures)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(readablePictures)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(readablePictures)
+        ->Args({4000, 0})
+        ->Args({4000, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
 BENCHMARK(savingTheLargestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program writes its log at its default level while it reads a lesson: the figures count
