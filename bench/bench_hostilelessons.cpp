@@ -857,7 +857,7 @@ void textsJustUnderTheCut(benchmark::State &state)
             = double(DocumentBudget::lessonBounds().xmlTextBytes) / (1 << 20);
 }
 
-// A notebook page of one text of 60 MB between two tags, with a comment naming a document type
+// A notebook page of one text of 30 MB between two tags, with a comment naming a document type
 // before it (range 0 = 1), or the page in UTF-16 (2); 0 is the plain page to compare with.
 void prologOfTheCut(benchmark::State &state)
 {
@@ -865,7 +865,7 @@ void prologOfTheCut(benchmark::State &state)
             = state.range(0) == 1 ? QStringLiteral("<!-- <!DOCTYPE svg> -->") : QString();
     QByteArray page = SmartFixture::page(comment
                                          + QStringLiteral("<text x=\"5\" y=\"5\">%1</text>")
-                                                   .arg(QString(60 << 20, QLatin1Char('a'))));
+                                                   .arg(QString(30 << 20, QLatin1Char('a'))));
     if (state.range(0) == 2) {
         const QString characters = QString::fromUtf8(page).replace(
                 QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""));

@@ -26,6 +26,11 @@ public:
     // The longest text, in characters of its HTML, that a lesson keeps when it is read; the
     // text editor takes no larger pasted text, so a lesson the program wrote reads back whole.
     static constexpr int kLongestText = 1024 * 1024;
+    // The largest XML part of a document from elsewhere (a notebook's page, an IWB lesson's
+    // content) that is read at all: the part is held whole while it is cut, and 293 MB of
+    // texts took 5-10 s and as many megabytes before any cut. The largest real lesson's
+    // content is a fraction of it.
+    static constexpr qint64 kLongestXmlPart = qint64(64) << 20;
 
     struct Bounds
     {

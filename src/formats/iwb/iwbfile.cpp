@@ -276,8 +276,15 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     Q_UNUSED(password)
     releaseContent();
     const QString name = QFileInfo(fileName()).fileName();
-    if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size())))
+    const QString tooLarge
+            = tr("%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.")
+                      .arg(name)
+                      .arg(DocumentBudget::kLongestXmlPart >> 20);
+    if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size()))) {
+        if (device->size() > DocumentBudget::kLongestXmlPart)
+            return refuse(tooLarge);
         return XmlRuns::shortened(device->readAll());
+    }
 
     if (!m_zip->startReading(device)) {
         m_zip->stopReading();
@@ -286,6 +293,9 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     m_packageOpen = true;
     if (const QString refusal = m_zip->refusal(); !refusal.isEmpty())
         return refuse(tr("%1 cannot be opened: %2").arg(name, refusal));
+    // The size is the package's claim; the unpacking checks it, so nothing larger is read.
+    if (m_zip->fileSize(kContentEntry) > DocumentBudget::kLongestXmlPart)
+        return refuse(tooLarge);
     const QByteArray content = m_zip->fileData(kContentEntry);
     if (content.isEmpty())
         return refuse(tr("%1 holds no lesson: its \"%2\" is missing or damaged.")

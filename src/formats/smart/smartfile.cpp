@@ -45,7 +45,6 @@ const QStringList kMediaResources
 constexpr int kLargestManifest = 16 * 1024 * 1024;
 // As the document draws the ids of its new pages.
 constexpr int kNewPageIdLength = 4;
-constexpr int kLargestPage = 64 * 1024 * 1024;
 // A nested package past this is not unpacked into memory to count its pages beforehand.
 constexpr qint64 kLargestCountedPackage = 64 * 1024 * 1024;
 // Beyond these a name is no media file of a lesson.
@@ -407,7 +406,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     m_pageGroupRead.insert(page->id(), m_groupsRead);
     QByteArray data;
     // The size is the package's claim; the unpacking checks it, so nothing larger is read.
-    if (size > kLargestPage)
+    if (size > DocumentBudget::kLongestXmlPart)
         qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(loggedValue(entry)));
     else
         data = XmlRuns::shortened(m_zip.fileData(entry));

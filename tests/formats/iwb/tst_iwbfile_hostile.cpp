@@ -101,6 +101,7 @@ private slots:
     void fullPageDamagedPastItsLimitIsRefused();
     void pictureAddressesAreNoFileNames();
     void unreadablePicturesAreLoggedOnce();
+    void contentPastTheLargestPartIsRefused();
 
 private:
     bool loadBody(const QString &body);
@@ -425,6 +426,21 @@ void TestIwbFileHostile::unreadablePicturesAreLoggedOnce()
     QTRY_VERIFY_WITH_TIMEOUT(m_document->currentPage()->objectList().isEmpty(),
                              kConditionDeadlineMs);
     QCOMPARE(removedLines(), 1);
+}
+
+// A lesson whose content is larger than any XML part read is refused before it is unpacked,
+// saying why, and the board keeps the lesson it had.
+void TestIwbFileHostile::contentPastTheLargestPartIsRefused()
+{
+    QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    const QByteArray large = content(kHostilePage.arg(
+            QStringLiteral("<svg:text x=\"5\" y=\"5\">%1</svg:text>")
+                    .arg(QString(int(DocumentBudget::kLongestXmlPart), QLatin1Char('a')))));
+    QVERIFY(!loadContent(large));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("larger than")));
+    QVERIFY(m_document->findObject(QStringLiteral("kept")));
 }
 
 TAVRIN_TEST_MAIN(TestIwbFileHostile)
