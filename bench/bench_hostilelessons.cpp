@@ -198,6 +198,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     double idleMs = 0;
     double idlePeak = 0;
     double logged = 0;
+    // What the teacher is told: the load's notices and its error, each a message.
+    int messages = 0;
     for (auto _ : state) {
         // What making the lesson left behind (objects deleted later, pictures drawn on worker
         // threads) is done before the open is timed.
@@ -214,9 +216,17 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();
         const double logBefore = logKb();
+        messages = 0;
+        const auto countMessage = [&messages](const QString &) { ++messages; };
+        const QMetaObject::Connection notices
+                = QObject::connect(&handler, &IOPages::loadNotice, countMessage);
+        const QMetaObject::Connection errors
+                = QObject::connect(&handler, &IOPages::loadError, countMessage);
         handler.load(path, QString(), true);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+        QObject::disconnect(notices);
+        QObject::disconnect(errors);
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
         logged = logKb() - logBefore;
@@ -262,6 +272,7 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     }
     state.counters["file_kb"] = bytes.size() / 1024.0;
     state.counters["log_kb"] = logged;
+    state.counters["messages"] = messages;
 }
 
 void openNotebook(benchmark::State &state, const QByteArray &bytes)
