@@ -77,11 +77,13 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // and 1.5 GB before they were).
     bounds.xmlTextBytes = 4 * bounds.charactersPerDocument;
     // A picture given in its address is a file written out as Base64, a third larger: one of
-    // 12 MB (a photo of 30 megapixels several times over) and the document's together four of
-    // them. The XML reader holds an address twice over as it reads it, so one of 60 MB took
-    // a gigabyte.
+    // 12 MB (a photo of 30 megapixels several times over). The XML reader holds an address
+    // twice over as it reads it, so one of 60 MB took a gigabyte. What the addresses become is
+    // counted where it goes (unpacked bytes, pictures kept), so together they may bring what
+    // the lesson may unpack: a notebook written by this program gives every page's background
+    // so.
     bounds.longestAddress = qint64(16) << 20;
-    bounds.addressBytes = 4 * bounds.longestAddress;
+    bounds.addressBytes = bounds.unpackedBytes;
     // Pictures kept as their files' bytes: twice the photos of the largest real lesson and the
     // packed backgrounds of a lesson's every page, a third of what a classroom computer gives
     // a lesson.

@@ -223,17 +223,21 @@ void TestXmlRuns::documentTextsShareTheBudget()
 
 void TestXmlRuns::addressesShareTheBudget()
 {
-    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
-    auto budget = std::make_shared<DocumentBudget>();
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.longestAddress = 1000;
+    bounds.addressBytes = 2500;
+    auto budget = std::make_shared<DocumentBudget>(bounds);
     const DocumentBudget::Scope scope(budget);
     const QByteArray address = "data:;base64," + run(int(bounds.longestAddress) - 13, 'A');
     const QByteArray page = "<svg><image xlink:href=\"" + address + "\"/></svg>";
-    const int kept = int(bounds.addressBytes / bounds.longestAddress);
-    for (int i = 0; i < kept; ++i)
+    for (int i = 0; i < 2; ++i)
         QCOMPARE(XmlRuns::shortened(page).size(), page.size());
     QVERIFY(!budget->leftOut(DocumentBudget::Pictures));
     QCOMPARE(XmlRuns::shortened(page), QByteArray("<svg><image xlink:href=\"\"/></svg>"));
     QVERIFY(budget->leftOut(DocumentBudget::Pictures));
+    // What is left still takes a shorter one.
+    const QByteArray shorter = "<svg><image xlink:href='data:,abc'/></svg>";
+    QCOMPARE(XmlRuns::shortened(shorter), shorter);
 }
 
 TAVRIN_TEST_MAIN(TestXmlRuns)
