@@ -5,6 +5,7 @@
 // their objects, as the board's event loop would let them.
 #include "base/documentbudget.h"
 #include "base/limitedimagereader.h"
+#include "base/xmlruns.h"
 #include "benchmain.h"
 #include "benchmemory.h"
 #include "common/hostilefiles.h"
@@ -198,6 +199,8 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     double idleMs = 0;
     double idlePeak = 0;
     double logged = 0;
+    // What the teacher is told: the load's notices and its error, each a message.
+    int messages = 0;
     for (auto _ : state) {
         // What making the lesson left behind (objects deleted later, pictures drawn on worker
         // threads) is done before the open is timed.
@@ -214,9 +217,17 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();
         const double logBefore = logKb();
+        messages = 0;
+        const auto countMessage = [&messages](const QString &) { ++messages; };
+        const QMetaObject::Connection notices
+                = QObject::connect(&handler, &IOPages::loadNotice, countMessage);
+        const QMetaObject::Connection errors
+                = QObject::connect(&handler, &IOPages::loadError, countMessage);
         handler.load(path, QString(), true);
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
+        QObject::disconnect(notices);
+        QObject::disconnect(errors);
         pages = document.pageCount();
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
         logged = logKb() - logBefore;
@@ -262,6 +273,7 @@ void openFile(benchmark::State &state, IOPages &handler, const QString &name,
     }
     state.counters["file_kb"] = bytes.size() / 1024.0;
     state.counters["log_kb"] = logged;
+    state.counters["messages"] = messages;
 }
 
 void openNotebook(benchmark::State &state, const QByteArray &bytes)
@@ -808,6 +820,185 @@ void largestLesson(benchmark::State &state)
     state.counters["bound_unpacked_mb"] = double(bounds.unpackedBytes >> 20);
 }
 
+// The shapes whose cost a bound of each item let through, counted now over the whole document.
+// Each reports "log_kb", what the program's log grew while the lesson opened (goal 100 KB).
+
+// Noise of side x side pixels as a PNG, which packs no smaller than its pixels.
+QByteArray noisePng(int side)
+{
+    QImage noise(side, side, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < side; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(noise.scanLine(y));
+        for (int x = 0; x < side; ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            line[x] = 0xff000000u | (state & 0xffffff);
+        }
+    }
+    return HostileFiles::encoded(noise, "PNG");
+}
+
+// Pages whose background is a canvas of the page's declared side, a pattern of a picture of
+// noise scaled to nearly the canvas placed on it off its corner: this many pages of that side.
+void notebookPaintedCanvases(benchmark::State &state)
+{
+    const int pages = int(state.range(0));
+    const int side = int(state.range(1));
+    const QString fill = QStringLiteral("<defs><pattern id=\"p\" x=\"0\" y=\"0\"><image x=\"0\" "
+                                        "y=\"0\" width=\"%1\" height=\"%1\" "
+                                        "xlink:href=\"data:;base64,%2\"/></pattern></defs>"
+                                        "<rect x=\"1\" y=\"1\" width=\"100%%\" height=\"100%%\" "
+                                        "fill=\"url(#p)\"/>")
+                                 .arg(side - 1)
+                                 .arg(QString::fromLatin1(noisePng(64).toBase64()));
+    const QByteArray page
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><svg "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"%1\" "
+                             "height=\"%1\"><title>Page</title>%2<g class=\"foreground\"/></svg>")
+                      .arg(side)
+                      .arg(fill)
+                      .toUtf8();
+    openNotebook(state, HostileFiles::notebook(QVector<QByteArray>(pages, page).toList()));
+    const DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    state.counters["bound_painted_mpixels"] = double(bounds.paintedPixels) / 1e6;
+    state.counters["bound_kept_mb"] = double(bounds.keptPictureBytes >> 20);
+}
+
+// Pictures given by an address ("data:") of this many megabytes, this many of them, on a page
+// of a notebook (range 2 = 0) or of an IWB lesson (1).
+void pictureAddresses(benchmark::State &state)
+{
+    const QString address = QStringLiteral("data:image/png;base64,")
+                            + QString(int(state.range(0)) << 20, QLatin1Char('A'));
+    const bool iwb = state.range(2) != 0;
+    const QString element = QStringLiteral("<%1image x=\"10\" y=\"10\" width=\"40\" height=\"40\" "
+                                           "xlink:href=\"%2\"/>")
+                                    .arg(iwb ? QStringLiteral("svg:") : QString(), address)
+                                    .repeated(int(state.range(1)));
+    if (iwb)
+        openIwb(state, HostileFiles::iwbPage(element));
+    else
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(element)}));
+    state.counters["bound_address_mb"]
+            = double(DocumentBudget::lessonBounds().longestAddress >> 20);
+}
+
+// Texts each one byte under the longest text between two tags: this many on one page of an IWB
+// lesson (range 1 = 1) or of a notebook (0).
+void textsJustUnderTheCut(benchmark::State &state)
+{
+    const QString text = QString(XmlRuns::longestText() - 1, QLatin1Char('a'));
+    const bool iwb = state.range(1) != 0;
+    const QString element = QStringLiteral("<%1text x=\"5\" y=\"5\">%2</%1text>")
+                                    .arg(iwb ? QStringLiteral("svg:") : QString(), text)
+                                    .repeated(int(state.range(0)));
+    if (iwb)
+        openIwb(state, HostileFiles::iwbPage(element));
+    else
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(element)}));
+    state.counters["bound_xml_text_mb"]
+            = double(DocumentBudget::lessonBounds().xmlTextBytes) / (1 << 20);
+}
+
+// A notebook page of one text of 30 MB between two tags, with a comment naming a document type
+// before it (range 0 = 1), or the page in UTF-16 (2); 0 is the plain page to compare with.
+void prologOfTheCut(benchmark::State &state)
+{
+    const QString comment
+            = state.range(0) == 1 ? QStringLiteral("<!-- <!DOCTYPE svg> -->") : QString();
+    QByteArray page = SmartFixture::page(comment
+                                         + QStringLiteral("<text x=\"5\" y=\"5\">%1</text>")
+                                                   .arg(QString(30 << 20, QLatin1Char('a'))));
+    if (state.range(0) == 2) {
+        const QString characters = QString::fromUtf8(page).replace(
+                QStringLiteral("encoding=\"UTF-8\""), QStringLiteral("encoding=\"UTF-16\""));
+        page = QByteArray("\xff\xfe", 2)
+               + QByteArray(reinterpret_cast<const char *>(characters.utf16()),
+                            characters.size() * 2);
+    }
+    openNotebook(state, HostileFiles::notebook({page}));
+}
+
+// One IWB page of this many pictures, each an entry of its own that is no picture.
+void unreadablePictures(benchmark::State &state)
+{
+    openIwb(state, HostileFiles::iwbPictures(int(state.range(0)), 16));
+}
+
+// One page of this many pictures, each an entry of its own: a PNG of noise of 64 KB, in an IWB
+// lesson (range 1 = 0) or a lesson of the program's own (1).
+void readablePictures(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QByteArray png = noisePng(148);
+    QStringList names;
+    QString elements;
+    for (int i = 0; i < count; ++i) {
+        names << QStringLiteral("images/noise%1.png").arg(i);
+        elements += QStringLiteral("<svg:image x=\"%1\" y=\"%2\" width=\"12\" height=\"8\" "
+                                   "xlink:href=\"%3\"/>")
+                            .arg(10 + i % 60 * 13)
+                            .arg(10 + i / 60 * 9)
+                            .arg(names.last());
+    }
+    const QString content
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<iwb xmlns:iwb=\"http://www.becta.org.uk/iwb\" "
+                             "xmlns:svg=\"http://www.w3.org/2000/svg\" "
+                             "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                             "version=\"1.0\"><svg:svg width=\"800\" height=\"600\"><svg:pageset>"
+                             "<svg:page id=\"p0\">%1</svg:page></svg:pageset></svg:svg></iwb>")
+                      .arg(elements);
+    if (state.range(1) != 0) {
+        // The same pictures in a lesson of the program's own.
+        openNative(state,
+                   HostileFiles::nativeLessonWithPictures(
+                           QVector<QPair<QString, QByteArray>>(count, {QStringLiteral("png"), png})
+                                   .toList()));
+    } else {
+        SmartFixture::Entries entries{{QStringLiteral("content.xml"), content.toUtf8()}};
+        for (const QString &name : qAsConst(names))
+            entries.append({name, png});
+        openIwb(state, SmartFixture::packageBytes(entries));
+    }
+    state.counters["picture_kb"] = png.size() / 1024.0;
+    state.counters["pictures_mb"] = double(png.size()) * count / (1 << 20);
+}
+
+// Saving the largest lesson the bounds allow, 24 pages of 5,000 rectangles (120,000 objects):
+// "save_peak_mb" is what the process grew by while it saved, beside the lesson it holds.
+void savingTheLargestLesson(benchmark::State &state)
+{
+    BDocument lesson(BDocument::BoardDocument);
+    lesson.setUndoRecording(false);
+    for (int page = 0; page < 24; ++page) {
+        if (page > 0)
+            lesson.addPage(QString(), QString());
+        BPage *current = lesson.currentPage();
+        for (int i = 0; i < 5000; ++i)
+            current->addRectangle(QRectF(i % 70 * 12, i / 70 * 8, 10, 6));
+    }
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
+    double peak = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = BenchMemory::residentMegabytes();
+        BenchMemory::resetPeak();
+        TavrinFile writer;
+        writer.setDocument(&lesson);
+        writer.save(path);
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+    }
+    state.counters["objects"] = 24 * 5000;
+    state.counters["save_peak_mb"] = peak;
+    state.counters["goal_mb"] = 200;
+    state.counters["goal_ms"] = 2000.0;
+    state.counters["file_kb"] = QFileInfo(path).size() / 1024.0;
+}
+
 void longFormula(benchmark::State &state)
 {
     const QString formula
@@ -930,6 +1121,33 @@ BENCHMARK(largePngsShown)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Ite
 BENCHMARK(largePictureFormatsShown)->DenseRange(0, 6)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(picturesReadInALoad)->Arg(3)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(largestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The shapes counted over the whole document: at the size that showed the cost and past it.
+BENCHMARK(notebookPaintedCanvases)
+        ->Args({40, 3000})
+        ->Args({40, 5000})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(pictureAddresses)
+        ->Args({60, 1, 1})
+        ->Args({60, 4, 1})
+        ->Args({60, 1, 0})
+        ->Args({15, 8, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(textsJustUnderTheCut)
+        ->Args({70, 1})
+        ->Args({15, 0})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(prologOfTheCut)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(unreadablePictures)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(readablePictures)
+        ->Args({4000, 0})
+        ->Args({4000, 1})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(savingTheLargestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program writes its log at its default level while it reads a lesson: the figures count
 // that too.

@@ -72,6 +72,27 @@ DocumentBudget::Bounds DocumentBudget::lessonBounds()
     // Two pictures of 8000 x 8000 pixels, about a second each to read on a loaded machine
     // (a photo decodes smaller as it is read and costs a fraction of its pixels).
     bounds.picturePixelsRead = qint64(128) * 1000 * 1000;
+    // Four bytes for each character the document's texts keep, in the widest script; what
+    // lies between tags beyond them would only be read to be cut (70 texts of 4 MB took 37 s
+    // and 1.5 GB before they were).
+    bounds.xmlTextBytes = 4 * bounds.charactersPerDocument;
+    // A picture given in its address is a file written out as Base64, a third larger: one of
+    // 12 MB (a photo of 30 megapixels several times over). The XML reader holds an address
+    // twice over as it reads it, so one of 60 MB took a gigabyte. What the addresses become is
+    // counted where it goes (unpacked bytes, pictures kept), so together they may bring what
+    // the lesson may unpack: a notebook written by this program gives every page's background
+    // so.
+    bounds.longestAddress = qint64(16) << 20;
+    bounds.addressBytes = bounds.unpackedBytes;
+    // Pictures kept as their files' bytes: twice the photos of the largest real lesson and the
+    // packed backgrounds of a lesson's every page, a third of what a classroom computer gives
+    // a lesson.
+    bounds.keptPictureBytes = qint64(100) << 20;
+    // Backgrounds painted from pictures as the document opens, each tile and canvas counted:
+    // thirty pages of classroom photos painted as a tile and a canvas each (65 megapixels,
+    // about three seconds on two cores) and a tenth more. Forty canvases of 9 megapixels took
+    // 21 s before, and 134 s at 24 megapixels.
+    bounds.paintedPixels = qint64(72) * 1000 * 1000;
     bounds.nestedPackages = 500;
     // Ten times the pictures, sounds and videos of the largest real lesson, each a file of the
     // import's folder.
@@ -291,6 +312,76 @@ qint64 DocumentBudget::takeTextLines(qint64 lines)
     return kept;
 }
 
+qint64 DocumentBudget::xmlTextLeft() const
+{
+    return qMax<qint64>(0, m_bounds.xmlTextBytes - m_xmlText.load());
+}
+
+void DocumentBudget::takeXmlText(qint64 bytes)
+{
+    if (bytes > 0)
+        m_xmlText += bytes;
+}
+
+bool DocumentBudget::takeAddress(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    if (bytes <= m_bounds.longestAddress) {
+        const qint64 before = m_addresses.fetch_add(bytes);
+        if (before + bytes <= m_bounds.addressBytes)
+            return true;
+        m_addresses.fetch_sub(bytes);
+    }
+    noteLeftOut(Pictures);
+    return false;
+}
+
+bool DocumentBudget::takeKeptPictureBytes(qint64 bytes)
+{
+    if (bytes <= 0)
+        return true;
+    const qint64 before = m_keptPictureBytes.fetch_add(bytes);
+    if (before + bytes <= m_bounds.keptPictureBytes)
+        return true;
+    m_keptPictureBytes.fetch_sub(bytes);
+    noteLeftOut(Pictures);
+    return false;
+}
+
+void DocumentBudget::releaseKeptPictureBytes(qint64 bytes)
+{
+    if (bytes > 0)
+        m_keptPictureBytes -= bytes;
+}
+
+bool DocumentBudget::takePaintedPixels(qint64 pixels)
+{
+    // What is painted is kept packed: nothing more is painted once the packed bytes are spent.
+    if (m_keptPictureBytes.load() >= m_bounds.keptPictureBytes) {
+        noteLeftOut(Pictures);
+        return false;
+    }
+    if (pixels <= 0)
+        return true;
+    const qint64 before = m_paintedPixels.fetch_add(pixels);
+    if (before + pixels <= m_bounds.paintedPixels)
+        return true;
+    m_paintedPixels.fetch_sub(pixels);
+    noteLeftOut(Pictures);
+    return false;
+}
+
+bool DocumentBudget::firstLineOfKind(const char *kind)
+{
+    const QMutexLocker lock(&m_loggedKindsLock);
+    const QByteArray key(kind);
+    if (m_loggedKinds.contains(key))
+        return false;
+    m_loggedKinds.insert(key);
+    return true;
+}
+
 void DocumentBudget::noteLeftOut(Part part)
 {
     if (part >= 0 && part < PartCount)
@@ -349,10 +440,11 @@ QString DocumentBudget::leftOutMessage(const QString &fileName) const
     if (leftOut(Pictures))
         parts << QCoreApplication::translate(
                          "DocumentBudget",
-                         "pictures past %L1 megapixels shown at once or %L2 megapixels "
-                         "read, or too large to show smaller")
+                         "pictures past %L1 megapixels shown at once, %L2 megapixels "
+                         "read or %L3 MB kept, or too large to show smaller")
                          .arg(m_bounds.picturePixels / 1000000)
-                         .arg(m_bounds.picturePixelsRead / 1000000);
+                         .arg(m_bounds.picturePixelsRead / 1000000)
+                         .arg(m_bounds.keptPictureBytes >> 20);
     if (leftOut(UnpackedBytes))
         parts << QCoreApplication::translate("DocumentBudget", "media past %L1 MB unpacked")
                          .arg(m_bounds.unpackedBytes >> 20);

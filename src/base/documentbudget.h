@@ -1,6 +1,8 @@
 #ifndef DOCUMENTBUDGET_H
 #define DOCUMENTBUDGET_H
 
+#include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,11 @@ public:
     // The longest text, in characters of its HTML, that a lesson keeps when it is read; the
     // text editor takes no larger pasted text, so a lesson the program wrote reads back whole.
     static constexpr int kLongestText = 1024 * 1024;
+    // The largest XML part of a document from elsewhere (a notebook's page, an IWB lesson's
+    // content) that is read at all: the part is held whole while it is cut, and 293 MB of
+    // texts took 5-10 s and as many megabytes before any cut. The largest real lesson's
+    // content is a fraction of it.
+    static constexpr qint64 kLongestXmlPart = qint64(64) << 20;
 
     struct Bounds
     {
@@ -53,6 +60,21 @@ public:
         // Pixels of picture files read while the document is read, however small they are
         // decoded: reading a picture takes time by the pixels of its file.
         qint64 picturePixelsRead;
+        // Bytes of the texts between the tags of the document's XML parts together, counted
+        // before the XML reader sees them: the reader holds each text whole, two bytes a
+        // character, and a text cut to what a text keeps later has cost that already.
+        qint64 xmlTextBytes;
+        // Bytes of the pictures a document's XML gives in their address ("data:") together, and
+        // of one of them; an address past them is left out before the XML reader holds it.
+        qint64 addressBytes;
+        qint64 longestAddress;
+        // Bytes of pictures the document keeps as they are in memory (the packed bytes of a
+        // painted background, a picture file read whole) together: they stay while the lesson
+        // is open, beside whatever the pictures decode to.
+        qint64 keptPictureBytes;
+        // Pixels of the background canvases painted while the document is read: painting and
+        // packing one costs about what decoding a picture of its pixels does.
+        qint64 paintedPixels;
         // Packages read from inside the document's own package.
         int nestedPackages;
         // References to the package's entries followed, each a file unpacked to disk.
@@ -171,6 +193,24 @@ public:
     // Takes the lines a text is about to lay out; past what is left it keeps that many, and
     // TextLines is left out.
     qint64 takeTextLines(qint64 lines);
+    // Bytes of text between tags the document's XML may still bring, and those it keeps.
+    qint64 xmlTextLeft() const;
+    void takeXmlText(qint64 bytes);
+    // A picture address of bytes kept whole; false, taking nothing and with Pictures left out,
+    // past the bounds of one address or of the document's.
+    bool takeAddress(qint64 bytes);
+    // Bytes of a picture kept as they are; false, taking nothing and with Pictures left out,
+    // past the bound. What a picture no longer keeps is given back.
+    bool takeKeptPictureBytes(qint64 bytes);
+    void releaseKeptPictureBytes(qint64 bytes);
+    qint64 keptPictureBytes() const { return m_keptPictureBytes.load(); }
+    // Pixels of a background canvas about to be painted; false, taking nothing and with
+    // Pictures left out, past the bound.
+    bool takePaintedPixels(qint64 pixels);
+
+    // Whether a line about one item of the document is the first of its kind: the log tells
+    // a kind once per document, however many items share it.
+    bool firstLineOfKind(const char *kind);
 
     // A part cut by a reader itself, counted like those the budget cut.
     void noteLeftOut(Part part);
@@ -194,6 +234,12 @@ private:
     int m_packages = 0;
     std::atomic<int> m_references{0};
     std::atomic<qint64> m_textLines{0};
+    std::atomic<qint64> m_xmlText{0};
+    std::atomic<qint64> m_addresses{0};
+    std::atomic<qint64> m_keptPictureBytes{0};
+    std::atomic<qint64> m_paintedPixels{0};
+    QMutex m_loggedKindsLock;
+    QSet<QByteArray> m_loggedKinds;
     std::atomic<int> m_leftOut[PartCount] = {};
 };
 

@@ -9,9 +9,15 @@
 // each copy while the page was read.
 // - A run of blanks, anywhere, keeps its first longestBlankRun() characters, which lays out
 //   the same and reads the same to the XML reader.
-// - The text between two tags keeps its first longestText() bytes, more than the longest text
-//   a lesson keeps in any script; comments, CDATA sections and the values in tags are kept.
-// XML in an encoding other than UTF-8 or its subsets, or with a document type, is left whole.
+// - The text between two tags, or in a CDATA section, keeps its first longestText() bytes, more
+//   than the longest text a lesson keeps in any script; and the texts of all the XML parts read
+//   under one DocumentBudget keep no more than its bound of XML text together, however many
+//   texts share it.
+// - A picture given in its address ("data:") in a value keeps its value while its bytes fit
+//   the budget's bounds of addresses, and is emptied past them, its picture left out.
+// - A comment longer than a text may be is emptied.
+// The document's own prolog (its XML declaration and document type) is kept as it is and only
+// what follows it is cut; a document in UTF-16 or UTF-32 comes back as UTF-8, declared so.
 class XmlRuns
 {
 public:
@@ -19,6 +25,13 @@ public:
     static int longestText();
     // The bytes themselves, shared and not copied, where nothing is that long.
     static QByteArray shortened(const QByteArray &xml);
+    // The document in UTF-8: the bytes themselves when they are in UTF-8 or a code of one byte
+    // a character already, else converted a piece at a time, with the declaration telling
+    // UTF-8.
+    static QByteArray asUtf8(const QByteArray &xml);
+    // Where the document's body starts: past its prolog of declaration, comments, processing
+    // instructions and document type; -1 when the document type never ends.
+    static int bodyStart(const QByteArray &xml);
 };
 
 #endif // XMLRUNS_H

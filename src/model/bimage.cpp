@@ -573,6 +573,8 @@ void BImage::setImageData(QImage image)
     update();
     _loadState = Loaded;
 
+    // The lesson the reader decoded for, which tells a picture that does not decode once.
+    const std::shared_ptr<DocumentBudget> readerBudget = reader ? reader->budget() : nullptr;
     if (reader) {
         if (reader->path() != _fileSource) {
             qDebug().noquote() << "Error: different file paths for image reader and objects"
@@ -590,6 +592,7 @@ void BImage::setImageData(QImage image)
         const QString reason = m_readerError;
         m_readerError.clear();
         // Nothing may touch this object afterwards: it may be gone.
+        const DocumentBudget::Scope budgetScope(m_budget ? m_budget : readerBudget);
         discardUndecodablePicture(_fileSource, reason);
         return;
     }
@@ -611,7 +614,13 @@ void BImage::forgetReader(ImageReader *reader)
 
 void BImage::discardUndecodablePicture(const QString &path, const QString &reason)
 {
-    qWarning().noquote() << "BImage: picture does not decode, removed:" << path << reason;
+    // Told once for the lesson it came with, the rest at the items' verbose level.
+    if (firstItemOfKind("undecodable picture"))
+        qWarning().noquote() << "BImage: picture does not decode, removed:" << loggedValue(path)
+                             << loggedValue(reason);
+    else
+        qCDebug(documentItemsLog).noquote()
+                << "BImage: picture does not decode, removed:" << loggedValue(path);
     // A damaged lesson may hold thousands of such pictures: one toast counts them.
     Notification::instance()->addCountedNotification(
             Notification::Warning, tr("Picture not loaded"),

@@ -2,6 +2,7 @@
 // alike, the pages built while it opens a share together, and pages built later, when first
 // shown, their own page's share alone.
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "common/testenvironment.h"
 
 #include <memory>
@@ -26,6 +27,10 @@ private slots:
     void textsAndObjectsShareAPage();
     void pixelsHeldAreCountedAcrossBudgets();
     void strokesSpendTheirPoints();
+    void picturesKeptAndPaintedShareTheirBounds();
+    void itemLinesAreToldOncePerKind();
+    void outsideValuesAreLoggedInPart_data();
+    void outsideValuesAreLoggedInPart();
 };
 
 void TestDocumentBudget::pagesLayOutTheirShare_data()
@@ -127,6 +132,81 @@ void TestDocumentBudget::strokesSpendTheirPoints()
     QVERIFY(budget->roomForObject(&next));
     QVERIFY(budget->takeObject(&next));
     QCOMPARE(budget->takePoints(1000), 1000);
+}
+
+// The bytes of pictures kept packed count together; once they are spent, nothing more is
+// painted to be packed, and the message tells the bound.
+void TestDocumentBudget::picturesKeptAndPaintedShareTheirBounds()
+{
+    DocumentBudget::Bounds bounds = DocumentBudget::lessonBounds();
+    bounds.keptPictureBytes = 1000;
+    bounds.paintedPixels = 500;
+    DocumentBudget budget(bounds);
+    QVERIFY(budget.takePaintedPixels(400));
+    QVERIFY(!budget.takePaintedPixels(200));
+    QVERIFY(budget.takePaintedPixels(100));
+    QVERIFY(budget.leftOut(DocumentBudget::Pictures));
+
+    DocumentBudget kept(bounds);
+    QVERIFY(kept.takeKeptPictureBytes(600));
+    QVERIFY(!kept.takeKeptPictureBytes(500));
+    QCOMPARE(kept.keptPictureBytes(), qint64(600));
+    kept.releaseKeptPictureBytes(200);
+    QVERIFY(kept.takeKeptPictureBytes(500));
+    QVERIFY(kept.takePaintedPixels(1));
+    QVERIFY(kept.takeKeptPictureBytes(100));
+    QVERIFY(!kept.takePaintedPixels(1));
+    QVERIFY(kept.leftOutMessage(QStringLiteral("a.notebook")).contains(QStringLiteral("MB kept")));
+}
+
+void TestDocumentBudget::itemLinesAreToldOncePerKind()
+{
+    QVERIFY(firstItemOfKind("picture"));
+    QVERIFY(firstItemOfKind("picture"));
+    {
+        const DocumentBudget::Scope scope(std::make_shared<DocumentBudget>());
+        QVERIFY(firstItemOfKind("picture"));
+        QVERIFY(!firstItemOfKind("picture"));
+        QVERIFY(firstItemOfKind("reference"));
+        // A package nested in the lesson spends its budget, and tells nothing twice either.
+        const DocumentBudget::Scope nested(DocumentBudget::currentShared());
+        QVERIFY(!firstItemOfKind("reference"));
+    }
+    const DocumentBudget::Scope next(std::make_shared<DocumentBudget>());
+    QVERIFY(firstItemOfKind("picture"));
+}
+
+void TestDocumentBudget::outsideValuesAreLoggedInPart_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a file name") << QStringLiteral("images/cat.png") << true;
+    QTest::newRow("the longest") << QString(kLongestLoggedValue, QLatin1Char('a')) << true;
+    QTest::newRow("one longer") << QString(kLongestLoggedValue + 1, QLatin1Char('a')) << false;
+    QTest::newRow("an address of 60 MB")
+            << QStringLiteral("data:image/png;base64,") + QString(60 << 20, QLatin1Char('A'))
+            << false;
+    // Characters beyond 16 bits are not split where the value is cut.
+    QString wide;
+    for (int i = 0; i < kLongestLoggedValue; ++i)
+        wide += QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("characters beyond 16 bits") << wide << false;
+}
+
+void TestDocumentBudget::outsideValuesAreLoggedInPart()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, whole);
+    const QString logged = loggedValue(value);
+    if (whole) {
+        QCOMPARE(logged, value);
+        return;
+    }
+    QVERIFY(logged.size() <= kLongestLoggedValue);
+    QVERIFY(logged.contains(QString::number(value.size())));
+    const QString kept = logged.left(logged.indexOf(QChar(0x2026)));
+    QVERIFY(value.startsWith(kept));
+    QVERIFY(!kept.isEmpty() && !kept.back().isHighSurrogate());
 }
 
 TAVRIN_TEST_MAIN(TestDocumentBudget)

@@ -1,6 +1,8 @@
 #include "iwbfile.h"
 
+#include "base/dataaddress.h"
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "base/xmlruns.h"
 #include "formats/svg/applytextstyles.h"
 #include "formats/svg/svgcodec.h"
@@ -274,8 +276,15 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     Q_UNUSED(password)
     releaseContent();
     const QString name = QFileInfo(fileName()).fileName();
-    if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size())))
+    const QString tooLarge
+            = tr("%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.")
+                      .arg(name)
+                      .arg(DocumentBudget::kLongestXmlPart >> 20);
+    if (isBareContent(device->peek(kUtf8Mark.size() + kXmlStart.size()))) {
+        if (device->size() > DocumentBudget::kLongestXmlPart)
+            return refuse(tooLarge);
         return XmlRuns::shortened(device->readAll());
+    }
 
     if (!m_zip->startReading(device)) {
         m_zip->stopReading();
@@ -284,6 +293,9 @@ QByteArray IwbFile::readContent(const QString &password, QIODevice *device)
     m_packageOpen = true;
     if (const QString refusal = m_zip->refusal(); !refusal.isEmpty())
         return refuse(tr("%1 cannot be opened: %2").arg(name, refusal));
+    // The size is the package's claim; the unpacking checks it, so nothing larger is read.
+    if (m_zip->fileSize(kContentEntry) > DocumentBudget::kLongestXmlPart)
+        return refuse(tooLarge);
     const QByteArray content = m_zip->fileData(kContentEntry);
     if (content.isEmpty())
         return refuse(tr("%1 holds no lesson: its \"%2\" is missing or damaged.")
@@ -662,7 +674,9 @@ void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &re
         background.picture
                 = resolver.resolve(attributes.value(QLatin1String("xlink:href")).toString(), id);
     } else {
-        qWarning("IwbFile: element %s outside any page skipped", qUtf8Printable(name));
+        if (firstItemOfKind("element outside a page"))
+            qWarning("IwbFile: element %s outside any page skipped",
+                     qUtf8Printable(loggedValue(name)));
     }
     reader.skipCurrentElement();
 }
@@ -743,8 +757,9 @@ void IwbFile::applyBackground(const Background &background, BPage *page)
             pageBackground.setImageFromFile(background.picture, std::move(picture), fileBytes);
             pageBackground.fillMode = fillModeOf(background.posture);
         } else {
-            qWarning("IwbFile: background picture %s cannot be read",
-                     qUtf8Printable(background.picture));
+            if (firstItemOfKind("unreadable background"))
+                qWarning("IwbFile: background picture %s cannot be read",
+                         qUtf8Printable(loggedValue(background.picture)));
         }
     }
     page->setBackground(pageBackground);
@@ -789,7 +804,8 @@ QString IwbFile::extractEntry(const QString &reference)
         const QString target = DocumentMediaFolder::freePath(folder, baseName);
         QFile file(target);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            qWarning("IwbFile: cannot write to %s", qUtf8Printable(target));
+            if (firstItemOfKind("unwritable media file"))
+                qWarning("IwbFile: cannot write to %s", qUtf8Printable(loggedValue(target)));
             return QString();
         }
         const bool saved = m_zip->saveFileData(entry, &file);
@@ -802,6 +818,21 @@ QString IwbFile::extractEntry(const QString &reference)
         file.remove();
     }
     return QString();
+}
+
+QString IwbFile::addressFile(const QString &reference)
+{
+    const auto known = m_extracted.constFind(reference);
+    if (known != m_extracted.constEnd())
+        return known.value();
+    const QString folder = DocumentMediaFolder::folderOf(document());
+    if (folder.isEmpty())
+        return QString();
+    const QString target
+            = DocumentMediaFolder::freePath(folder, DataAddress::fileNameOf(reference));
+    const QString written = DataAddress::writeFile(reference, target) ? target : QString();
+    m_extracted.insert(reference, written);
+    return written;
 }
 
 #include "moc_iwbfile.cpp"

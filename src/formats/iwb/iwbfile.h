@@ -41,6 +41,9 @@ public:
     // unpacked to; empty when no entry of the opened package matches it. An entry is found by
     // the reference as written or by its base name, and is unpacked under its base name only.
     QString extractEntry(const QString &reference);
+    // The file in the document's media folder that a picture given in its address ("data:")
+    // was written to, within the budget of the load; empty when it was left out.
+    QString addressFile(const QString &reference);
     // Whether the content being parsed came from a package (a bare "content.xml" has none).
     bool hasPackage() const { return m_packageOpen; }
 

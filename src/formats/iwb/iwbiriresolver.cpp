@@ -1,5 +1,6 @@
 #include "iwbiriresolver.h"
 
+#include "base/dataaddress.h"
 #include "base/documentitemslog.h"
 #include "iwbfile.h"
 
@@ -65,6 +66,9 @@ QString IwbIriResolver::resolve(const QString &reference, const QString &id)
     qCDebug(documentItemsLog, "Iwb resolver");
     if (reference.isEmpty() || !m_file)
         return QString();
+    // A picture in its address is no name of an entry nor of a file elsewhere.
+    if (DataAddress::isDataAddress(reference))
+        return m_file->addressFile(reference);
     const QString file = linkFileOf(id);
     // An element without a link is taken to be in the package.
     if (file.isNull() || file == kInternal) {
@@ -74,7 +78,9 @@ QString IwbIriResolver::resolve(const QString &reference, const QString &id)
     }
     if (m_file->externalReferencesAllowed())
         return reference;
-    qDebug().noquote() << "Media file is not in the package and is not opened:" << reference;
+    if (firstItemOfKind("media outside the package"))
+        qDebug().noquote() << "Media file is not in the package and is not opened:"
+                           << loggedValue(reference);
     return QString();
 }
 

@@ -1,6 +1,7 @@
 #include "smartfile.h"
 
 #include "applypageshortcuts.h"
+#include "base/dataaddress.h"
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
 #include "base/xmlruns.h"
@@ -44,7 +45,6 @@ const QStringList kMediaResources
 constexpr int kLargestManifest = 16 * 1024 * 1024;
 // As the document draws the ids of its new pages.
 constexpr int kNewPageIdLength = 4;
-constexpr int kLargestPage = 64 * 1024 * 1024;
 // A nested package past this is not unpacked into memory to count its pages beforehand.
 constexpr qint64 kLargestCountedPackage = 64 * 1024 * 1024;
 // Beyond these a name is no media file of a lesson.
@@ -373,19 +373,21 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     if (m_entriesRead.contains(entry)) {
         if (m_repeatsReported++ == 0)
             qWarning("SmartFile: page %s is named more than once, read once",
-                     qUtf8Printable(entry));
+                     qUtf8Printable(loggedValue(entry)));
         return nullptr;
     }
     m_entriesRead.insert(entry);
     if (doc->pageCount() >= BDocument::maximumPageCount) {
-        qWarning("SmartFile: page %s is past the most pages a document holds, skipped",
-                 qUtf8Printable(entry));
+        if (firstItemOfKind("page past the most"))
+            qWarning("SmartFile: page %s is past the most pages a document holds, skipped",
+                     qUtf8Printable(loggedValue(entry)));
         return nullptr;
     }
     const qint64 size = m_zip.fileSize(entry);
     if (size < 0) {
         if (m_budget && m_budget->missingCount++ < kMostNamedMissingPages) {
-            qWarning("SmartFile: page %s is not in the file, left out", qUtf8Printable(entry));
+            qWarning("SmartFile: page %s is not in the file, left out",
+                     qUtf8Printable(loggedValue(entry)));
             m_budget->missingPages.append(entry);
         }
         return nullptr;
@@ -393,7 +395,7 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     const int read = m_pagesRead++;
     if (!reportLoadProgress(read, qMax(m_pagesToRead, m_pagesRead)))
         return nullptr;
-    qCDebug(documentItemsLog, "loading %s", qUtf8Printable(entry));
+    qCDebug(documentItemsLog, "loading %s", qUtf8Printable(loggedValue(entry)));
     // A new id is drawn against a set of the document's ids: looking a new id up in the
     // document would index all its pages again for every page read.
     const QString id = BPage::makePageId(kNewPageIdLength, [this](const QString &candidate) {
@@ -404,8 +406,8 @@ BPage *SmartFile::readPageEntry(const QString &entry, const QString &group)
     m_pageGroupRead.insert(page->id(), m_groupsRead);
     QByteArray data;
     // The size is the package's claim; the unpacking checks it, so nothing larger is read.
-    if (size > kLargestPage)
-        qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(entry));
+    if (size > DocumentBudget::kLongestXmlPart)
+        qWarning("SmartFile: page %s is too large, left empty", qUtf8Printable(loggedValue(entry)));
     else
         data = XmlRuns::shortened(m_zip.fileData(entry));
     readPage(page, data);
@@ -463,27 +465,32 @@ void SmartFile::readNestedPackage(const QString &entry)
     if (entry.isEmpty())
         return;
     if (m_nesting >= kMostNesting) {
-        qWarning("SmartFile: package %s is nested deeper than %d levels, skipped",
-                 qUtf8Printable(entry), kMostNesting);
+        if (firstItemOfKind("package nested too deep"))
+            qWarning("SmartFile: package %s is nested deeper than %d levels, skipped",
+                     qUtf8Printable(loggedValue(entry)), kMostNesting);
         return;
     }
     // Each package once, and no more of them than one notebook may bring.
     if (m_entriesRead.contains(entry)) {
         if (m_repeatsReported++ == 0)
             qWarning("SmartFile: package %s is named more than once, read once",
-                     qUtf8Printable(entry));
+                     qUtf8Printable(loggedValue(entry)));
         return;
     }
     m_entriesRead.insert(entry);
     if (DocumentBudget *budget = DocumentBudget::current();
         budget && !budget->takeNestedPackage()) {
-        qWarning("SmartFile: package %s is past the packages one document may read, skipped",
-                 qUtf8Printable(entry));
+        if (firstItemOfKind("package past the most"))
+            qWarning("SmartFile: package %s is past the packages one document may read, "
+                     "skipped",
+                     qUtf8Printable(loggedValue(entry)));
         return;
     }
     const QString path = extractEntry(entry);
     if (path.isEmpty()) {
-        qWarning("SmartFile: package %s cannot be unpacked, skipped", qUtf8Printable(entry));
+        if (firstItemOfKind("package not unpacked"))
+            qWarning("SmartFile: package %s cannot be unpacked, skipped",
+                     qUtf8Printable(loggedValue(entry)));
         return;
     }
     // The item's pages go to this handler's document, whichever board it belongs to.
@@ -496,7 +503,8 @@ void SmartFile::readNestedPackage(const QString &entry)
     for (const BPage *page : document()->pages())
         before.insert(page->id());
     if (!nested.load(path, QString(), false))
-        qWarning("SmartFile: package %s could not be read", qUtf8Printable(entry));
+        if (firstItemOfKind("package not read"))
+            qWarning("SmartFile: package %s could not be read", qUtf8Printable(loggedValue(entry)));
     // The item's pages came while this group was read, as its own pages do.
     for (const BPage *page : document()->pages()) {
         if (!before.contains(page->id())) {
@@ -517,7 +525,7 @@ QString SmartFile::packageFolder()
         return QString();
     const QString folder = DocumentMediaFolder::freePath(root, QStringLiteral("notebook"));
     if (!QDir().mkpath(folder)) {
-        qWarning("SmartFile: cannot make the folder %s", qUtf8Printable(folder));
+        qWarning("SmartFile: cannot make the folder %s", qUtf8Printable(loggedValue(folder)));
         return QString();
     }
     m_packageFolder = folder;
@@ -531,20 +539,33 @@ QString SmartFile::extractEntry(const QString &reference)
     const auto known = m_extracted.constFind(reference);
     if (known != m_extracted.constEnd())
         return known.value();
+    // A picture in its address is no name of an entry.
+    if (DataAddress::isDataAddress(reference)) {
+        const QString folder = packageFolder();
+        if (folder.isEmpty())
+            return QString();
+        const QString target
+                = DocumentMediaFolder::freePath(folder, DataAddress::fileNameOf(reference));
+        const QString written = DataAddress::writeFile(reference, target) ? target : QString();
+        m_extracted.insert(reference, written);
+        return written;
+    }
 
     QString path = reference;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     // Only names inside the package: nothing absolute, no drive or scheme, no way up.
     if (path.startsWith(QLatin1Char('/')) || path.contains(QLatin1Char(':'))) {
-        qWarning("SmartFile: reference %s leaves the package, not opened",
-                 qUtf8Printable(reference));
+        if (firstItemOfKind("reference out of the package"))
+            qWarning("SmartFile: reference %s leaves the package, not opened",
+                     qUtf8Printable(loggedValue(reference)));
         return QString();
     }
     QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
     if (parts.isEmpty() || parts.contains(QStringLiteral("..")) || parts.size() > kMostNameParts) {
-        qWarning("SmartFile: reference %s leaves the package, not opened",
-                 qUtf8Printable(reference));
+        if (firstItemOfKind("reference out of the package"))
+            qWarning("SmartFile: reference %s leaves the package, not opened",
+                     qUtf8Printable(loggedValue(reference)));
         return QString();
     }
     const QString entry = parts.join(QLatin1Char('/'));
@@ -570,21 +591,25 @@ QString SmartFile::extractEntry(const QString &reference)
         const QFileInfo existing(directory);
         if (existing.isSymLink() || (existing.exists() && !existing.isDir())
             || !QDir().mkpath(directory)) {
-            qWarning("SmartFile: cannot make the folder %s", qUtf8Printable(directory));
+            if (firstItemOfKind("media folder not made"))
+                qWarning("SmartFile: cannot make the folder %s",
+                         qUtf8Printable(loggedValue(directory)));
             return QString();
         }
     }
     const QString target = DocumentMediaFolder::freePath(directory, fileName);
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        qWarning("SmartFile: cannot write to %s", qUtf8Printable(target));
+        if (firstItemOfKind("unwritable media file"))
+            qWarning("SmartFile: cannot write to %s", qUtf8Printable(loggedValue(target)));
         return QString();
     }
     const bool saved = m_zip.saveFileData(entry, &file);
     file.close();
     if (!saved || file.error() != QFileDevice::NoError || file.size() == 0) {
         file.remove();
-        qDebug("SmartFile: the package holds no entry %s", qUtf8Printable(entry));
+        if (firstItemOfKind("missing entry"))
+            qDebug("SmartFile: the package holds no entry %s", qUtf8Printable(loggedValue(entry)));
         m_extracted.insert(reference, QString());
         return QString();
     }

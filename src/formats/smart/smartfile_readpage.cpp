@@ -3,6 +3,7 @@
 #include "smartfile.h"
 
 #include "base/documentbudget.h"
+#include "base/documentitemslog.h"
 #include "base/limitedimagereader.h"
 #include "base/picturefilereader.h"
 #include "core/settings.h"
@@ -320,7 +321,8 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
             }
             --depth;
             if (groups.isEmpty()) {
-                qWarning("Warning: group properties is empty");
+                if (firstItemOfKind("group end without a group"))
+                    qWarning("Warning: group properties is empty");
                 continue;
             }
             ended = groups.takeLast();
@@ -382,7 +384,7 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
             if (start && isInstrument(name))
                 readObjectAttributes(reader, page, nullptr, openSpans, text, groups);
             else if (start && name != QLatin1String("g"))
-                qDebug("Error - read object is null");
+                qCDebug(documentItemsLog, "Error - read object is null");
             continue;
         }
         readObjectAttributes(reader, page, object, openSpans, text, groups);
@@ -398,8 +400,9 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     for (BObject *object : objects)
         codec.finishReadObject(object, page);
     if (!m_pageNotes.isEmpty())
-        qDebug("SmartFile: page %s: %s read without their own kind", qUtf8Printable(page->id()),
-               qUtf8Printable(m_pageNotes.join(QStringLiteral(", "))));
+        if (firstItemOfKind("objects without their own kind"))
+            qDebug("SmartFile: page %s: %s read without their own kind", qUtf8Printable(page->id()),
+                   qUtf8Printable(loggedValue(m_pageNotes.join(QStringLiteral(", ")))));
 }
 
 bool SmartFile::readPageHeader(QXmlStreamReader &reader, BPage *page)
@@ -544,6 +547,42 @@ private:
     qint64 m_lent = 0;
 };
 
+// Patterns placed on a page's canvas past these are left out: each is painted over the canvas.
+constexpr int kMostPlacedPatterns = 1000;
+
+// Whether pixels of a background may still be painted while the document is read; the
+// pictures are left out past the bound, told once.
+bool paintable(double pixels)
+{
+    DocumentBudget *budget = DocumentBudget::current();
+    return !budget || budget->takePaintedPixels(qint64(pixels));
+}
+
+// The page's canvas of the size its document declares, the patterns placed on it. Null when the
+// canvas is past what a picture or the budget allows.
+QImage paintedCanvas(const QVector<QPair<QString, QPointF>> &placed,
+                     const QMap<QString, QImage> &patterns, BackgroundPixels &pixels,
+                     const QSizeF &size, const QString &pageId)
+{
+    if (!allocatable(size.width(), size.height())
+        || !paintable(std::floor(size.width()) * std::floor(size.height()))
+        || !pixels.take(size.width(), size.height())) {
+        if (firstItemOfKind("canvas too large"))
+            qWarning("SmartFile: page %s: a canvas of %g x %g is too large, its background is "
+                     "left out",
+                     qUtf8Printable(pageId), size.width(), size.height());
+        if (DocumentBudget *budget = DocumentBudget::current())
+            budget->noteLeftOut(DocumentBudget::Pictures);
+        return QImage();
+    }
+    QImage canvas(size.toSize(), QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    for (const auto &pattern : placed)
+        painter.drawImage(pattern.second, patterns.value(pattern.first));
+    return canvas;
+}
+
 // The background picture as PNG bytes, kept beside it: the page can give the pixels back while
 // it is not shown and decode them again, and a save writes the bytes as they are.
 QByteArray backgroundBytes(const QImage &picture)
@@ -570,7 +609,8 @@ void SmartFile::applyHatchPattern(PageBackground &background, const QString &for
     } else if (style == QLatin1String("2")) {
         to = QPoint(0, 7);
     } else {
-        qDebug().noquote() << "Warning: unsupported custom pattern, id:" << style;
+        if (firstItemOfKind("unsupported pattern"))
+            qDebug().noquote() << "Warning: unsupported custom pattern, id:" << loggedValue(style);
         return;
     }
     background.fillMode = PageBackground::TILED;
@@ -591,9 +631,8 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
     BackgroundPixels pixels;
     // The tile or the canvas that becomes the page's picture.
     QImage kept;
-    QImage canvas;
-    bool canvasUsed = false;
-    bool canvasRefused = false;
+    // The patterns placed on the page's canvas, painted once the background is read.
+    QVector<QPair<QString, QPointF>> placed;
     bool insidePattern = false;
     QString patternId;
     QSizeF tileSize;
@@ -624,21 +663,29 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                                           + std::floor(tileSize.width())
                                                     * std::floor(tileSize.height())
                                   > double(LimitedImageReader::largestPixels())) {
-                qWarning("SmartFile: page %s: pattern %s of %g x %g is left out",
-                         qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
-                         tileSize.height());
-            } else if (!pixels.take(std::floor(tileSize.width()), std::floor(tileSize.height()))) {
-                qWarning("SmartFile: page %s: pattern %s of %g x %g is left out, the lesson's "
-                         "pictures took their share",
-                         qUtf8Printable(page->id()), qUtf8Printable(patternId), tileSize.width(),
-                         tileSize.height());
+                if (firstItemOfKind("pattern too large"))
+                    qWarning("SmartFile: page %s: pattern %s of %g x %g is left out",
+                             qUtf8Printable(page->id()), qUtf8Printable(loggedValue(patternId)),
+                             tileSize.width(), tileSize.height());
+            } else if (!paintable(std::floor(tileSize.width()) * std::floor(tileSize.height()))
+                       || !pixels.take(std::floor(tileSize.width()),
+                                       std::floor(tileSize.height()))) {
+                if (firstItemOfKind("pattern past the budget"))
+                    qWarning("SmartFile: page %s: pattern %s of %g x %g is left out, the "
+                             "lesson's pictures took their share",
+                             qUtf8Printable(page->id()), qUtf8Printable(loggedValue(patternId)),
+                             tileSize.width(), tileSize.height());
             } else {
                 QImage tile(int(tileSize.width()), int(tileSize.height()),
                             QImage::Format_ARGB32_Premultiplied);
                 tile.fill(Qt::transparent);
                 QPainter painter(&tile);
                 for (const PatternImage &image : qAsConst(images)) {
-                    if (!allocatable(image.width, image.height))
+                    // The first picture is no larger than the tile counted already; those
+                    // over it cost their own pixels.
+                    if (!allocatable(image.width, image.height)
+                        || (&image != &images.first()
+                            && !paintable(std::floor(image.width) * std::floor(image.height))))
                         continue;
                     const QImage picture = patternImage(this, image.reference);
                     if (picture.isNull())
@@ -704,28 +751,10 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
                 const QString id = fill.mid(5, fill.size() - 6);
                 if (!patternPictures.contains(id))
                     continue;
-                if (canvas.isNull() && !canvasRefused) {
-                    if (allocatable(m_pageCanvas.width(), m_pageCanvas.height())
-                        && pixels.take(m_pageCanvas.width(), m_pageCanvas.height())) {
-                        canvas = QImage(m_pageCanvas.toSize(), QImage::Format_ARGB32_Premultiplied);
-                        canvas.fill(Qt::transparent);
-                    } else {
-                        canvasRefused = true;
-                        qWarning("SmartFile: page %s: a canvas of %g x %g is too large, its "
-                                 "background is left out",
-                                 qUtf8Printable(page->id()), m_pageCanvas.width(),
-                                 m_pageCanvas.height());
-                    }
-                }
-                if (canvas.isNull())
-                    continue;
                 const double x = attribute(reader, "x").toDouble();
                 const double y = attribute(reader, "y").toDouble();
-                if (std::isfinite(x) && std::isfinite(y)) {
-                    QPainter painter(&canvas);
-                    painter.drawImage(QPointF(x, y), patternPictures.value(id));
-                    canvasUsed = true;
-                }
+                if (std::isfinite(x) && std::isfinite(y) && placed.size() < kMostPlacedPatterns)
+                    placed.append({id, QPointF(x, y)});
                 continue;
             }
             const QColor named(fill);
@@ -734,25 +763,41 @@ void SmartFile::readPageBackground(QXmlStreamReader &reader, BPage *page)
         } else if (hasAttribute(reader, "style")) {
             const QString style = attribute(reader, "style").chopped(1);
             const QString id = style.mid(style.indexOf(QLatin1Char('#')) + 1);
-            qDebug().noquote() << "---styleid" << style << id;
             if (QGradient *gradient = codec.gradientById(id))
                 background.gradient = *gradient;
             else if (patternPictures.contains(id))
                 kept = patternPictures.value(id);
             else
-                qDebug().noquote() << "Warning: background pattern not found.for id:" << id;
+                qCDebug(documentItemsLog).noquote()
+                        << "Warning: background pattern not found.for id:" << loggedValue(id);
         } else {
-            qWarning("SmartFile: background rect has neither fill not style value.");
+            if (firstItemOfKind("background without fill"))
+                qWarning("SmartFile: background rect has neither fill not style value.");
         }
     }
     if (reader.hasError())
         return;
-    if (canvasUsed) {
-        background.fillMode = PageBackground::UNTRANSFORMED;
-        kept = canvas;
+    if (!placed.isEmpty()) {
+        const QImage canvas
+                = paintedCanvas(placed, patternPictures, pixels, m_pageCanvas, page->id());
+        if (!canvas.isNull()) {
+            background.fillMode = PageBackground::UNTRANSFORMED;
+            kept = canvas;
+        }
     }
     if (!kept.isNull()) {
         const QByteArray bytes = backgroundBytes(kept);
+        // The packed bytes stay with the page while the lesson is open: the lesson's pictures
+        // kept so share one bound.
+        DocumentBudget *budget = DocumentBudget::current();
+        if (budget && !budget->takeKeptPictureBytes(bytes.size())) {
+            if (firstItemOfKind("background past the budget"))
+                qWarning("SmartFile: page %s: its background is left out, the lesson's "
+                         "pictures took their share",
+                         qUtf8Printable(page->id()));
+            page->setBackground(background);
+            return;
+        }
         background.setImageFromFile(QString(), kept, bytes);
         // Held by the page only when it can give them back; else they stay the lesson's.
         pixels.kept(kept);
@@ -873,7 +918,9 @@ QString SmartFile::resolveFileLink(const QString &link)
 {
     const QString path = extractEntry(link.mid(kFileScheme.size()));
     if (path.isEmpty()) {
-        qDebug().noquote() << "SmartFile: link to a file outside the package dropped:" << link;
+        if (firstItemOfKind("link out of the package"))
+            qDebug().noquote() << "SmartFile: link to a file outside the package dropped:"
+                               << loggedValue(link);
         return QString();
     }
     return fileLink(path);
@@ -953,8 +1000,9 @@ BObject *SmartFile::readTable(QXmlStreamReader &reader, BPage *page)
                     cell->shadeCell();
                 cells.append(cell);
             } else {
-                qWarning("SmartFile: page %s: a table cell is left out",
-                         qUtf8Printable(page->id()));
+                if (firstItemOfKind("table cell left out"))
+                    qWarning("SmartFile: page %s: a table cell is left out",
+                             qUtf8Printable(page->id()));
                 cell = nullptr;
             }
             cellStart = current;

@@ -1,20 +1,25 @@
 // Lessons from elsewhere that are built to leak a file of this computer into the next save, or
 // to make the reader work for minutes on a few hundred bytes: they load whole in their safe
 // part, with a log line for what was left out, and carry no outside file into a save.
+#include "base/documentbudget.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/iwb/iwbfixture.h"
 #include "formats/svg/svgcodec.h"
 #include "model/bdocument.h"
+#include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/btext.h"
 #include "model/objectgroup.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -94,6 +99,9 @@ private slots:
     void fullPagesReadAsTheCodecKeepsThem_data();
     void fullPagesReadAsTheCodecKeepsThem();
     void fullPageDamagedPastItsLimitIsRefused();
+    void pictureAddressesAreNoFileNames();
+    void unreadablePicturesAreLoggedOnce();
+    void contentPastTheLargestPartIsRefused();
 
 private:
     bool loadBody(const QString &body);
@@ -286,24 +294,23 @@ void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem_data()
     // Words of several lengths in UTF-8, references and line ends before the page is full.
     const QString words = QStringLiteral("<svg:text id=\"t0\" x=\"5\" y=\"5\">\r\n\u00e9l\u00e8ve "
                                          "\U0001F600 &amp; &#x1F600;</svg:text>\r\n");
-    QTest::newRow("past the limit between other children")
-            << kHostilePage.arg(
-                       words + rects(QStringLiteral("a"), limit)
-                       + QStringLiteral("<svg:text id=\"t1\" x=\"5\" y=\"5\">left out</svg:text>")
-                       + rects(QStringLiteral("b"), 3)
-                       + QStringLiteral("<svg:group><svg:rect id=\"g1\" width=\"2\" "
-                                        "height=\"2\"/></svg:group>")
-                       + rects(QStringLiteral("c"), 2) + QStringLiteral("<!-- note -->")
-                       + QStringLiteral("<svg:text id=\"t2\"><svg:tspan>a</svg:tspan></svg:text>")
-                       + QStringLiteral("<iwb:element ref=\"a3\" locked=\"true\"/>")
-                       + rects(QStringLiteral("d"), 2)
-                       + QStringLiteral("<svg:linearGradient id=\"red\"><svg:stop offset=\"0\" "
-                                        "stop-color=\"#ff0000\"/></svg:linearGradient>")
-                       + rects(QStringLiteral("e"), 2)
-                       + QStringLiteral("</svg:page><svg:page id=\"p2\">"
-                                        "<svg:rect id=\"r\" width=\"2\" height=\"2\" "
-                                        "style=\"fill:url(#red)\"/>")
-                       + rects(QStringLiteral("f"), 3));
+    QTest::newRow("past the limit between other children") << kHostilePage.arg(
+            words + rects(QStringLiteral("a"), limit)
+            + QStringLiteral("<svg:text id=\"t1\" x=\"5\" y=\"5\">left out</svg:text>")
+            + rects(QStringLiteral("b"), 3)
+            + QStringLiteral("<svg:group><svg:rect id=\"g1\" width=\"2\" "
+                             "height=\"2\"/></svg:group>")
+            + rects(QStringLiteral("c"), 2) + QStringLiteral("<!-- note -->")
+            + QStringLiteral("<svg:text id=\"t2\"><svg:tspan>a</svg:tspan></svg:text>")
+            + QStringLiteral("<iwb:element ref=\"a3\" locked=\"true\"/>")
+            + rects(QStringLiteral("d"), 2)
+            + QStringLiteral("<svg:linearGradient id=\"red\"><svg:stop offset=\"0\" "
+                             "stop-color=\"#ff0000\"/></svg:linearGradient>")
+            + rects(QStringLiteral("e"), 2)
+            + QStringLiteral("</svg:page><svg:page id=\"p2\">"
+                             "<svg:rect id=\"r\" width=\"2\" height=\"2\" "
+                             "style=\"fill:url(#red)\"/>")
+            + rects(QStringLiteral("f"), 3));
     QTest::newRow("single page in svg:svg")
             << QStringLiteral("<svg:svg width=\"800\" height=\"600\">") + words
                        + rects(QStringLiteral("a"), limit + 2)
@@ -350,9 +357,89 @@ void TestIwbFileHostile::fullPageDamagedPastItsLimitIsRefused()
     QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
     const QString rect = QStringLiteral("<svg:rect width=\"2\" height=\"2\"/>");
     QVERIFY(!loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
-                      + QStringLiteral("<svg:rect width=\"2\"></svg:group>")
-                      + rect.repeated(5)));
+                      + QStringLiteral("<svg:rect width=\"2\"></svg:group>") + rect.repeated(5)));
     QCOMPARE(m_document->pageCount(), 1);
+    QVERIFY(m_document->findObject(QStringLiteral("kept")));
+}
+
+// A picture in its address becomes a file of the lesson's media, even in a bare content without
+// a package; one past the longest address is left out with the lesson's message, and the address
+// is never taken for a file name nor logged whole.
+void TestIwbFileHostile::pictureAddressesAreNoFileNames()
+{
+    QImage green(3, 2, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    const QString image = QStringLiteral("<svg:image x=\"10\" y=\"10\" width=\"30\" "
+                                         "height=\"20\" xlink:href=\"%1\"/>");
+    const QString small
+            = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    const QString large = QStringLiteral("data:image/png;base64,")
+                          + QString(int(DocumentBudget::lessonBounds().longestAddress), 'A');
+    LogCapture log;
+    QSignalSpy notices(m_file.get(), &IOPages::loadNotice);
+    QVERIFY(loadBody(image.arg(small) + image.arg(large)));
+    QStringList sources;
+    for (BObject *object : m_document->currentPage()->objectList()) {
+        if (auto *picture = dynamic_cast<BImage *>(object))
+            sources << picture->sourcePath();
+    }
+    QVERIFY(!sources.isEmpty());
+    QVERIFY2(QFileInfo(sources.first()).isFile(), qPrintable(sources.first()));
+    QCOMPARE(QImage(sources.first()).pixelColor(2, 1), QColor(Qt::green));
+    for (const QString &source : qAsConst(sources))
+        QVERIFY(!source.contains(QStringLiteral("data:")));
+    QCOMPARE(notices.count(), 1);
+    QVERIFY(notices.first().first().toString().contains(QStringLiteral("pictures past")));
+    for (const QString &line : qAsConst(log.lines))
+        QVERIFY2(line.size() <= 1000, qPrintable(line.left(200)));
+}
+
+// Pictures that do not decode are each removed, but the log tells of them once for the lesson.
+void TestIwbFileHostile::unreadablePicturesAreLoggedOnce()
+{
+    QList<QPair<QString, QByteArray>> entries{{QStringLiteral("content.xml"), QByteArray()}};
+    QString body;
+    for (int i = 0; i < 50; ++i) {
+        entries.append({QStringLiteral("images/broken%1.png").arg(i), QByteArray(16, 'x')});
+        body += QStringLiteral("<svg:image x=\"%1\" y=\"10\" width=\"10\" height=\"10\" "
+                               "xlink:href=\"images/broken%2.png\"/>")
+                        .arg(10 + i * 12)
+                        .arg(i);
+    }
+    entries.first().second = content(kHostilePage.arg(body));
+    const QString package = path(QStringLiteral("broken.iwb"));
+    QVERIFY(writePackage(package, entries));
+    LogCapture log;
+    // Only the lines at the default level: the items' verbose lines tell each.
+    setDocumentItemsLogged(false);
+    m_file->load(package, QString(), true);
+    const auto removedLines = [&log]() {
+        int lines = 0;
+        for (const QString &line : qAsConst(log.lines))
+            lines += line.contains(QStringLiteral("picture does not decode")) ? 1 : 0;
+        return lines;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(m_document->currentPage()->objectList().isEmpty(),
+                             kConditionDeadlineMs);
+    QCOMPARE(removedLines(), 1);
+}
+
+// A lesson whose content is larger than any XML part read is refused before it is unpacked,
+// saying why, and the board keeps the lesson it had.
+void TestIwbFileHostile::contentPastTheLargestPartIsRefused()
+{
+    QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    const QByteArray large = content(kHostilePage.arg(
+            QStringLiteral("<svg:text x=\"5\" y=\"5\">%1</svg:text>")
+                    .arg(QString(int(DocumentBudget::kLongestXmlPart), QLatin1Char('a')))));
+    QVERIFY(!loadContent(large));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.first().first().toString().contains(QStringLiteral("larger than")));
     QVERIFY(m_document->findObject(QStringLiteral("kept")));
 }
 

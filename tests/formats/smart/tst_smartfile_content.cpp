@@ -10,6 +10,7 @@
 #include "formats/smart/smartpackagecheck.h"
 #include "model/bdocument.h"
 #include "model/bgroup.h"
+#include "model/bimage.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
@@ -23,6 +24,7 @@
 #include "storage/zip/externaltool.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -115,6 +117,8 @@ private slots:
     void resamplingNeedsAPositiveStep_data();
     void resamplingNeedsAPositiveStep();
     void tableIsWrittenAndReadBack();
+    void pictureAddressesAreNoFileNames_data();
+    void pictureAddressesAreNoFileNames();
     void cellFillsAreRead();
     void wholeLessonComesBack();
 
@@ -273,6 +277,9 @@ void TestSmartFileContent::pictureBackgroundsOfALessonKeepToItsBudget_data()
     QTest::addColumn<bool>("allKept");
     QTest::newRow("thirty photos") << 30 << QSize(1200, 900) << true;
     QTest::newRow("canvases past the budget") << 6 << QSize(8000, 8000) << false;
+    // Each canvas fits the pictures' share, but painting and packing forty of them would take
+    // a minute: the lesson paints what its budget of painted pixels allows.
+    QTest::newRow("forty painted canvases") << 40 << QSize(3000, 3000) << false;
 }
 
 void TestSmartFileContent::pictureBackgroundsOfALessonKeepToItsBudget()
@@ -774,6 +781,56 @@ void TestSmartFileContent::wholeLessonComesBack()
     auto *backGroup = firstOf<BGroup>(back);
     QVERIFY(backGroup);
     QVERIFY(backGroup->isLocked());
+}
+
+void TestSmartFileContent::pictureAddressesAreNoFileNames_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a picture") << pngData(Qt::green, QSize(3, 2)) << true;
+    QTest::newRow("a picture of a named type")
+            << pngData(Qt::green, QSize(3, 2))
+                       .replace(QStringLiteral("data:;"), QStringLiteral("DATA:image/png;"))
+            << true;
+    const qint64 longest = DocumentBudget::lessonBounds().longestAddress;
+    QTest::newRow("an address past the longest")
+            << QStringLiteral("data:image/png;base64,") + QString(int(longest), QLatin1Char('A'))
+            << false;
+}
+
+// A picture given in its address is written to a file of its own within the lesson's budget, or
+// left out with the lesson's message; the address is never looked for as a file, nor logged
+// whole.
+void TestSmartFileContent::pictureAddressesAreNoFileNames()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, kept);
+    LogCapture log;
+    QSignalSpy notices(m_file.get(), &IOPages::loadNotice);
+    const auto document
+            = loadPage(page(QStringLiteral("<image x=\"10\" y=\"10\" width=\"30\" height=\"20\" "
+                                           "xlink:href=\"%1\"/><rect x=\"1\" y=\"1\" width=\"5\" "
+                                           "height=\"5\"/>")
+                                    .arg(address)));
+    QVERIFY(document && document->page(0));
+    QString picture;
+    for (BObject *object : document->page(0)->objectList()) {
+        if (auto *image = dynamic_cast<BImage *>(object))
+            picture = image->sourcePath();
+    }
+    if (kept) {
+        QVERIFY(QFileInfo(picture).isFile());
+        QCOMPARE(QImage(picture).pixelColor(2, 1), QColor(Qt::green));
+        QCOMPARE(notices.count(), 0);
+    } else {
+        QVERIFY(!QFileInfo(picture).isFile());
+        QCOMPARE(notices.count(), 1);
+        QVERIFY(notices.first().first().toString().contains(QStringLiteral("pictures past")));
+    }
+    // The rest of the page is read.
+    QVERIFY(document->page(0)->objectList().size() >= 1);
+    for (const QString &line : qAsConst(log.lines))
+        QVERIFY2(line.size() <= 1000, qPrintable(line.left(200)));
 }
 
 TAVRIN_TEST_MAIN(TestSmartFileContent)
