@@ -15,6 +15,7 @@
 #include "model/objectgroup.h"
 #include "records/pagebackground.h"
 #include "storage/documents/bobjectaction.h"
+#include "storage/documents/damagedcontent.h"
 #include "storage/documents/documentmediafolder.h"
 #include "storage/native/mediapacklist.h"
 #include "storage/zip/zipfile.h"
@@ -413,6 +414,20 @@ QString IwbFile::checkContent(const QByteArray &content) const
             svgContent = true;
         }
     }
+    // Content broken off after its first page is read up to the fault, and the load says so;
+    // broken before any page, there is nothing to read.
+    if (reader.hasError() && (pages > 0 || svgContent)) {
+        qWarning("IwbFile: the content is damaged at line %lld: %s", reader.lineNumber(),
+                 qUtf8Printable(reader.errorString()));
+        m_singlePage = pages == 0 && !pageSet;
+        m_pagesToRead = qMax(pages, 1);
+        m_leftOutRuns = m_singlePage ? svgRuns : pageRuns;
+        if (definitions || !toBytePositions(content, m_leftOutRuns))
+            m_leftOutRuns.clear();
+        m_checkedData = content.constData();
+        m_checkedSize = content.size();
+        return QString();
+    }
     if (reader.hasError()) {
         qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
         return tr("%1 cannot be opened: its content is damaged (line %2: %3).")
@@ -571,6 +586,8 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     codec.addObjectsLeftOut(leftOutOnPage.value(-1));
     codec.finishGroups();
+    // The page the fault is on keeps what came before it.
+    const bool damaged = reader.hasError();
 
     const QList<BPage *> made = doc->pages().mid(firstNewPage);
     applyIwbElements(elements, made);
@@ -588,6 +605,13 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
         forEachPageObject(madePage, *styles);
     if (!made.isEmpty())
         doc->setCurrentPage(firstNewPage);
+    if (damaged) {
+        const QString message
+                = DamagedContent::message(QFileInfo(fileName()).fileName(),
+                                          pagesRead > 0 ? QList<int>{pagesRead} : QList<int>());
+        qWarning().noquote() << "IwbFile:" << message;
+        emit loadNotice(message);
+    }
     // Pictures the lesson's allowance left out are told with the rest of what it cut.
     const DocumentBudget *budget = DocumentBudget::current();
     const bool cut = budget && budget->leftOut(DocumentBudget::UnpackedBytes);

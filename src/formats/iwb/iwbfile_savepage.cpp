@@ -5,6 +5,7 @@
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "model/objectgroup.h"
 #include "records/toolselection.h"
 #include "storage/native/mediapacklist.h"
@@ -12,6 +13,8 @@
 #include <QDebug>
 #include <QUrl>
 #include <QXmlStreamWriter>
+
+#include <memory>
 
 namespace {
 const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
@@ -98,6 +101,10 @@ void IwbFile_SavePage::SaveObjectAsIwbTag::apply(BObject *object)
     if (!object)
         return;
     m_page->collectMedia(object);
+    // Brush strokes go as the filled outline they cover, to keep their thick-and-thin shape.
+    std::unique_ptr<BPath> brushShape = SvgCodec::brushStrokeShape(dynamic_cast<BPath *>(object));
+    if (brushShape)
+        object = brushShape.get();
     SvgCodec codec(new EntryNameResolver(m_page->m_media, m_page->m_internalStorage));
     // The file declares no default namespace: bare names would lie in none, and readers of
     // other programs would see no SVG elements.

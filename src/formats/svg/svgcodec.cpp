@@ -5,6 +5,7 @@
 #include "iriresolver.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
+#include "model/boardviewaccess.h"
 #include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bobjectaction.h"
@@ -328,19 +329,20 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
     } else if (element == QLatin1String("circle") || element == QLatin1String("ellipse")) {
         writeFill(object, writer, skip);
         writeStroke(object, writer, skip);
-        QRectF bounds = item ? item->boundingRect() : QRectF();
+        // The radii are the outline's own: the item's bounds hold the pen's width as well, and
+        // each save and open would grow the shape by it.
+        QRectF bounds
+                = path ? path->path().boundingRect() : (item ? item->boundingRect() : QRectF());
         const bool circle = element == QLatin1String("circle");
         if (!circle && item && !transformCarriesPlacement(placement.item, skip))
             bounds = withoutRotation(placement.item, bounds).mapRect(bounds);
-        writeIfAllowed(writer, skip, QStringLiteral("cx"),
-                       truncated(bounds.x() + bounds.width() / 2));
-        writeIfAllowed(writer, skip, QStringLiteral("cy"),
-                       truncated(bounds.y() + bounds.height() / 2));
+        writeIfAllowed(writer, skip, QStringLiteral("cx"), plain(bounds.center().x()));
+        writeIfAllowed(writer, skip, QStringLiteral("cy"), plain(bounds.center().y()));
         if (circle) {
-            writeIfAllowed(writer, skip, QStringLiteral("r"), truncated(bounds.width() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("r"), plain(bounds.width() / 2));
         } else {
-            writeIfAllowed(writer, skip, QStringLiteral("rx"), truncated(bounds.width() / 2));
-            writeIfAllowed(writer, skip, QStringLiteral("ry"), truncated(bounds.height() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("rx"), plain(bounds.width() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("ry"), plain(bounds.height() / 2));
         }
     } else if (element == QLatin1String("rect")) {
         writeFill(object, writer, skip);
@@ -588,4 +590,31 @@ void SvgCodec::writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("y"), SvgNumbers::plain(rect.y()));
     writer->writeAttribute(QStringLiteral("width"), SvgNumbers::plain(rect.width()));
     writer->writeAttribute(QStringLiteral("height"), SvgNumbers::plain(rect.height()));
+}
+
+std::unique_ptr<BPath> SvgCodec::brushStrokeShape(BPath *stroke)
+{
+    if (!stroke)
+        return nullptr;
+    const QPainterPath outline = stroke->brushOutline();
+    if (outline.isEmpty())
+        return nullptr;
+    auto shape = std::make_unique<BPath>(ToolSelection::T_SHAPE, stroke->objectId(),
+                                         BoardViewAccess::controller(), ToolSelection::instance());
+    shape->setPath(outline, false);
+    QColor colour = stroke->pen().color();
+    colour.setAlpha(255);
+    shape->setBrushColor(colour);
+    shape->setBrushStyle(Qt::SolidPattern);
+    shape->setPenStyle(Qt::NoPen);
+    shape->setLocked(stroke->isLocked());
+    shape->setHyperlink(stroke->hyperlink());
+    if (const QGraphicsItem *item = stroke->graphicsItem()) {
+        shape->setTransform(item->sceneTransform());
+        // A brush paints its colour whole and is seen through as a picture, at its own opacity.
+        const double opacity
+                = item->opacity() * (stroke->usesCache() ? stroke->strokeOpacity() : 1.0);
+        shape->setOpacity(opacity);
+    }
+    return shape;
 }

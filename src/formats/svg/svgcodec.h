@@ -15,11 +15,14 @@
 #include <QTransform>
 #include <QVector>
 
+#include <memory>
+
 class ApplyTextStyles;
 class BDocument;
 class BObject;
 class BObjectAction;
 class BPage;
+class BPath;
 class IriResolver;
 class TableCell;
 class QGradient;
@@ -148,6 +151,11 @@ public:
     static QString embeddedImageReference(const QImage &image);
     static void writeEmbeddedImage(const QString &reference, const QSize &size,
                                    QXmlStreamWriter *writer);
+
+    // A paint brush or Chinese brush stroke as a filled shape of the area its tip covered, where
+    // the page shows it, for formats that have no such strokes; null for any other object. Its
+    // outlines overlap and fill as one under the non-zero rule, which a "path" element keeps.
+    static std::unique_ptr<BPath> brushStrokeShape(BPath *stroke);
 
     // Text: the text element's own attributes, then a "tspan" per paragraph, per laid-out line
     // and per run, so that the lines break where the text shows them.

@@ -93,7 +93,7 @@ private slots:
     void cutGroupsKeepTheirObjects();
     void fullPagesReadAsTheCodecKeepsThem_data();
     void fullPagesReadAsTheCodecKeepsThem();
-    void fullPageDamagedPastItsLimitIsRefused();
+    void fullPageDamagedPastItsLimitKeepsItsObjects();
 
 private:
     bool loadBody(const QString &body);
@@ -286,24 +286,23 @@ void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem_data()
     // Words of several lengths in UTF-8, references and line ends before the page is full.
     const QString words = QStringLiteral("<svg:text id=\"t0\" x=\"5\" y=\"5\">\r\n\u00e9l\u00e8ve "
                                          "\U0001F600 &amp; &#x1F600;</svg:text>\r\n");
-    QTest::newRow("past the limit between other children")
-            << kHostilePage.arg(
-                       words + rects(QStringLiteral("a"), limit)
-                       + QStringLiteral("<svg:text id=\"t1\" x=\"5\" y=\"5\">left out</svg:text>")
-                       + rects(QStringLiteral("b"), 3)
-                       + QStringLiteral("<svg:group><svg:rect id=\"g1\" width=\"2\" "
-                                        "height=\"2\"/></svg:group>")
-                       + rects(QStringLiteral("c"), 2) + QStringLiteral("<!-- note -->")
-                       + QStringLiteral("<svg:text id=\"t2\"><svg:tspan>a</svg:tspan></svg:text>")
-                       + QStringLiteral("<iwb:element ref=\"a3\" locked=\"true\"/>")
-                       + rects(QStringLiteral("d"), 2)
-                       + QStringLiteral("<svg:linearGradient id=\"red\"><svg:stop offset=\"0\" "
-                                        "stop-color=\"#ff0000\"/></svg:linearGradient>")
-                       + rects(QStringLiteral("e"), 2)
-                       + QStringLiteral("</svg:page><svg:page id=\"p2\">"
-                                        "<svg:rect id=\"r\" width=\"2\" height=\"2\" "
-                                        "style=\"fill:url(#red)\"/>")
-                       + rects(QStringLiteral("f"), 3));
+    QTest::newRow("past the limit between other children") << kHostilePage.arg(
+            words + rects(QStringLiteral("a"), limit)
+            + QStringLiteral("<svg:text id=\"t1\" x=\"5\" y=\"5\">left out</svg:text>")
+            + rects(QStringLiteral("b"), 3)
+            + QStringLiteral("<svg:group><svg:rect id=\"g1\" width=\"2\" "
+                             "height=\"2\"/></svg:group>")
+            + rects(QStringLiteral("c"), 2) + QStringLiteral("<!-- note -->")
+            + QStringLiteral("<svg:text id=\"t2\"><svg:tspan>a</svg:tspan></svg:text>")
+            + QStringLiteral("<iwb:element ref=\"a3\" locked=\"true\"/>")
+            + rects(QStringLiteral("d"), 2)
+            + QStringLiteral("<svg:linearGradient id=\"red\"><svg:stop offset=\"0\" "
+                             "stop-color=\"#ff0000\"/></svg:linearGradient>")
+            + rects(QStringLiteral("e"), 2)
+            + QStringLiteral("</svg:page><svg:page id=\"p2\">"
+                             "<svg:rect id=\"r\" width=\"2\" height=\"2\" "
+                             "style=\"fill:url(#red)\"/>")
+            + rects(QStringLiteral("f"), 3));
     QTest::newRow("single page in svg:svg")
             << QStringLiteral("<svg:svg width=\"800\" height=\"600\">") + words
                        + rects(QStringLiteral("a"), limit + 2)
@@ -343,17 +342,22 @@ void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem()
     QVERIFY(!m_document->findObject(QStringLiteral("t1")));
 }
 
-// A full page does not make the check any less strict: damage past the page's limit refuses
-// the file, and the lesson on the board stays.
-void TestIwbFileHostile::fullPageDamagedPastItsLimitIsRefused()
+// A full page does not hide damage: the page past its limit keeps the objects up to the limit,
+// and the damage is told once.
+void TestIwbFileHostile::fullPageDamagedPastItsLimitKeepsItsObjects()
 {
-    QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
     const QString rect = QStringLiteral("<svg:rect width=\"2\" height=\"2\"/>");
-    QVERIFY(!loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
-                      + QStringLiteral("<svg:rect width=\"2\"></svg:group>")
-                      + rect.repeated(5)));
+    QSignalSpy notices(m_file.get(), &IOPages::loadNotice);
+    QVERIFY(loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
+                     + QStringLiteral("<svg:rect width=\"2\"></svg:group>") + rect.repeated(5)));
     QCOMPARE(m_document->pageCount(), 1);
-    QVERIFY(m_document->findObject(QStringLiteral("kept")));
+    QCOMPARE(m_document->page(0)->objects().size(), SvgCodec::kMostObjectsPerPage);
+    QStringList damage;
+    for (const QList<QVariant> &notice : qAsConst(notices)) {
+        if (notice.first().toString().contains(QLatin1String("damaged")))
+            damage << notice.first().toString();
+    }
+    QCOMPARE(damage.size(), 1);
 }
 
 TAVRIN_TEST_MAIN(TestIwbFileHostile)
