@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -173,12 +174,24 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
 
     PageBackground background;
     QByteArray backgroundPicture;
+    PageBackground::BgType posture = PageBackground::STRETCHED;
     if (first) {
         background = first->background();
-        if (!background.pixmap().isNull()) {
+        QImage picture = background.pixmap().toImage();
+        posture = background.fillMode;
+        // The format has no gradient: the page is given the picture of it.
+        if (picture.isNull() && background.gradient.type() != QGradient::NoGradient && width > 0
+            && height > 0) {
+            picture = QImage(width, height, QImage::Format_RGB32);
+            picture.fill(background.color.isValid() ? background.color : QColor(Qt::white));
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), QBrush(background.gradient));
+            posture = PageBackground::STRETCHED;
+        }
+        if (!picture.isNull()) {
             QBuffer buffer(&backgroundPicture);
             buffer.open(QIODevice::WriteOnly);
-            if (!background.pixmap().toImage().save(&buffer, "PNG"))
+            if (!picture.save(&buffer, "PNG"))
                 backgroundPicture.clear();
         }
         if (!backgroundPicture.isEmpty())
@@ -228,7 +241,7 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
         writeIwbElement(writer, QStringLiteral("element"),
                         {{QStringLiteral("ref"), kBackgroundImageId},
                          {QStringLiteral("background"), QStringLiteral("true")},
-                         {QStringLiteral("background-posture"), postureOf(background.fillMode)}});
+                         {QStringLiteral("background-posture"), postureOf(posture)}});
         writeIwbElement(writer, QStringLiteral("link"),
                         {{QStringLiteral("ref"), kBackgroundImageId},
                          {QStringLiteral("file"), QStringLiteral("internal")}});

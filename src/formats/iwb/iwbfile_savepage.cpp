@@ -2,6 +2,7 @@
 
 #include "formats/svg/iriresolver.h"
 #include "formats/svg/svgcodec.h"
+#include "model/bgroup.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
@@ -96,15 +97,49 @@ void IwbFile_SavePage::collectMedia(BObject *object)
     }
 }
 
+std::unique_ptr<BObject> IwbFile_SavePage::standIn(BObject *object)
+{
+    auto *path = dynamic_cast<BPath *>(object);
+    // Brush strokes go as the filled outline they cover, to keep their thick-and-thin shape.
+    if (std::unique_ptr<BPath> shape = SvgCodec::brushStrokeShape(path))
+        return shape;
+    // A line of several strokes (an arrow and its head) as a group of one line per stroke: a
+    // polyline would join them.
+    if (path && path->objectTypeGroup() == ToolSelection::T_LINE && path->hasSeveralSubpaths()) {
+        auto group = std::make_unique<BGroup>();
+        if (const QGraphicsItem *item = path->graphicsItem()) {
+            group->setTransform(item->sceneTransform());
+            group->setOpacity(item->opacity());
+        }
+        const QVector<BPath *> parts = path->splitSubpaths(true);
+        for (BPath *part : parts)
+            group->addChild(part);
+        return group;
+    }
+    // What the format has no element for is kept as the picture it shows.
+    const int type = object->objectType();
+    const bool drawnOnly
+            = type == ToolSelection::T_PEN_MAGIC || type == ToolSelection::T_PEN_TEXTURE
+              || type == ToolSelection::T_PEN_FANCY
+              || (SvgCodec::tagForType(type) == QLatin1String("none")
+                  && SvgCodec::tagForType(object->objectTypeGroup()) == QLatin1String("none"));
+    if (!drawnOnly || !m_internalStorage)
+        return nullptr;
+    if (!m_pictures)
+        m_pictures = std::make_unique<QTemporaryDir>();
+    if (!m_pictures->isValid())
+        return nullptr;
+    return SvgCodec::pictureOf(object, m_pictures->path());
+}
+
 void IwbFile_SavePage::SaveObjectAsIwbTag::apply(BObject *object)
 {
     if (!object)
         return;
+    const std::unique_ptr<BObject> standIn = m_page->standIn(object);
+    if (standIn)
+        object = standIn.get();
     m_page->collectMedia(object);
-    // Brush strokes go as the filled outline they cover, to keep their thick-and-thin shape.
-    std::unique_ptr<BPath> brushShape = SvgCodec::brushStrokeShape(dynamic_cast<BPath *>(object));
-    if (brushShape)
-        object = brushShape.get();
     SvgCodec codec(new EntryNameResolver(m_page->m_media, m_page->m_internalStorage));
     // The file declares no default namespace: bare names would lie in none, and readers of
     // other programs would see no SVG elements.

@@ -5,7 +5,11 @@
 #include "storage/documents/bpageaction.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <memory>
+
+class BObject;
 class MediaPackList;
 class QXmlStreamWriter;
 
@@ -39,6 +43,9 @@ public:
     QStringList mediaObjectIds() const { return m_mediaObjectIds; }
 
 private:
+    // What is written in the object's place: a brush stroke's outline, a line's strokes each on
+    // its own, or the picture of what the format has no element for; null for the object itself.
+    std::unique_ptr<BObject> standIn(BObject *object);
     // Notes a picture or media object, and the members of a group, for packing.
     void collectMedia(BObject *object);
 
@@ -47,6 +54,8 @@ private:
     QXmlStreamWriter *m_writer;
     MediaPackList *m_media;
     bool m_internalStorage;
+    // The pictures made for objects, kept until the package is written.
+    std::unique_ptr<QTemporaryDir> m_pictures;
 };
 
 #endif // IWBFILE_SAVEPAGE_H

@@ -31,9 +31,7 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QStyleOptionGraphicsItem>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -46,8 +44,6 @@ const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 // Points in page coordinates: SMART pages keep no transform for strokes.
 constexpr int kSceneGeometry = 2;
 constexpr double kDiagonal = 1.41421;
-// A chart or card drawn larger than this is no lesson's.
-constexpr int kLargestSnapshot = 8192;
 
 // The instruments as the reader takes them off again: element and offset of the position.
 struct InstrumentElement
@@ -394,41 +390,7 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
 
 std::unique_ptr<BImage> SmartFile_SavePage::SmartFile_SaveObject::pictureOf(BObject *object)
 {
-    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
-    if (!item)
-        return nullptr;
-    const QRectF bounds = item->boundingRect();
-    const QSize size = bounds.size().toSize();
-    if (size.isEmpty() || size.width() > kLargestSnapshot || size.height() > kLargestSnapshot) {
-        qWarning("SmartFile: object %s is too large to be saved as a picture",
-                 qUtf8Printable(object->objectId()));
-        return nullptr;
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        QStyleOptionGraphicsItem option;
-        option.rect = bounds.toRect();
-        option.exposedRect = bounds;
-        item->paint(&painter, &option, nullptr);
-    }
-    const QString file
-            = QDir(Settings::instance()->tempPath()).filePath(pictureFileName(object->objectId()));
-    if (!image.save(file, "PNG")) {
-        qWarning("SmartFile: picture %s cannot be saved to %s", qUtf8Printable(object->objectId()),
-                 qUtf8Printable(file));
-        return nullptr;
-    }
-    auto picture = std::make_unique<BImage>(object->objectId());
-    if (!picture->loadImageDirect(file))
-        return nullptr;
-    picture->setTransform(QTransform::fromTranslate(bounds.x(), bounds.y()) * item->transform());
-    picture->setOpacity(item->opacity());
-    picture->setLocked(object->isLocked());
-    picture->setHyperlink(object->hyperlink());
-    return picture;
+    return SvgCodec::pictureOf(object, Settings::instance()->tempPath());
 }
 
 SmartFile_SavePage::SmartFile_SaveObject::SmartFile_SaveObject(QXmlStreamWriter *writer,

@@ -14,12 +14,16 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QGradient>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 
 using namespace SvgNumbers;
@@ -40,6 +44,30 @@ void writeIfAllowed(QXmlStreamWriter *writer, const QStringList &skip, const QSt
 {
     if (writes(skip, name))
         writer->writeAttribute(name, value);
+}
+
+// A picture of an object larger than this is no lesson's.
+constexpr int kLargestPicture = 8192;
+
+// Paints the item and, over it, its visible children in the order the scene stacks them.
+void paintItemTree(QPainter &painter, QGraphicsItem *item, const QTransform &sceneToPicture,
+                   qreal opacity)
+{
+    if (!item->isVisible())
+        return;
+    painter.save();
+    painter.setTransform(item->sceneTransform() * sceneToPicture);
+    painter.setOpacity(opacity);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    option.rect = option.exposedRect.toAlignedRect();
+    item->paint(&painter, &option, nullptr);
+    painter.restore();
+    QList<QGraphicsItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    for (QGraphicsItem *child : qAsConst(children))
+        paintItemTree(painter, child, sceneToPicture, opacity * child->opacity());
 }
 
 // The cubic from start through the element's curve data, as the pen draws it.
@@ -617,4 +645,48 @@ std::unique_ptr<BPath> SvgCodec::brushStrokeShape(BPath *stroke)
         shape->setOpacity(opacity);
     }
     return shape;
+}
+
+std::unique_ptr<BImage> SvgCodec::pictureOf(BObject *object, const QString &folder)
+{
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    if (!item)
+        return nullptr;
+    const QRect bounds = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect())
+                                 .toAlignedRect();
+    if (bounds.isEmpty() || bounds.width() > kLargestPicture || bounds.height() > kLargestPicture) {
+        qWarning("svg saving: object %s cannot be drawn as a picture",
+                 qUtf8Printable(object->objectId()));
+        return nullptr;
+    }
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        paintItemTree(painter, item, QTransform::fromTranslate(-bounds.x(), -bounds.y()), 1.0);
+    }
+    // Named after the object: anything an id holds becomes a plain file name.
+    QString name;
+    for (const QChar c : object->objectId())
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!image.save(file, "PNG")) {
+        qWarning("svg saving: picture of %s cannot be saved to %s",
+                 qUtf8Printable(object->objectId()), qUtf8Printable(file));
+        return nullptr;
+    }
+    auto picture = std::make_unique<BImage>(object->objectId());
+    if (!picture->loadImageDirect(file))
+        return nullptr;
+    picture->setSourcePath(file);
+    picture->setContentRect(QRectF(QPointF(0, 0), QSizeF(bounds.size())));
+    picture->setTransform(QTransform::fromTranslate(bounds.x(), bounds.y()));
+    picture->setOpacity(item->opacity());
+    picture->setLocked(object->isLocked());
+    picture->setHyperlink(object->hyperlink());
+    return picture;
 }

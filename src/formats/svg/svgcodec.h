@@ -19,6 +19,7 @@
 
 class ApplyTextStyles;
 class BDocument;
+class BImage;
 class BObject;
 class BObjectAction;
 class BPage;
@@ -156,6 +157,11 @@ public:
     // the page shows it, for formats that have no such strokes; null for any other object. Its
     // outlines overlap and fill as one under the non-zero rule, which a "path" element keeps.
     static std::unique_ptr<BPath> brushStrokeShape(BPath *stroke);
+
+    // What the object shows, its member items included, as a picture object where the page
+    // shows it, its file written into folder; null when it cannot be drawn or is larger than a
+    // picture a page holds. For formats with no element of the object's kind.
+    static std::unique_ptr<BImage> pictureOf(BObject *object, const QString &folder);
 
     // Text: the text element's own attributes, then a "tspan" per paragraph, per laid-out line
     // and per run, so that the lines break where the text shows them.

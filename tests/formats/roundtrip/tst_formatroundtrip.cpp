@@ -357,15 +357,6 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
     const QHash<QString, QString> gaps{
             {QStringLiteral("iwb, text"),
              QStringLiteral("IWB text is written line by line and read back as separate runs")},
-            {QStringLiteral("iwb, texture pen"),
-             QStringLiteral("IWB has no texture strokes: written as a plain line")},
-            {QStringLiteral("iwb, magic pen"),
-             QStringLiteral("IWB has no magic pen strokes: written as a plain line")},
-            {QStringLiteral("iwb, lines"),
-             QStringLiteral("IWB writes a line of several strokes as one polyline")},
-            {QStringLiteral("iwb, table"), QStringLiteral("IWB has no tables: the table is lost")},
-            {QStringLiteral("iwb, gradient background"),
-             QStringLiteral("IWB writes no gradient background")},
     };
     for (const QString &suffix :
          {QStringLiteral("tavrin"), QStringLiteral("notebook"), QStringLiteral("iwb")}) {
