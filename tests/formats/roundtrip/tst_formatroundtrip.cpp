@@ -305,6 +305,14 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
                                QStringLiteral("<p><span style=\"font-size:28pt; color:#a02020\">"
                                               "Half of 3,5</span> is <b>1,75</b></p>"));
              }},
+            // Text pasted from a word processor carries its line breaks as vertical tabs, which
+            // XML cannot hold: the page must still be well-formed.
+            {"text with a vertical tab",
+             [](BPage *page, const QString &) {
+                 page->setTitle(QStringLiteral("Week\x0b 3"));
+                 page->addText(QRectF(60, 80, 400, 120),
+                               QStringLiteral("<p>first line\x0bsecond line</p>"));
+             }},
             {"table",
              [](BPage *page, const QString &) {
                  auto *table = new Table;
@@ -356,6 +364,8 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
     const QStringList stamped{QStringLiteral("magic pen"), QStringLiteral("texture pen")};
     const QHash<QString, QString> gaps{
             {QStringLiteral("iwb, text"),
+             QStringLiteral("IWB text is written line by line and read back as separate runs")},
+            {QStringLiteral("iwb, text with a vertical tab"),
              QStringLiteral("IWB text is written line by line and read back as separate runs")},
     };
     for (const QString &suffix :
