@@ -199,8 +199,9 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     }
 
     QByteArray content;
+    // No indentation: inside a text, the spaces and line breaks between its runs would be read
+    // back as its own characters, breaking its lines and moving it.
     QXmlStreamWriter writer(&content);
-    writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("iwb"));
     writer.writeNamespace(kIwbNamespace, kIwbPrefix);

@@ -24,7 +24,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QGraphicsItem>
-#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -241,8 +240,6 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
     // How far the pictures may differ: the mean of every channel, and 4 x 4 blocks apart.
     QTest::addColumn<double>("meanLimit");
     QTest::addColumn<int>("blockLimit");
-    // Why the format cannot give the page back as drawn yet; empty where it must.
-    QTest::addColumn<QString>("gap");
 
     const QList<QPair<const char *, Maker>> cases = {
             {"pen",
@@ -362,20 +359,14 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
     // The magic pen and the texture pen lay their picture square by square; each reader lays
     // the squares again from the stroke's line, so where one square ends may move a little.
     const QStringList stamped{QStringLiteral("magic pen"), QStringLiteral("texture pen")};
-    const QHash<QString, QString> gaps{
-            {QStringLiteral("iwb, text"),
-             QStringLiteral("IWB text is written line by line and read back as separate runs")},
-            {QStringLiteral("iwb, text with a vertical tab"),
-             QStringLiteral("IWB text is written line by line and read back as separate runs")},
-    };
     for (const QString &suffix :
          {QStringLiteral("tavrin"), QStringLiteral("notebook"), QStringLiteral("iwb")}) {
         for (const auto &one : cases) {
             const QString name = QString::fromLatin1(one.first);
             const bool loose = stamped.contains(name);
             const QString tag = suffix + QLatin1String(", ") + name;
-            QTest::newRow(qPrintable(tag)) << suffix << one.second << (loose ? 3.0 : 1.5)
-                                           << (loose ? 400 : 40) << gaps.value(tag);
+            QTest::newRow(qPrintable(tag))
+                    << suffix << one.second << (loose ? 3.0 : 1.5) << (loose ? 400 : 40);
         }
     }
 }
@@ -386,7 +377,6 @@ void TestFormatRoundTrip::pageComesBackAsDrawn()
     QFETCH(Maker, make);
     QFETCH(double, meanLimit);
     QFETCH(int, blockLimit);
-    QFETCH(QString, gap);
 
     BDocument document(BDocument::BoardDocument);
     BPage *page = document.currentPage();
@@ -428,8 +418,6 @@ void TestFormatRoundTrip::pageComesBackAsDrawn()
     const int blocks = PictureCompare::differingBlocks(before, after, 64);
     const QString detail
             = QStringLiteral("mean difference %1, %2 blocks differ").arg(mean).arg(blocks);
-    if (!gap.isEmpty())
-        QEXPECT_FAIL("", qPrintable(gap), Continue);
     QVERIFY2(objectsKept && mean <= meanLimit && blocks <= blockLimit,
              qPrintable(objectsKept ? detail : QStringLiteral("the objects were lost")));
 }
