@@ -25,6 +25,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -103,6 +104,32 @@ void writeSize(QXmlStreamWriter &writer, int width, int height)
     writer.writeAttribute(QStringLiteral("height"), QString::number(height));
 }
 
+// The background's picture as PNG: its own, or, as the format has no gradient, one of its
+// gradient over its colour at the page's size; empty when it has neither. posture is how it
+// fills the page.
+QByteArray backgroundPictureBytes(const PageBackground &background, const QSize &size,
+                                  PageBackground::BgType *posture)
+{
+    QImage picture = background.pixmap().toImage();
+    *posture = background.fillMode;
+    if (picture.isNull() && background.gradient.type() != QGradient::NoGradient
+        && !size.isEmpty()) {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.fill(background.color.isValid() ? background.color : QColor(Qt::white));
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QBrush(background.gradient));
+        *posture = PageBackground::STRETCHED;
+    }
+    QByteArray bytes;
+    if (!picture.isNull()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
+            bytes.clear();
+    }
+    return bytes;
+}
+
 void writeIwbElement(QXmlStreamWriter &writer, const QString &name,
                      const QList<QPair<QString, QString>> &attributes)
 {
@@ -177,23 +204,7 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     PageBackground::BgType posture = PageBackground::STRETCHED;
     if (first) {
         background = first->background();
-        QImage picture = background.pixmap().toImage();
-        posture = background.fillMode;
-        // The format has no gradient: the page is given the picture of it.
-        if (picture.isNull() && background.gradient.type() != QGradient::NoGradient && width > 0
-            && height > 0) {
-            picture = QImage(width, height, QImage::Format_RGB32);
-            picture.fill(background.color.isValid() ? background.color : QColor(Qt::white));
-            QPainter painter(&picture);
-            painter.fillRect(picture.rect(), QBrush(background.gradient));
-            posture = PageBackground::STRETCHED;
-        }
-        if (!picture.isNull()) {
-            QBuffer buffer(&backgroundPicture);
-            buffer.open(QIODevice::WriteOnly);
-            if (!picture.save(&buffer, "PNG"))
-                backgroundPicture.clear();
-        }
+        backgroundPicture = backgroundPictureBytes(background, size, &posture);
         if (!backgroundPicture.isEmpty())
             media.addData(kBackgroundEntry, backgroundPicture);
     }
@@ -229,6 +240,38 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     }
     writer.writeStartElement(kSvgNamespace, QStringLiteral("pageset"));
     IwbFile_SavePage savePage(&writer, &media, isInternalStorage());
+    // The first page's background is the document's, where every reader looks for it; each
+    // later page with one of its own has it at the start of its element.
+    QVector<QList<QPair<QString, QString>>> pageBackgrounds;
+    int pageNumber = 0;
+    savePage.setPageStart([&](BPage *page) {
+        if (pageNumber++ == 0)
+            return;
+        const PageBackground own = page->background();
+        PageBackground::BgType ownPosture = PageBackground::STRETCHED;
+        const QByteArray bytes = backgroundPictureBytes(own, size, &ownPosture);
+        if (!own.color.isValid() && bytes.isEmpty())
+            return;
+        const QString suffix = QStringLiteral("-%1").arg(pageNumber);
+        writer.writeEmptyElement(kSvgNamespace, QStringLiteral("rect"));
+        writer.writeAttribute(QStringLiteral("id"), kBackgroundColorId + suffix);
+        const QColor color = own.color.isValid() ? own.color : kUnsetPageColor;
+        writer.writeAttribute(QStringLiteral("fill"), color.name(QColor::HexRgb));
+        writeSize(writer, width, height);
+        pageBackgrounds.append({{QStringLiteral("ref"), kBackgroundColorId + suffix},
+                                {QStringLiteral("background"), QStringLiteral("true")}});
+        if (bytes.isEmpty())
+            return;
+        const QString entry
+                = media.addData(QStringLiteral("background-image%1.png").arg(suffix), bytes);
+        writer.writeEmptyElement(kSvgNamespace, QStringLiteral("image"));
+        writer.writeAttribute(QStringLiteral("id"), kBackgroundImageId + suffix);
+        writer.writeAttribute(kXlinkNamespace, QStringLiteral("href"), entry);
+        writeSize(writer, width, height);
+        pageBackgrounds.append({{QStringLiteral("ref"), kBackgroundImageId + suffix},
+                                {QStringLiteral("background"), QStringLiteral("true")},
+                                {QStringLiteral("background-posture"), postureOf(ownPosture)}});
+    });
     forEachPage(savePage);
     writer.writeEndElement(); // pageset
     writer.writeEndElement(); // svg
@@ -246,6 +289,13 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
         writeIwbElement(writer, QStringLiteral("link"),
                         {{QStringLiteral("ref"), kBackgroundImageId},
                          {QStringLiteral("file"), QStringLiteral("internal")}});
+    }
+    for (const auto &element : qAsConst(pageBackgrounds)) {
+        writeIwbElement(writer, QStringLiteral("element"), element);
+        if (element.size() > 2)
+            writeIwbElement(
+                    writer, QStringLiteral("link"),
+                    {element.first(), {QStringLiteral("file"), QStringLiteral("internal")}});
     }
     const QStringList mediaIds = savePage.mediaObjectIds();
     for (const QString &id : mediaIds) {
@@ -550,6 +600,9 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BObject *current = nullptr;
     QString textBuffer;
     Background background;
+    // Later pages' own backgrounds, and the id of each one's picture element.
+    QHash<BPage *, Background> pageBackgrounds;
+    QHash<BPage *, QString> pagePictureIds;
     QVector<QXmlStreamAttributes> elements;
     QSize pageSize;
     int pagesRead = 0;
@@ -575,6 +628,15 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
                 if ((!page || (m_singlePage && backgroundElement))
                     && objectElements.contains(name)) {
                     readBackgroundElement(reader, *resolver, background);
+                    continue;
+                }
+                // A later page's own background, at the start of its element.
+                if (page && !m_singlePage && objectElements.contains(name)
+                    && (id.startsWith(kBackgroundColorId + QLatin1Char('-'))
+                        || id.startsWith(kBackgroundImageId + QLatin1Char('-')))) {
+                    if (name == QLatin1String("image"))
+                        pagePictureIds.insert(page, id);
+                    readBackgroundElement(reader, *resolver, pageBackgrounds[page]);
                     continue;
                 }
                 if (name == QLatin1String("svg") && !svgRead) {
@@ -613,6 +675,14 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     if (!made.isEmpty())
         applyBackground(background, made.first());
+    for (auto it = pageBackgrounds.begin(); it != pageBackgrounds.end(); ++it) {
+        const QString pictureId = pagePictureIds.value(it.key());
+        for (const QXmlStreamAttributes &element : qAsConst(elements)) {
+            if (!pictureId.isEmpty() && element.value(QLatin1String("ref")) == pictureId)
+                it.value().posture = element.value(QLatin1String("background-posture")).toString();
+        }
+        applyBackground(it.value(), it.key());
+    }
     // Only what this file brought: texts already in the document keep their own styles.
     ApplyTextStyles *styles = codec.textStylesAction();
     for (BPage *madePage : made)
@@ -692,11 +762,11 @@ void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &re
     const QString name = reader.name().toString();
     const QXmlStreamAttributes attributes = reader.attributes();
     const QString id = attributes.value(QLatin1String("id")).toString();
-    if (name == QLatin1String("rect") && id == kBackgroundColorId) {
+    if (name == QLatin1String("rect") && id.startsWith(kBackgroundColorId)) {
         const QColor color(attributes.value(QLatin1String("fill")).toString());
         if (color.isValid())
             background.color = color;
-    } else if (name == QLatin1String("image") && id == kBackgroundImageId) {
+    } else if (name == QLatin1String("image") && id.startsWith(kBackgroundImageId)) {
         background.picture
                 = resolver.resolve(attributes.value(QLatin1String("xlink:href")).toString(), id);
     } else {

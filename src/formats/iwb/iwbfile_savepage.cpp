@@ -71,6 +71,8 @@ void IwbFile_SavePage::apply(BPage *page)
         return;
     m_writer->writeStartElement(kSvgNamespace, QStringLiteral("page"));
     m_writer->writeAttribute(QStringLiteral("id"), page->id());
+    if (m_pageStart)
+        m_pageStart(page);
     SaveObjectAsIwbTag saveObject(this);
     forEachTopLevelObject(page, saveObject);
     m_writer->writeEndElement();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class BObject;
@@ -36,6 +37,8 @@ public:
     IwbFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media, bool internalStorage);
 
     void apply(BPage *page) override;
+    // Called with each page once its element is open, before its objects.
+    void setPageStart(std::function<void(BPage *)> start) { m_pageStart = std::move(start); }
 
     // The files met, in the order of the objects, each once.
     QStringList mediaFiles() const { return m_mediaFiles; }
@@ -56,6 +59,7 @@ private:
     bool m_internalStorage;
     // The pictures made for objects, kept until the package is written.
     std::unique_ptr<QTemporaryDir> m_pictures;
+    std::function<void(BPage *)> m_pageStart;
 };
 
 #endif // IWBFILE_SAVEPAGE_H

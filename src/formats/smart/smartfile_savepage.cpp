@@ -152,8 +152,8 @@ void SmartFile_SavePage::apply(BPage *page)
     if (!fault.isEmpty()) {
         qWarning("SmartFile: %s is not well-formed: %s", qUtf8Printable(entry),
                  qUtf8Printable(fault));
-        m_failure = QObject::tr("Page %1 could not be written as SMART Notebook: the program made "
-                                "it wrongly. The previous file was kept.")
+        m_failure = QObject::tr("Page %1 could not be written as SMART Notebook: it would not "
+                                "open again. The previous file was kept.")
                             .arg(m_pageCounter);
         return;
     }

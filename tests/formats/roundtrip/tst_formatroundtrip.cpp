@@ -187,6 +187,8 @@ private slots:
 
     void pageComesBackAsDrawn_data();
     void pageComesBackAsDrawn();
+    void everyPageKeepsItsBackground_data();
+    void everyPageKeepsItsBackground();
     void ellipseKeepsItsRadiiOverSaves_data();
     void ellipseKeepsItsRadiiOverSaves();
     void damagedPageKeepsWhatCameBefore_data();
@@ -420,6 +422,58 @@ void TestFormatRoundTrip::pageComesBackAsDrawn()
             = QStringLiteral("mean difference %1, %2 blocks differ").arg(mean).arg(blocks);
     QVERIFY2(objectsKept && mean <= meanLimit && blocks <= blockLimit,
              qPrintable(objectsKept ? detail : QStringLiteral("the objects were lost")));
+}
+
+void TestFormatRoundTrip::everyPageKeepsItsBackground_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("tavrin") << QStringLiteral("tavrin");
+    QTest::newRow("notebook") << QStringLiteral("notebook");
+    QTest::newRow("iwb") << QStringLiteral("iwb");
+}
+
+// A lesson's pages each with a background of their own: a colour, a picture, a gradient and
+// none.
+void TestFormatRoundTrip::everyPageKeepsItsBackground()
+{
+    QFETCH(QString, suffix);
+    BDocument document(BDocument::BoardDocument);
+    setBackground(document.currentPage(),
+                  [](PageBackground &background) { background.color = QColor(250, 220, 200); });
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(40, 90, 160));
+    setBackground(document.addPage(QString(), QStringLiteral("Default")),
+                  [&picture](PageBackground &background) {
+                      background.color = QColor();
+                      background.setPixmap(QPixmap::fromImage(picture));
+                  });
+    setBackground(document.addPage(QString(), QStringLiteral("Default")),
+                  [](PageBackground &background) {
+                      QLinearGradient gradient(0, 0, 640, 0);
+                      gradient.setColorAt(0, QColor(255, 255, 255));
+                      gradient.setColorAt(1, QColor(30, 160, 60));
+                      background.color = QColor();
+                      background.gradient = gradient;
+                  });
+    document.addPage(QString(), QStringLiteral("Default"));
+    QList<QImage> before;
+    for (BPage *page : document.pages())
+        before << pictureOf(page);
+
+    const QString file = m_dir->filePath(QStringLiteral("backgrounds.") + suffix);
+    {
+        const std::unique_ptr<IOPages> writer = handlerFor(suffix);
+        writer->setDocument(&document);
+        QVERIFY2(writer->save(file), qPrintable(writer->saveErrorText()));
+    }
+    const std::unique_ptr<BDocument> reread = load(file);
+    QVERIFY(reread);
+    QCOMPARE(reread->pageCount(), before.size());
+    for (int i = 0; i < before.size(); ++i) {
+        const double mean = meanDifference(before.at(i), pictureOf(reread->page(i)));
+        QVERIFY2(mean <= 1.5,
+                 qPrintable(QStringLiteral("page %1: mean difference %2").arg(i + 1).arg(mean)));
+    }
 }
 
 void TestFormatRoundTrip::ellipseKeepsItsRadiiOverSaves_data()
