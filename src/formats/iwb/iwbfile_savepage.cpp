@@ -143,6 +143,14 @@ void IwbFile_SavePage::SaveObjectAsIwbTag::apply(BObject *object)
         object = standIn.get();
     m_page->collectMedia(object);
     SvgCodec codec(new EntryNameResolver(m_page->m_media, m_page->m_internalStorage));
+    // Group members the format has no element for stand in as they would alone.
+    IwbFile_SavePage *page = m_page;
+    codec.setMemberStandIns([page](BObject *member) {
+        std::unique_ptr<BObject> standIn = page->standIn(member);
+        if (standIn)
+            page->collectMedia(standIn.get());
+        return standIn;
+    });
     // The file declares no default namespace: bare names would lie in none, and readers of
     // other programs would see no SVG elements.
     const SvgCodec::ElementNamespace svgElements(kSvgNamespace);

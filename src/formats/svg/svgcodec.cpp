@@ -309,6 +309,10 @@ bool SvgCodec::writeObjectPlaced(BObject *object, const Placement &placement,
                     if (clone->graphicsItem())
                         clone->graphicsItem()->setTransform(placed);
                     m_groupMemberAction->apply(clone.get());
+                } else if (std::unique_ptr<BObject> standIn
+                           = m_memberStandIns ? m_memberStandIns(member) : nullptr) {
+                    writeObjectPlaced(standIn.get(), placementOf(standIn.get()), writer,
+                                      forbiddenTags, nullptr, skip, geometryMode);
                 } else {
                     // Written in place: a copy of a stroke would redraw its picture first.
                     writeObjectPlaced(member, Placement{placed, placed}, writer, forbiddenTags,

@@ -15,6 +15,7 @@
 #include <QTransform>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class ApplyTextStyles;
@@ -242,6 +243,11 @@ public:
                             const QString &pairSeparator, const QString &coordinateSeparator);
     // The action that writes the members of groups in place of the codec.
     void setObjectWriterHook(BObjectAction *hook) { m_groupMemberAction = hook; }
+    // Without such an action, what a group member is written as where the format has no
+    // element for it: the object given back, placed where the page shows it, or null for the
+    // member itself.
+    using StandIn = std::function<std::unique_ptr<BObject>(BObject *member)>;
+    void setMemberStandIns(StandIn standIns) { m_memberStandIns = std::move(standIns); }
     static void writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer);
     // Replaces a text by one text per paragraph (see the source for where they go); the
     // texts made.
@@ -325,6 +331,7 @@ private:
     // Gradients by id; owned.
     QMap<QString, QGradient *> m_gradients;
     BObjectAction *m_groupMemberAction = nullptr;
+    StandIn m_memberStandIns;
 
     static QStringList s_elementNames;
     static QStringList s_shapeElementNames;

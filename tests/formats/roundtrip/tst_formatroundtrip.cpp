@@ -324,6 +324,19 @@ void TestFormatRoundTrip::pageComesBackAsDrawn_data()
                  table->setCells(cells, false);
                  page->addObject(table);
              }},
+            // Grouped objects are written as the format writes them alone.
+            {"group",
+             [](BPage *page, const QString &) {
+                 drawStroke(page, ToolSelection::T_PEN_PAINT_BRUSH, 24, QColor(20, 120, 40));
+                 drawShape(page, ToolSelection::T_SHAPE_ELLIPSE, QRectF(60, 300, 160, 100),
+                           QColor(250, 180, 180));
+                 auto *table = new Table;
+                 table->setCells({new TableCell(QRectF(300, 320, 120, 50)),
+                                  new TableCell(QRectF(420, 320, 120, 50))},
+                                 false);
+                 page->addObject(table);
+                 page->addGroup(page->objectList(false, false));
+             }},
             {"picture",
              [](BPage *page, const QString &folder) {
                  page->addImage(QRectF(150, 100, 240, 180), writePicture(folder), QString(), false);
