@@ -126,6 +126,10 @@ public:
     void stampTail(bool force);
     void updateBrushStartAngle();
     QPixmap stampPixmap() const { return m_scaledStamp; }
+    // What a paint brush or Chinese brush stroke covers, as a filled outline (non-zero fill,
+    // item coordinates) of the tip swept along the stroke; empty for any other kind. Formats
+    // without brush strokes keep their thick-and-thin shape so.
+    QPainterPath brushOutline() const;
 
     // Shapes from a rectangle (see shapeoutlines.h for the geometry).
     // The outline that the object type draws in the rectangle; false for a type without one.

@@ -5,8 +5,11 @@
 #include "scopedtimer.h"
 
 #include <QDebug>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPathStroker>
+#include <QPolygonF>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -359,6 +362,99 @@ void BPath::makeBrushTip(double size, double ratio, double angle)
     last.pixmap = tip;
     m_pattern = tip;
     m_scaledStamp = tip;
+}
+
+namespace {
+// The convex hull of the points, counter-clockwise in the plane's own sense (monotone chain):
+// each hull added to one outline turns the same way, so a non-zero fill shows their union.
+QPolygonF convexHull(QVector<QPointF> points)
+{
+    std::sort(points.begin(), points.end(), [](const QPointF &a, const QPointF &b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    if (points.size() < 3)
+        return QPolygonF(points);
+    const auto cross = [](const QPointF &o, const QPointF &a, const QPointF &b) {
+        return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+    };
+    QVector<QPointF> hull(2 * points.size());
+    int k = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    for (int i = points.size() - 2, lower = k + 1; i >= 0; --i) {
+        while (k >= lower && cross(hull[k - 2], hull[k - 1], points[i]) <= 0)
+            --k;
+        hull[k++] = points[i];
+    }
+    hull.resize(k - 1);
+    return QPolygonF(hull);
+}
+
+// The elliptic tip makeBrushTip() paints, size high and size * ratio wide, turned by angle
+// degrees, as points around centre.
+QVector<QPointF> tipPoints(const QPointF &centre, double size, double ratio, double angle)
+{
+    constexpr int kTipCorners = 16;
+    QTransform turn;
+    turn.translate(centre.x(), centre.y());
+    turn.rotate(angle);
+    QVector<QPointF> points;
+    points.reserve(kTipCorners);
+    for (int i = 0; i < kTipCorners; ++i) {
+        const double at = 2.0 * M_PI * i / kTipCorners;
+        points << turn.map(QPointF(size * ratio / 2.0 * std::cos(at), size / 2.0 * std::sin(at)));
+    }
+    return points;
+}
+} // namespace
+
+QPainterPath BPath::brushOutline() const
+{
+    const int t = objectType();
+    const bool chinese = t == ToolSelection::T_PEN_CHINESE_BRUSH;
+    if ((!chinese && t != ToolSelection::T_PEN_PAINT_BRUSH) || m_path.isEmpty())
+        return QPainterPath();
+    const double width = pen().widthF();
+    const double length = m_path.length();
+    double start = width;
+    double end = width;
+    double ratio = kPaintBrushRatio;
+    double angle = kBrushTipAngle;
+    if (chinese) {
+        // As renderChineseBrushPicture() tapers it, without settling anything itself.
+        start = kChineseBrushGrowth * width;
+        end = m_endStrokeWidth;
+        if (qAbs(end) < 1e-12 || end < 0)
+            end = length < 200 ? (1.0 - length * 0.001) * width : 0.1 * width;
+        ratio = kChineseBrushTipRatio;
+        angle = m_brushAngle;
+        if (!m_brushAngleFixed && m_path.elementCount() > 3)
+            angle -= QLineF(m_path.elementAt(0), m_path.pointAtPercent(0.01)).angle();
+    }
+    // The tip moved in a straight line between two points covers the hull of its two places
+    // (its size changes evenly on the way), so the hulls of neighbours make the stroke; a long
+    // stroke takes fewer, farther points, to stay a few thousand corners.
+    constexpr double kMostSteps = 1000.0;
+    const double spacing = std::max(2.0, length / kMostSteps);
+    const QVector<QPointF> along = pointsAlongPath(m_path, spacing);
+    const auto sizeAt = [&](int index) {
+        const double at = length > 0.0 ? std::min(1.0, index * spacing / length) : 0.0;
+        return (start - end) * (1.0 - at) + end;
+    };
+    QPainterPath outline;
+    outline.setFillRule(Qt::WindingFill);
+    if (along.size() == 1)
+        outline.addPolygon(convexHull(tipPoints(along.first(), start, ratio, angle)));
+    for (int i = 1; i < along.size(); ++i) {
+        const QPolygonF hull = convexHull(tipPoints(along.at(i - 1), sizeAt(i - 1), ratio, angle)
+                                          + tipPoints(along.at(i), sizeAt(i), ratio, angle));
+        outline.addPolygon(hull);
+        outline.closeSubpath();
+    }
+    return outline;
 }
 
 void BPath::updateBrushStartAngle()

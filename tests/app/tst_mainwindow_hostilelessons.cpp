@@ -378,6 +378,19 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
             << 1
             << QStringLiteral("some.notebook: these pages are missing from the file and were "
                               "left out: gone1.svg, gone2.svg");
+    // A dotted stroke once written with its width twice: the page keeps what came before it.
+    QTest::newRow("notebook whose second page breaks off")
+            << QStringLiteral("broken.notebook")
+            << notebook({SmartFixture::page(QStringLiteral(
+                                 "<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\"/>")),
+                         SmartFixture::page(QStringLiteral(
+                                 "<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\"/>"
+                                 "<polyline points=\"0,0 9,9\" stroke-width=\"3\" "
+                                 "stroke-width=\"3\"/><rect width=\"5\" height=\"5\"/>"))})
+            << 2
+            << QStringLiteral(
+                       "broken.notebook is damaged: part of page 2 could not be read and was "
+                       "left out. What came before the damage is kept.");
     QTest::newRow("flipchart of three nested containers of 1 GB entries")
             << QStringLiteral("nested.flipchart") << nestedBombs(3, qint64(1) << 30) << 1
             << QString();

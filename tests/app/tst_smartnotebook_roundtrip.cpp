@@ -137,6 +137,8 @@ private slots:
     void saveAsOffersTheNameItWrites();
     void textureStrokeComesBackAsOneBand_data();
     void textureStrokeComesBackAsOneBand();
+    void penStrokesComeBackAsDrawn_data();
+    void penStrokesComeBackAsDrawn();
 
 private:
     void openWindow(bool classic);
@@ -684,6 +686,78 @@ void TestSmartNotebookRoundTrip::textureStrokeComesBackAsOneBand()
     // differ in many more blocks. A block differs when a channel is more than a little apart,
     // so that the faint textures still count.
     const int off = PictureCompare::differingBlocks(drawn, back, 16);
+    QVERIFY2(off <= 40, qPrintable(QStringLiteral("%1 blocks differ").arg(off)));
+}
+
+void TestSmartNotebookRoundTrip::penStrokesComeBackAsDrawn_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("dotted pen") << int(ToolSelection::T_PEN_DOTTED);
+    QTest::newRow("paint brush") << int(ToolSelection::T_PEN_PAINT_BRUSH);
+    QTest::newRow("chinese brush") << int(ToolSelection::T_PEN_CHINESE_BRUSH);
+}
+
+// A stroke of the pen chosen in the Pen band, then one of the plain pen below it: saved as
+// SMART Notebook and opened again, both are there and look as they were drawn (a dotted stroke
+// once cost its page every object after it, and brushes came back as even lines).
+void TestSmartNotebookRoundTrip::penStrokesComeBackAsDrawn()
+{
+    QFETCH(int, tool);
+    openWindow(false);
+    QVERIFY(!QTest::currentTestFailed());
+
+    auto *pens = m_window->findChild<ModernMenuButton *>(QStringLiteral("_buttonPen"));
+    QVERIFY(pens);
+    MainWindowRig::clickThroughWindow(pens);
+    auto *band = m_window->findChild<ModernDialogPen *>();
+    QVERIFY(band);
+    QTRY_VERIFY(band->isVisible() && !band->isAnimationRunning());
+    QVERIFY(band->toolButton(ToolSelection::Tools(tool)));
+    MainWindowRig::clickThroughWindow(band->toolButton(ToolSelection::Tools(tool)));
+    ToolSelection *tools = ToolSelection::instance();
+    QTRY_COMPARE(int(tools->currentTool()), tool);
+    MainWindowRig::clickThroughWindow(pens);
+    QTRY_VERIFY(band->isHidden());
+
+    GraphicsView *view = m_window->boardView();
+    QWidget *viewport = view->viewport();
+    QWindow *surface = m_window->windowHandle();
+    const auto at = [&](const QPointF &point) {
+        return viewport->mapTo(m_window.get(), view->mapFromScene(point));
+    };
+    const auto stroke = [&](double top) {
+        QVector<QPointF> points;
+        for (int step = 0; step <= 24; ++step)
+            points << QPointF(150 + 15 * step,
+                              top + (step % 8 < 4 ? 6 * (step % 4) : 24 - 6 * (step % 4)));
+        QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(points.first()));
+        for (const QPointF &point : qAsConst(points))
+            QTest::mouseMove(surface, at(point));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(points.last()));
+    };
+    BPage *page = document()->currentPage();
+    stroke(150);
+    QTRY_COMPARE(page->objects().size(), 1);
+    tools->setCurrentTool(ToolSelection::T_PEN_PEN);
+    stroke(300);
+    QTRY_COMPARE(page->objects().size(), 2);
+    tools->setCurrentTool(ToolSelection::T_SELECTION);
+    const QRectF area(100, 100, 560, 280);
+    const QImage drawn = pictureOf(view->scene(), area);
+    m_window->documents()->setDocumentModified(true);
+
+    const QString name = QStringLiteral("strokes %1").arg(tool);
+    saveAsThroughBar(false, name);
+    QVERIFY(!QTest::currentTestFailed());
+    QDirIterator written(folder(), {name + QStringLiteral(".notebook")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+    QVERIFY(written.hasNext());
+    const QString saved = written.next();
+    openThroughBar(false, saved);
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(document()->currentPage()->objects().size(), 2);
+    const QImage back = pictureOf(m_window->boardView()->scene(), area);
+    const int off = PictureCompare::differingBlocks(drawn, back, 64);
     QVERIFY2(off <= 40, qPrintable(QStringLiteral("%1 blocks differ").arg(off)));
 }
 

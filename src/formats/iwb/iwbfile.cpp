@@ -17,6 +17,7 @@
 #include "model/objectgroup.h"
 #include "records/pagebackground.h"
 #include "storage/documents/bobjectaction.h"
+#include "storage/documents/damagedcontent.h"
 #include "storage/documents/documentmediafolder.h"
 #include "storage/native/mediapacklist.h"
 #include "storage/zip/zipfile.h"
@@ -26,6 +27,8 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -103,6 +106,32 @@ void writeSize(QXmlStreamWriter &writer, int width, int height)
     writer.writeAttribute(QStringLiteral("height"), QString::number(height));
 }
 
+// The background's picture as PNG: its own, or, as the format has no gradient, one of its
+// gradient over its colour at the page's size; empty when it has neither. posture is how it
+// fills the page.
+QByteArray backgroundPictureBytes(const PageBackground &background, const QSize &size,
+                                  PageBackground::BgType *posture)
+{
+    QImage picture = background.pixmap().toImage();
+    *posture = background.fillMode;
+    if (picture.isNull() && background.gradient.type() != QGradient::NoGradient
+        && !size.isEmpty()) {
+        picture = QImage(size, QImage::Format_RGB32);
+        picture.fill(background.color.isValid() ? background.color : QColor(Qt::white));
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), QBrush(background.gradient));
+        *posture = PageBackground::STRETCHED;
+    }
+    QByteArray bytes;
+    if (!picture.isNull()) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!picture.save(&buffer, "PNG"))
+            bytes.clear();
+    }
+    return bytes;
+}
+
 void writeIwbElement(QXmlStreamWriter &writer, const QString &name,
                      const QList<QPair<QString, QString>> &attributes)
 {
@@ -174,21 +203,18 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
 
     PageBackground background;
     QByteArray backgroundPicture;
+    PageBackground::BgType posture = PageBackground::STRETCHED;
     if (first) {
         background = first->background();
-        if (!background.pixmap().isNull()) {
-            QBuffer buffer(&backgroundPicture);
-            buffer.open(QIODevice::WriteOnly);
-            if (!background.pixmap().toImage().save(&buffer, "PNG"))
-                backgroundPicture.clear();
-        }
+        backgroundPicture = backgroundPictureBytes(background, size, &posture);
         if (!backgroundPicture.isEmpty())
             media.addData(kBackgroundEntry, backgroundPicture);
     }
 
     QByteArray content;
+    // No indentation: inside a text, the spaces and line breaks between its runs would be read
+    // back as its own characters, breaking its lines and moving it.
     QXmlStreamWriter writer(&content);
-    writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("iwb"));
     writer.writeNamespace(kIwbNamespace, kIwbPrefix);
@@ -216,6 +242,38 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
     }
     writer.writeStartElement(kSvgNamespace, QStringLiteral("pageset"));
     IwbFile_SavePage savePage(&writer, &media, isInternalStorage());
+    // The first page's background is the document's, where every reader looks for it; each
+    // later page with one of its own has it at the start of its element.
+    QVector<QList<QPair<QString, QString>>> pageBackgrounds;
+    int pageNumber = 0;
+    savePage.setPageStart([&](BPage *page) {
+        if (pageNumber++ == 0)
+            return;
+        const PageBackground own = page->background();
+        PageBackground::BgType ownPosture = PageBackground::STRETCHED;
+        const QByteArray bytes = backgroundPictureBytes(own, size, &ownPosture);
+        if (!own.color.isValid() && bytes.isEmpty())
+            return;
+        const QString suffix = QStringLiteral("-%1").arg(pageNumber);
+        writer.writeEmptyElement(kSvgNamespace, QStringLiteral("rect"));
+        writer.writeAttribute(QStringLiteral("id"), kBackgroundColorId + suffix);
+        const QColor color = own.color.isValid() ? own.color : kUnsetPageColor;
+        writer.writeAttribute(QStringLiteral("fill"), color.name(QColor::HexRgb));
+        writeSize(writer, width, height);
+        pageBackgrounds.append({{QStringLiteral("ref"), kBackgroundColorId + suffix},
+                                {QStringLiteral("background"), QStringLiteral("true")}});
+        if (bytes.isEmpty())
+            return;
+        const QString entry
+                = media.addData(QStringLiteral("background-image%1.png").arg(suffix), bytes);
+        writer.writeEmptyElement(kSvgNamespace, QStringLiteral("image"));
+        writer.writeAttribute(QStringLiteral("id"), kBackgroundImageId + suffix);
+        writer.writeAttribute(kXlinkNamespace, QStringLiteral("href"), entry);
+        writeSize(writer, width, height);
+        pageBackgrounds.append({{QStringLiteral("ref"), kBackgroundImageId + suffix},
+                                {QStringLiteral("background"), QStringLiteral("true")},
+                                {QStringLiteral("background-posture"), postureOf(ownPosture)}});
+    });
     forEachPage(savePage);
     writer.writeEndElement(); // pageset
     writer.writeEndElement(); // svg
@@ -229,10 +287,17 @@ bool IwbFile::saveContent(const QString &password, QIODevice *device)
         writeIwbElement(writer, QStringLiteral("element"),
                         {{QStringLiteral("ref"), kBackgroundImageId},
                          {QStringLiteral("background"), QStringLiteral("true")},
-                         {QStringLiteral("background-posture"), postureOf(background.fillMode)}});
+                         {QStringLiteral("background-posture"), postureOf(posture)}});
         writeIwbElement(writer, QStringLiteral("link"),
                         {{QStringLiteral("ref"), kBackgroundImageId},
                          {QStringLiteral("file"), QStringLiteral("internal")}});
+    }
+    for (const auto &element : qAsConst(pageBackgrounds)) {
+        writeIwbElement(writer, QStringLiteral("element"), element);
+        if (element.size() > 2)
+            writeIwbElement(
+                    writer, QStringLiteral("link"),
+                    {element.first(), {QStringLiteral("file"), QStringLiteral("internal")}});
     }
     const QStringList mediaIds = savePage.mediaObjectIds();
     for (const QString &id : mediaIds) {
@@ -425,6 +490,20 @@ QString IwbFile::checkContent(const QByteArray &content) const
             svgContent = true;
         }
     }
+    // Content broken off after its first page is read up to the fault, and the load says so;
+    // broken before any page, there is nothing to read.
+    if (reader.hasError() && (pages > 0 || svgContent)) {
+        qWarning("IwbFile: the content is damaged at line %lld: %s", reader.lineNumber(),
+                 qUtf8Printable(reader.errorString()));
+        m_singlePage = pages == 0 && !pageSet;
+        m_pagesToRead = qMax(pages, 1);
+        m_leftOutRuns = m_singlePage ? svgRuns : pageRuns;
+        if (definitions || !toBytePositions(content, m_leftOutRuns))
+            m_leftOutRuns.clear();
+        m_checkedData = content.constData();
+        m_checkedSize = content.size();
+        return QString();
+    }
     if (reader.hasError()) {
         qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
         return tr("%1 cannot be opened: its content is damaged (line %2: %3).")
@@ -533,6 +612,9 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     BObject *current = nullptr;
     QString textBuffer;
     Background background;
+    // Later pages' own backgrounds, and the id of each one's picture element.
+    QHash<BPage *, Background> pageBackgrounds;
+    QHash<BPage *, QString> pagePictureIds;
     QVector<QXmlStreamAttributes> elements;
     QSize pageSize;
     int pagesRead = 0;
@@ -560,6 +642,15 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
                     readBackgroundElement(reader, *resolver, background);
                     continue;
                 }
+                // A later page's own background, at the start of its element.
+                if (page && !m_singlePage && objectElements.contains(name)
+                    && (id.startsWith(kBackgroundColorId + QLatin1Char('-'))
+                        || id.startsWith(kBackgroundImageId + QLatin1Char('-')))) {
+                    if (name == QLatin1String("image"))
+                        pagePictureIds.insert(page, id);
+                    readBackgroundElement(reader, *resolver, pageBackgrounds[page]);
+                    continue;
+                }
                 if (name == QLatin1String("svg") && !svgRead) {
                     svgRead = true;
                     pageSize = readPageSize(reader);
@@ -583,6 +674,8 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     codec.addObjectsLeftOut(leftOutOnPage.value(-1));
     codec.finishGroups();
+    // The page the fault is on keeps what came before it.
+    const bool damaged = reader.hasError();
 
     const QList<BPage *> made = doc->pages().mid(firstNewPage);
     applyIwbElements(elements, made);
@@ -594,12 +687,27 @@ void IwbFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     if (!made.isEmpty())
         applyBackground(background, made.first());
+    for (auto it = pageBackgrounds.begin(); it != pageBackgrounds.end(); ++it) {
+        const QString pictureId = pagePictureIds.value(it.key());
+        for (const QXmlStreamAttributes &element : qAsConst(elements)) {
+            if (!pictureId.isEmpty() && element.value(QLatin1String("ref")) == pictureId)
+                it.value().posture = element.value(QLatin1String("background-posture")).toString();
+        }
+        applyBackground(it.value(), it.key());
+    }
     // Only what this file brought: texts already in the document keep their own styles.
     ApplyTextStyles *styles = codec.textStylesAction();
     for (BPage *madePage : made)
         forEachPageObject(madePage, *styles);
     if (!made.isEmpty())
         doc->setCurrentPage(firstNewPage);
+    if (damaged) {
+        const QString message
+                = DamagedContent::message(QFileInfo(fileName()).fileName(),
+                                          pagesRead > 0 ? QList<int>{pagesRead} : QList<int>());
+        qWarning().noquote() << "IwbFile:" << message;
+        emit loadNotice(message);
+    }
     // Pictures the lesson's allowance left out are told with the rest of what it cut.
     const DocumentBudget *budget = DocumentBudget::current();
     const bool cut = budget && budget->leftOut(DocumentBudget::UnpackedBytes);
@@ -666,11 +774,11 @@ void IwbFile::readBackgroundElement(QXmlStreamReader &reader, IwbIriResolver &re
     const QString name = reader.name().toString();
     const QXmlStreamAttributes attributes = reader.attributes();
     const QString id = attributes.value(QLatin1String("id")).toString();
-    if (name == QLatin1String("rect") && id == kBackgroundColorId) {
+    if (name == QLatin1String("rect") && id.startsWith(kBackgroundColorId)) {
         const QColor color(attributes.value(QLatin1String("fill")).toString());
         if (color.isValid())
             background.color = color;
-    } else if (name == QLatin1String("image") && id == kBackgroundImageId) {
+    } else if (name == QLatin1String("image") && id.startsWith(kBackgroundImageId)) {
         background.picture
                 = resolver.resolve(attributes.value(QLatin1String("xlink:href")).toString(), id);
     } else {

@@ -5,7 +5,12 @@
 #include "storage/documents/bpageaction.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
 
+#include <functional>
+#include <memory>
+
+class BObject;
 class MediaPackList;
 class QXmlStreamWriter;
 
@@ -32,6 +37,8 @@ public:
     IwbFile_SavePage(QXmlStreamWriter *writer, MediaPackList *media, bool internalStorage);
 
     void apply(BPage *page) override;
+    // Called with each page once its element is open, before its objects.
+    void setPageStart(std::function<void(BPage *)> start) { m_pageStart = std::move(start); }
 
     // The files met, in the order of the objects, each once.
     QStringList mediaFiles() const { return m_mediaFiles; }
@@ -39,6 +46,9 @@ public:
     QStringList mediaObjectIds() const { return m_mediaObjectIds; }
 
 private:
+    // What is written in the object's place: a brush stroke's outline, a line's strokes each on
+    // its own, or the picture of what the format has no element for; null for the object itself.
+    std::unique_ptr<BObject> standIn(BObject *object);
     // Notes a picture or media object, and the members of a group, for packing.
     void collectMedia(BObject *object);
 
@@ -47,6 +57,9 @@ private:
     QXmlStreamWriter *m_writer;
     MediaPackList *m_media;
     bool m_internalStorage;
+    // The pictures made for objects, kept until the package is written.
+    std::unique_ptr<QTemporaryDir> m_pictures;
+    std::function<void(BPage *)> m_pageStart;
 };
 
 #endif // IWBFILE_SAVEPAGE_H

@@ -11,6 +11,7 @@
 #include "smartfile_savepage.h"
 #include "smartresourcelists.h"
 #include "storage/documents/bobjectaction.h"
+#include "storage/documents/damagedcontent.h"
 #include "storage/documents/documentmediafolder.h"
 
 #include <QBuffer>
@@ -329,8 +330,21 @@ void SmartFile::parseContent(const QByteArray &content, bool clearDocument)
     }
     if (doc->pageCount() > firstNewPage)
         doc->setCurrentPage(firstNewPage);
-    if (m_nesting == 0)
+    if (m_nesting == 0) {
         reportMissingPages();
+        reportDamagedPages();
+    }
+}
+
+void SmartFile::reportDamagedPages()
+{
+    if (!m_budget || m_budget->damagedPages.isEmpty())
+        return;
+    const QString message
+            = DamagedContent::message(QFileInfo(fileName()).fileName(), m_budget->damagedPages);
+    qWarning().noquote() << "SmartFile:" << message;
+    emit loadNotice(message);
+    m_budget->damagedPages.clear();
 }
 
 void SmartFile::reportMissingPages()

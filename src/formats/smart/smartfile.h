@@ -97,6 +97,8 @@ private:
         // names.
         int missingCount = 0;
         QStringList missingPages;
+        // Pages (from 1) whose XML broke off: read up to the fault.
+        QList<int> damagedPages;
     };
     // What countPages() found.
     struct PageCount
@@ -115,6 +117,8 @@ private:
     bool takeInkRoom(int side, BPage *page);
     // Tells of the pages the manifests named that were not in the file.
     void reportMissingPages();
+    // Tells of the pages that could be read only in part.
+    void reportDamagedPages();
 
     void readOrganization(QXmlStreamReader &reader);
     void readGroupResource(QXmlStreamReader &reader, const QString &itemId);

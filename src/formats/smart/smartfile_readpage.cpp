@@ -394,6 +394,14 @@ void SmartFile::readPage(BPage *page, const QByteArray &data)
     codec.finishGroups();
     for (GroupEntry &entry : groups)
         delete entry.animation;
+    // The reader stops at the fault: what came before it stays on the page, and the load tells
+    // of the rest once for the whole file.
+    if (reader.hasError() && !data.isEmpty()) {
+        qWarning("SmartFile: page %s is damaged at line %lld: %s", qUtf8Printable(page->id()),
+                 reader.lineNumber(), qUtf8Printable(reader.errorString()));
+        if (m_budget)
+            m_budget->damagedPages << document()->pageIndex(page->id()) + 1;
+    }
 
     forEachPageObject(page, *codec.textStylesAction());
     const QList<BObject *> objects = page->objectList(false, true);

@@ -31,9 +31,8 @@
 #include <QFileInfo>
 #include <QGraphicsItem>
 #include <QImage>
-#include <QPainter>
 #include <QRegularExpression>
-#include <QStyleOptionGraphicsItem>
+#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <algorithm>
@@ -45,8 +44,6 @@ const QString kSvgNamespace = QStringLiteral("http://www.w3.org/2000/svg");
 // Points in page coordinates: SMART pages keep no transform for strokes.
 constexpr int kSceneGeometry = 2;
 constexpr double kDiagonal = 1.41421;
-// A chart or card drawn larger than this is no lesson's.
-constexpr int kLargestSnapshot = 8192;
 
 // The instruments as the reader takes them off again: element and offset of the position.
 struct InstrumentElement
@@ -150,11 +147,35 @@ void SmartFile_SavePage::apply(BPage *page)
     fixPageText(bytes);
 
     const QString entry = QStringLiteral("page%1.svg").arg(m_pageCounter++);
+    // A page its reader would stop in must not replace a lesson that opens.
+    const QString fault = xmlFault(bytes);
+    if (!fault.isEmpty()) {
+        qWarning("SmartFile: %s is not well-formed: %s", qUtf8Printable(entry),
+                 qUtf8Printable(fault));
+        m_failure = QObject::tr("Page %1 could not be written as SMART Notebook: it would not "
+                                "open again. The previous file was kept.")
+                            .arg(m_pageCounter);
+        return;
+    }
     if (!m_zip->addFile(entry, bytes)) {
         m_failure = QObject::tr("The file %1 could not be written into the document.").arg(entry);
         return;
     }
     m_lists->pages << entry;
+}
+
+QString SmartFile_SavePage::xmlFault(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return QString();
+    return QStringLiteral("line %1, column %2: %3")
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber())
+            .arg(reader.errorString());
 }
 
 void SmartFile_SavePage::setLinkedFilePolicy(const QString &mediaFolder, bool anyFile)
@@ -298,6 +319,28 @@ QString SmartFile_SavePage::SmartFile_CustomSaving::storedLink(const QString &li
     return stored;
 }
 
+bool SmartFile_SavePage::SmartFile_CustomSaving::writesStrokeWidth(const BObject *object)
+{
+    // Fancy pens carry their own stroke width.
+    const ToolSelection::Tools group = object->objectTypeGroup();
+    return (group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE)
+           && !isFancyPen(object->objectType());
+}
+
+QStringList SmartFile_SavePage::SmartFile_CustomSaving::attributesFor(const BObject *object) const
+{
+    QStringList names;
+    if (!object)
+        return names;
+    if (!m_startMarker.isEmpty())
+        names << QStringLiteral("marker-start");
+    if (!m_endMarker.isEmpty())
+        names << QStringLiteral("marker-end");
+    if (writesStrokeWidth(object))
+        names << QStringLiteral("thicknessMultiplier") << QStringLiteral("stroke-width");
+    return names;
+}
+
 void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
 {
     if (!object || !m_writer)
@@ -327,10 +370,7 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
                                          BSmartAnimation::repeatToString(animation->repeat()));
         }
     }
-    const ToolSelection::Tools group = object->objectTypeGroup();
-    // Fancy pens carry their own stroke width.
-    if ((group == ToolSelection::T_PEN || group == ToolSelection::T_SHAPE)
-        && !isFancyPen(object->objectType())) {
+    if (writesStrokeWidth(object)) {
         const qreal width = object->pen().widthF();
         const QGraphicsItem *item = object->graphicsItem();
         const QTransform transform = item ? item->transform() : QTransform();
@@ -350,41 +390,7 @@ void SmartFile_SavePage::SmartFile_CustomSaving::apply(BObject *object)
 
 std::unique_ptr<BImage> SmartFile_SavePage::SmartFile_SaveObject::pictureOf(BObject *object)
 {
-    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
-    if (!item)
-        return nullptr;
-    const QRectF bounds = item->boundingRect();
-    const QSize size = bounds.size().toSize();
-    if (size.isEmpty() || size.width() > kLargestSnapshot || size.height() > kLargestSnapshot) {
-        qWarning("SmartFile: object %s is too large to be saved as a picture",
-                 qUtf8Printable(object->objectId()));
-        return nullptr;
-    }
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        QStyleOptionGraphicsItem option;
-        option.rect = bounds.toRect();
-        option.exposedRect = bounds;
-        item->paint(&painter, &option, nullptr);
-    }
-    const QString file
-            = QDir(Settings::instance()->tempPath()).filePath(pictureFileName(object->objectId()));
-    if (!image.save(file, "PNG")) {
-        qWarning("SmartFile: picture %s cannot be saved to %s", qUtf8Printable(object->objectId()),
-                 qUtf8Printable(file));
-        return nullptr;
-    }
-    auto picture = std::make_unique<BImage>(object->objectId());
-    if (!picture->loadImageDirect(file))
-        return nullptr;
-    picture->setTransform(QTransform::fromTranslate(bounds.x(), bounds.y()) * item->transform());
-    picture->setOpacity(item->opacity());
-    picture->setLocked(object->isLocked());
-    picture->setHyperlink(object->hyperlink());
-    return picture;
+    return SvgCodec::pictureOf(object, Settings::instance()->tempPath());
 }
 
 SmartFile_SavePage::SmartFile_SaveObject::SmartFile_SaveObject(QXmlStreamWriter *writer,
@@ -411,7 +417,6 @@ QStringList SmartFile_SavePage::SmartFile_SaveObject::exclusionsFor(int type)
             = {QStringLiteral("matrix"), QStringLiteral("translate"), QStringLiteral("scale"),
                QStringLiteral("rotate"), QStringLiteral("mirror")};
     switch (type) {
-    case ToolSelection::T_PEN_DOTTED:
     case ToolSelection::T_VIDEO_VLC:
     case ToolSelection::T_AUDIO_VLC:
         return QStringList();
@@ -482,6 +487,15 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
         }
     }
 
+    // Brush strokes have no kind of their own in the format: the area their tip covered goes as
+    // a filled outline, so the stroke keeps its thick-and-thin shape.
+    std::unique_ptr<BPath> brushShape;
+    if (line && written == object) {
+        brushShape = SvgCodec::brushStrokeShape(line);
+        if (brushShape)
+            written = brushShape.get();
+    }
+
     if (isFancyPen(written->objectType())) {
         writeFancyPen(written);
         return;
@@ -515,8 +529,11 @@ void SmartFile_SavePage::SmartFile_SaveObject::apply(BObject *object)
             }
         }
     }
+    // What the SMART attributes give, the codec leaves out: an element names each once.
     const bool saved = m_codec->writeObject(written, m_writer, QString(), &m_customSaving,
-                                            exclusionsFor(written->objectType()), kSceneGeometry);
+                                            exclusionsFor(written->objectType())
+                                                    + m_customSaving.attributesFor(written),
+                                            kSceneGeometry);
     m_customSaving.setMarkers(QString(), QString());
     if (!saved)
         qWarning("Object id %s cannot be saved in SMART Notebook format.",

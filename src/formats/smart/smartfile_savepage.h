@@ -43,6 +43,8 @@ public:
     // Turns the codec's elements into SMART's and drops "pt" after a number at the end of an
     // attribute value ("12pt" becomes "12").
     static void fixPageText(QByteArray &bytes);
+    // Where the bytes are not well-formed XML, and why; empty when they are.
+    static QString xmlFault(const QByteArray &bytes);
 
     // The SMART attributes of one element, added while its start tag is open.
     class SmartFile_CustomSaving : public BObjectAction
@@ -61,8 +63,12 @@ public:
         }
         // The link as the page stores it: a packed file as "file://" and its entry.
         QString storedLink(const QString &link) const;
+        // The attributes apply() writes for the object, which the codec must then leave out.
+        QStringList attributesFor(const BObject *object) const;
 
     private:
+        static bool writesStrokeWidth(const BObject *object);
+
         QXmlStreamWriter *m_writer;
         SmartResourceLists *m_lists;
         QString m_mediaFolder;

@@ -5,6 +5,7 @@
 #include "iriresolver.h"
 #include "model/bgroup.h"
 #include "model/bimage.h"
+#include "model/boardviewaccess.h"
 #include "model/bpath.h"
 #include "records/toolselection.h"
 #include "storage/documents/bobjectaction.h"
@@ -13,12 +14,16 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QDir>
 #include <QGradient>
 #include <QGraphicsItem>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <memory>
 
 using namespace SvgNumbers;
@@ -39,6 +44,30 @@ void writeIfAllowed(QXmlStreamWriter *writer, const QStringList &skip, const QSt
 {
     if (writes(skip, name))
         writer->writeAttribute(name, value);
+}
+
+// A picture of an object larger than this is no lesson's.
+constexpr int kLargestPicture = 8192;
+
+// Paints the item and, over it, its visible children in the order the scene stacks them.
+void paintItemTree(QPainter &painter, QGraphicsItem *item, const QTransform &sceneToPicture,
+                   qreal opacity)
+{
+    if (!item->isVisible())
+        return;
+    painter.save();
+    painter.setTransform(item->sceneTransform() * sceneToPicture);
+    painter.setOpacity(opacity);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    option.rect = option.exposedRect.toAlignedRect();
+    item->paint(&painter, &option, nullptr);
+    painter.restore();
+    QList<QGraphicsItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](QGraphicsItem *a, QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    for (QGraphicsItem *child : qAsConst(children))
+        paintItemTree(painter, child, sceneToPicture, opacity * child->opacity());
 }
 
 // The cubic from start through the element's curve data, as the pen draws it.
@@ -280,6 +309,10 @@ bool SvgCodec::writeObjectPlaced(BObject *object, const Placement &placement,
                     if (clone->graphicsItem())
                         clone->graphicsItem()->setTransform(placed);
                     m_groupMemberAction->apply(clone.get());
+                } else if (std::unique_ptr<BObject> standIn
+                           = m_memberStandIns ? m_memberStandIns(member) : nullptr) {
+                    writeObjectPlaced(standIn.get(), placementOf(standIn.get()), writer,
+                                      forbiddenTags, nullptr, skip, geometryMode);
                 } else {
                     // Written in place: a copy of a stroke would redraw its picture first.
                     writeObjectPlaced(member, Placement{placed, placed}, writer, forbiddenTags,
@@ -328,19 +361,20 @@ void SvgCodec::writeAttributesPlaced(const QString &element, BObject *object,
     } else if (element == QLatin1String("circle") || element == QLatin1String("ellipse")) {
         writeFill(object, writer, skip);
         writeStroke(object, writer, skip);
-        QRectF bounds = item ? item->boundingRect() : QRectF();
+        // The radii are the outline's own: the item's bounds hold the pen's width as well, and
+        // each save and open would grow the shape by it.
+        QRectF bounds
+                = path ? path->path().boundingRect() : (item ? item->boundingRect() : QRectF());
         const bool circle = element == QLatin1String("circle");
         if (!circle && item && !transformCarriesPlacement(placement.item, skip))
             bounds = withoutRotation(placement.item, bounds).mapRect(bounds);
-        writeIfAllowed(writer, skip, QStringLiteral("cx"),
-                       truncated(bounds.x() + bounds.width() / 2));
-        writeIfAllowed(writer, skip, QStringLiteral("cy"),
-                       truncated(bounds.y() + bounds.height() / 2));
+        writeIfAllowed(writer, skip, QStringLiteral("cx"), plain(bounds.center().x()));
+        writeIfAllowed(writer, skip, QStringLiteral("cy"), plain(bounds.center().y()));
         if (circle) {
-            writeIfAllowed(writer, skip, QStringLiteral("r"), truncated(bounds.width() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("r"), plain(bounds.width() / 2));
         } else {
-            writeIfAllowed(writer, skip, QStringLiteral("rx"), truncated(bounds.width() / 2));
-            writeIfAllowed(writer, skip, QStringLiteral("ry"), truncated(bounds.height() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("rx"), plain(bounds.width() / 2));
+            writeIfAllowed(writer, skip, QStringLiteral("ry"), plain(bounds.height() / 2));
         }
     } else if (element == QLatin1String("rect")) {
         writeFill(object, writer, skip);
@@ -588,4 +622,75 @@ void SvgCodec::writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer)
     writer->writeAttribute(QStringLiteral("y"), SvgNumbers::plain(rect.y()));
     writer->writeAttribute(QStringLiteral("width"), SvgNumbers::plain(rect.width()));
     writer->writeAttribute(QStringLiteral("height"), SvgNumbers::plain(rect.height()));
+}
+
+std::unique_ptr<BPath> SvgCodec::brushStrokeShape(BPath *stroke)
+{
+    if (!stroke)
+        return nullptr;
+    const QPainterPath outline = stroke->brushOutline();
+    if (outline.isEmpty())
+        return nullptr;
+    auto shape = std::make_unique<BPath>(ToolSelection::T_SHAPE, stroke->objectId(),
+                                         BoardViewAccess::controller(), ToolSelection::instance());
+    shape->setPath(outline, false);
+    QColor colour = stroke->pen().color();
+    colour.setAlpha(255);
+    shape->setBrushColor(colour);
+    shape->setBrushStyle(Qt::SolidPattern);
+    shape->setPenStyle(Qt::NoPen);
+    shape->setLocked(stroke->isLocked());
+    shape->setHyperlink(stroke->hyperlink());
+    if (const QGraphicsItem *item = stroke->graphicsItem()) {
+        shape->setTransform(item->sceneTransform());
+        // A brush paints its colour whole and is seen through as a picture, at its own opacity.
+        const double opacity
+                = item->opacity() * (stroke->usesCache() ? stroke->strokeOpacity() : 1.0);
+        shape->setOpacity(opacity);
+    }
+    return shape;
+}
+
+std::unique_ptr<BImage> SvgCodec::pictureOf(BObject *object, const QString &folder)
+{
+    QGraphicsItem *item = object ? object->graphicsItem() : nullptr;
+    if (!item)
+        return nullptr;
+    const QRect bounds = item->mapRectToScene(item->boundingRect() | item->childrenBoundingRect())
+                                 .toAlignedRect();
+    if (bounds.isEmpty() || bounds.width() > kLargestPicture || bounds.height() > kLargestPicture) {
+        qWarning("svg saving: object %s cannot be drawn as a picture",
+                 qUtf8Printable(object->objectId()));
+        return nullptr;
+    }
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                               | QPainter::SmoothPixmapTransform);
+        paintItemTree(painter, item, QTransform::fromTranslate(-bounds.x(), -bounds.y()), 1.0);
+    }
+    // Named after the object: anything an id holds becomes a plain file name.
+    QString name;
+    for (const QChar c : object->objectId())
+        name += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    if (name.isEmpty())
+        name = QStringLiteral("picture");
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!image.save(file, "PNG")) {
+        qWarning("svg saving: picture of %s cannot be saved to %s",
+                 qUtf8Printable(object->objectId()), qUtf8Printable(file));
+        return nullptr;
+    }
+    auto picture = std::make_unique<BImage>(object->objectId());
+    if (!picture->loadImageDirect(file))
+        return nullptr;
+    picture->setSourcePath(file);
+    picture->setContentRect(QRectF(QPointF(0, 0), QSizeF(bounds.size())));
+    picture->setTransform(QTransform::fromTranslate(bounds.x(), bounds.y()));
+    picture->setOpacity(item->opacity());
+    picture->setLocked(object->isLocked());
+    picture->setHyperlink(object->hyperlink());
+    return picture;
 }

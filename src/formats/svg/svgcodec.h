@@ -15,11 +15,16 @@
 #include <QTransform>
 #include <QVector>
 
+#include <functional>
+#include <memory>
+
 class ApplyTextStyles;
 class BDocument;
+class BImage;
 class BObject;
 class BObjectAction;
 class BPage;
+class BPath;
 class IriResolver;
 class TableCell;
 class QGradient;
@@ -149,6 +154,16 @@ public:
     static void writeEmbeddedImage(const QString &reference, const QSize &size,
                                    QXmlStreamWriter *writer);
 
+    // A paint brush or Chinese brush stroke as a filled shape of the area its tip covered, where
+    // the page shows it, for formats that have no such strokes; null for any other object. Its
+    // outlines overlap and fill as one under the non-zero rule, which a "path" element keeps.
+    static std::unique_ptr<BPath> brushStrokeShape(BPath *stroke);
+
+    // What the object shows, its member items included, as a picture object where the page
+    // shows it, its file written into folder; null when it cannot be drawn or is larger than a
+    // picture a page holds. For formats with no element of the object's kind.
+    static std::unique_ptr<BImage> pictureOf(BObject *object, const QString &folder);
+
     // Text: the text element's own attributes, then a "tspan" per paragraph, per laid-out line
     // and per run, so that the lines break where the text shows them.
     static void writeTextContent(BObject *object, QXmlStreamWriter *writer, const QStringList &skip,
@@ -228,6 +243,11 @@ public:
                             const QString &pairSeparator, const QString &coordinateSeparator);
     // The action that writes the members of groups in place of the codec.
     void setObjectWriterHook(BObjectAction *hook) { m_groupMemberAction = hook; }
+    // Without such an action, what a group member is written as where the format has no
+    // element for it: the object given back, placed where the page shows it, or null for the
+    // member itself.
+    using StandIn = std::function<std::unique_ptr<BObject>(BObject *member)>;
+    void setMemberStandIns(StandIn standIns) { m_memberStandIns = std::move(standIns); }
     static void writeRectAttributes(const QRectF &rect, QXmlStreamWriter *writer);
     // Replaces a text by one text per paragraph (see the source for where they go); the
     // texts made.
@@ -311,6 +331,7 @@ private:
     // Gradients by id; owned.
     QMap<QString, QGradient *> m_gradients;
     BObjectAction *m_groupMemberAction = nullptr;
+    StandIn m_memberStandIns;
 
     static QStringList s_elementNames;
     static QStringList s_shapeElementNames;

@@ -395,6 +395,10 @@ BObject *SvgCodec::readObject(const QString &id, const QString &element, BPage *
     if (element == QLatin1String("path")) {
         QPainterPath path;
         parsePathData(path, attributes.value(QLatin1String("d")).toString());
+        // Outlines laid over one another (a brush stroke's) fill as one under "nonzero"; a path
+        // without the attribute keeps the even-odd fill it always had here.
+        if (attributes.value(QLatin1String("fill-rule")).trimmed() == QLatin1String("nonzero"))
+            path.setFillRule(Qt::WindingFill);
         if (!fitsAPage(path.controlPointRect()))
             return refuse();
         return page->addShapePath(path, id);

@@ -18,6 +18,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
+
 using namespace SvgNumbers;
 
 namespace {
@@ -249,8 +251,13 @@ void SvgCodec::writeStroke(BObject *object, QXmlStreamWriter *writer, const QStr
     if (pen.style() != Qt::SolidLine) {
         const int width = pen.width() > 0 ? pen.width() : 1;
         if (writes(skip, QStringLiteral("stroke-dasharray"))) {
+            // The file gives the clear space between dashes: the pen's ends take half a unit of
+            // each gap on either side, and the reader gives that unit back to the pen.
+            QVector<qreal> pattern = pen.dashPattern();
+            for (int i = 1; i < pattern.size(); i += 2)
+                pattern[i] = std::max<qreal>(0.0, pattern[i] - 1.0);
             QString dashes;
-            dashArrayText(pen.dashPattern(), dashes, QStringLiteral(","), width);
+            dashArrayText(pattern, dashes, QStringLiteral(","), width);
             writer->writeAttribute(QStringLiteral("stroke-dasharray"), dashes);
         }
         if (writes(skip, QStringLiteral("stroke-dashoffset")))

@@ -292,6 +292,7 @@ void PageDescriptionScan::clear()
     m_notes.clear();
     m_internalStorage = -1;
     m_pageCount = 0;
+    m_pagesBeforeFault = 0;
     m_split = false;
 }
 
@@ -429,6 +430,8 @@ QString PageDescriptionScan::scan(const QByteArray &content, const QString &name
                           .arg(BDocument::maximumPageCount);
     if (!problem.isEmpty()) {
         clear();
+        if (reader.hasError() && !trailingNotes)
+            m_pagesBeforeFault = pages;
         return problem;
     }
     // Places that did not check out are of no use to anyone.

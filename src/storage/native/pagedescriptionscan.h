@@ -31,6 +31,8 @@ public:
     QString scan(const QByteArray &content, const QString &name, int pageRoom, bool split);
 
     int pageCount() const { return m_pageCount; }
+    // The pages begun before the XML broke off, when that was the problem; 0 otherwise.
+    int pagesBeforeFault() const { return m_pagesBeforeFault; }
     // Whether the pages' places are known: not for descriptions in other encodings than
     // UTF-8, with a document type, or whose places do not check out.
     bool isSplit() const { return m_split; }
@@ -76,6 +78,7 @@ private:
     QVector<QXmlStreamAttributes> m_notes;
     int m_internalStorage = -1;
     int m_pageCount = 0;
+    int m_pagesBeforeFault = 0;
     bool m_split = false;
 };
 

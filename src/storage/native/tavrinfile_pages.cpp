@@ -7,6 +7,7 @@
 #include "pagecontentreader.h"
 #include "pagedescriptionscan.h"
 #include "records/toolselection.h"
+#include "storage/documents/damagedcontent.h"
 #include "storage/documents/notesaccess.h"
 #include "tavrinfile_savepage.h"
 
@@ -124,6 +125,15 @@ QString TavrinFile::checkContent(const QByteArray &content) const
     const QString problem
             = m_scan->scan(content, QFileInfo(fileName()).fileName(), room, replacesDocument());
     m_pagesToRead = m_scan->pageCount();
+    // A description that breaks off after its first page is read as a whole up to the fault,
+    // which the load then tells of.
+    const int readable = m_scan->pagesBeforeFault();
+    if (!problem.isEmpty() && readable > 0 && readable <= room) {
+        qWarning().noquote() << problem;
+        m_scan.reset();
+        m_pagesToRead = readable;
+        return QString();
+    }
     return problem;
 }
 
@@ -252,8 +262,14 @@ void TavrinFile::parseWholeContent(const QByteArray &content, bool clearDocument
             readNotes(reader.attributes());
         }
     }
-    if (reader.hasError() && reader.name() != kNotes)
+    if (reader.hasError() && reader.name() != kNotes) {
         qDebug() << "Page description ends early:" << reader.errorString();
+        const QString message
+                = DamagedContent::message(QFileInfo(fileName()).fileName(),
+                                          pagesRead > 0 ? QList<int>{pagesRead} : QList<int>());
+        qWarning().noquote() << message;
+        emit loadNotice(message);
+    }
     // The last page read is the current one, as if each had been made current in turn.
     if (page)
         document()->setCurrentPage(document()->pages().indexOf(page));

@@ -207,7 +207,7 @@ void TestIwbFile::backgroundPicturePosture()
     background.color = QColor(10, 20, 30);
     background.fillMode = PageBackground::BgType(fillMode);
     first->setBackground(background);
-    // The second page's background is not stored in this format.
+    // The second page's background is its own, at the start of its page.
     BPage *second = document.addPage(QString(), QStringLiteral("Default"));
     PageBackground other = second->background();
     other.setPixmap(QPixmap::fromImage(tile));
@@ -219,7 +219,8 @@ void TestIwbFile::backgroundPicturePosture()
     QCOMPARE(log.contains(QStringLiteral("Error, unhandled background fit type.")), complaint);
 
     QCOMPARE(entryNames(package),
-             QStringList({QStringLiteral("content.xml"), QStringLiteral("background-image.png")}));
+             QStringList({QStringLiteral("content.xml"), QStringLiteral("background-image.png"),
+                          QStringLiteral("background-image-2.png")}));
     const QList<Element> all = elements(entryData(package, QStringLiteral("content.xml")));
     QCOMPARE(find(all, QStringLiteral("svg:rect"), QStringLiteral("id"),
                   QStringLiteral("background-color"))
@@ -251,7 +252,7 @@ void TestIwbFile::backgroundPicturePosture()
                                  : fillMode;
     QCOMPARE(int(read.fillMode), expected);
     QVERIFY(read.pixmapPath.startsWith(loaded->mediaFolder()));
-    QVERIFY(loaded->page(1)->background().pixmap().isNull());
+    QCOMPARE(loaded->page(1)->background().pixmap().size(), QSize(8, 8));
 }
 
 // A photo as the first page's background is read with its file's bytes: its pixels, taken from

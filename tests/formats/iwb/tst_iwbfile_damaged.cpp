@@ -2,9 +2,9 @@
 // references in a package never reach outside the document's media folder.
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "storage/documents/documentfixture.h"
 #include "formats/iwb/iwbfile.h"
 #include "formats/iwb/iwbfixture.h"
+#include "storage/documents/documentfixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -100,7 +100,9 @@ void TestIwbFileDamaged::refusedFiles_data()
 
     const QByteArray whole = content(kPage.arg(
             QStringLiteral("<rect id=\"r1\" x=\"1\" y=\"2\" width=\"30\" height=\"40\"/>")));
-    const QByteArray cut = whole.left(whole.indexOf("height=") + 4);
+    // Cut before its first page there is nothing to keep; a page cut short keeps what came
+    // before the cut, as the round trip of every format checks.
+    const QByteArray cut = whole.left(whole.indexOf("height=\"600") + 4);
     QTest::newRow("bare content cut inside an element") << cut << true;
 
     auto package = [](const QList<QPair<QString, QByteArray>> &entries) {

@@ -98,7 +98,7 @@ private slots:
     void cutGroupsKeepTheirObjects();
     void fullPagesReadAsTheCodecKeepsThem_data();
     void fullPagesReadAsTheCodecKeepsThem();
-    void fullPageDamagedPastItsLimitIsRefused();
+    void fullPageDamagedPastItsLimitKeepsItsObjects();
     void pictureAddressesAreNoFileNames();
     void unreadablePicturesAreLoggedOnce();
     void contentPastTheLargestPartIsRefused();
@@ -350,16 +350,22 @@ void TestIwbFileHostile::fullPagesReadAsTheCodecKeepsThem()
     QVERIFY(!m_document->findObject(QStringLiteral("t1")));
 }
 
-// A full page does not make the check any less strict: damage past the page's limit refuses
-// the file, and the lesson on the board stays.
-void TestIwbFileHostile::fullPageDamagedPastItsLimitIsRefused()
+// A full page does not hide damage: the page past its limit keeps the objects up to the limit,
+// and the damage is told once.
+void TestIwbFileHostile::fullPageDamagedPastItsLimitKeepsItsObjects()
 {
-    QVERIFY(loadBody(QStringLiteral("<svg:rect id=\"kept\" width=\"2\" height=\"2\"/>")));
     const QString rect = QStringLiteral("<svg:rect width=\"2\" height=\"2\"/>");
-    QVERIFY(!loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
-                      + QStringLiteral("<svg:rect width=\"2\"></svg:group>") + rect.repeated(5)));
+    QSignalSpy notices(m_file.get(), &IOPages::loadNotice);
+    QVERIFY(loadBody(rect.repeated(SvgCodec::kMostObjectsPerPage + 5)
+                     + QStringLiteral("<svg:rect width=\"2\"></svg:group>") + rect.repeated(5)));
     QCOMPARE(m_document->pageCount(), 1);
-    QVERIFY(m_document->findObject(QStringLiteral("kept")));
+    QCOMPARE(m_document->page(0)->objects().size(), SvgCodec::kMostObjectsPerPage);
+    QStringList damage;
+    for (const QList<QVariant> &notice : qAsConst(notices)) {
+        if (notice.first().toString().contains(QLatin1String("damaged")))
+            damage << notice.first().toString();
+    }
+    QCOMPARE(damage.size(), 1);
 }
 
 // A picture in its address becomes a file of the lesson's media, even in a bare content without

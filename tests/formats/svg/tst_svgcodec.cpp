@@ -380,21 +380,25 @@ void TestSvgCodec::geometryModeTwoCarriesTheTransform()
 
 void TestSvgCodec::ellipseCentreAndRadii()
 {
+    // The radii are the outline's, not the bounds the pen widens: a wide pen must not grow the
+    // ellipse each time it is saved and read.
     SvgCodec codec;
-    FixedBoundsPath ellipse(ToolSelection::T_SHAPE_ELLIPSE, QRectF(0, 0, 101, 51));
+    BPath ellipse(ToolSelection::T_SHAPE_ELLIPSE, QStringLiteral("fixed"));
+    ellipse.makeEllipse(QRectF(0, 0, 101, 51));
+    ellipse.setPen(QPen(Qt::black, 6));
     ellipse.setBrush(QBrush(Qt::transparent));
     const Element element = elementsOf(objectXml(codec, &ellipse)).first();
     QCOMPARE(element.name, QStringLiteral("ellipse"));
-    QCOMPARE(element.value(QStringLiteral("cx")), QStringLiteral("50"));
-    QCOMPARE(element.value(QStringLiteral("cy")), QStringLiteral("25"));
-    QCOMPARE(element.value(QStringLiteral("rx")), QStringLiteral("50"));
-    QCOMPARE(element.value(QStringLiteral("ry")), QStringLiteral("25"));
+    QCOMPARE(element.value(QStringLiteral("cx")), QStringLiteral("50.5"));
+    QCOMPARE(element.value(QStringLiteral("cy")), QStringLiteral("25.5"));
+    QCOMPARE(element.value(QStringLiteral("rx")), QStringLiteral("50.5"));
+    QCOMPARE(element.value(QStringLiteral("ry")), QStringLiteral("25.5"));
 
     // A turned ellipse keeps its radii: the rotation travels in the transform only.
     ellipse.setTransform(QTransform().rotate(90));
     const Element turned = elementsOf(objectXml(codec, &ellipse)).first();
-    QCOMPARE(turned.value(QStringLiteral("rx")), QStringLiteral("50"));
-    QCOMPARE(turned.value(QStringLiteral("ry")), QStringLiteral("25"));
+    QCOMPARE(turned.value(QStringLiteral("rx")), QStringLiteral("50.5"));
+    QCOMPARE(turned.value(QStringLiteral("ry")), QStringLiteral("25.5"));
 }
 
 void TestSvgCodec::textAreaHasPositionButNoSize()

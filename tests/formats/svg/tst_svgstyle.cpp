@@ -99,9 +99,10 @@ void TestSvgStyle::dashesBothWays()
     shape->setPen(QPen(Qt::black, 2));
     readInto(codec, shape.get(), QStringLiteral("stroke-dasharray=\"dotted\""));
     QCOMPARE(shape->pen().dashPattern(), (QVector<qreal>{0.5, 3.5}));
+    // Written back as it was read: the unit the pen's ends take is the reader's to add.
     QCOMPARE(writtenElement(shape.get(), QStringLiteral("rect"))
                      .value(QStringLiteral("stroke-dasharray")),
-             QStringLiteral("1,7"));
+             QStringLiteral("1,5"));
 
     QString text;
     SvgCodec::dashArrayText({4, 2}, text, QStringLiteral(","), 1);

@@ -478,8 +478,7 @@ void TestTavrinFile::refusedFiles_data()
     QTest::newRow("no pages") << nativeFile({{QStringLiteral("pages.xml"), pagesXml(QString())}})
                               << QString() << "holds no pages";
     QTest::newRow("broken XML") << nativeFile(
-            {{QStringLiteral("pages.xml"),
-              QByteArray("<tavrin><page pageId=\"a\"/><BObject x=\"1></tavrin>")}})
+            {{QStringLiteral("pages.xml"), QByteArray("<tavrin><page pageId=\"a></tavrin>")}})
                                 << QString() << "page description";
 }
 
