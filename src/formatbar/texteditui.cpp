@@ -511,7 +511,16 @@ bool TextEditUi::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut:
         if (isPointerOutside()) {
             m_textItem->takeSize();
-            emit focusLost();
+            // Ending the edit deletes a text left empty, and the scene hands this event on to
+            // the text once its filters are done: the edit ends after the event, unless the
+            // text took the focus back or the bar went on to another text meanwhile.
+            QMetaObject::invokeMethod(
+                    this,
+                    [this, text = m_textItem]() {
+                        if (text && text == m_textItem && !text->hasFocus())
+                            emit focusLost();
+                    },
+                    Qt::QueuedConnection);
         }
         break;
     case QEvent::GraphicsSceneDrop:

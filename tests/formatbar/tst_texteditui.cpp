@@ -16,6 +16,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,6 +56,7 @@ private slots:
     void highlightedSourceLeavesNoTrace();
     void typedTextIsRecordedWhenEditingEnds();
     void focusLeavingTheTextEndsEditing();
+    void emptyTextGoesOnlyAfterItsFocusOut();
     void desktopModeMovesTheBar();
     void splitBoardHasItsOwnBar();
     void keyboardButtonOpensTheKeyboardForTheText();
@@ -84,6 +86,8 @@ void TestTextEditUi::init()
     openDocument(QRectF(0, 0, 900, 600));
     m_bar = dynamic_cast<TextEditUi *>(controller->selection()->textEditUi());
     QVERIFY(m_bar);
+    // The board holds the keyboard, as after a press on it; a test before may have moved it.
+    view->setFocus(Qt::MouseFocusReason);
 }
 
 void TestTextEditUi::cleanup()
@@ -545,6 +549,33 @@ void TestTextEditUi::focusLeavingTheTextEndsEditing()
     QVERIFY(!controller->selection()->isEditTextMode());
     QVERIFY(m_bar->isHidden());
     QVERIFY(m_text->toPlainText().contains(QLatin1Char('!')));
+}
+
+// A press on a control that takes the focus from the board, as the classic bar does: the
+// text left empty goes away, but only once its focus-out is over, since the scene still hands
+// that event on to the text after the bar has seen it.
+void TestTextEditUi::emptyTextGoesOnlyAfterItsFocusOut()
+{
+    editText(QString());
+    QPointer<BText> text = m_text;
+    QTRY_VERIFY(view->hasFocus() && text->hasFocus());
+    QWidget elsewhere(window.get());
+    elsewhere.setGeometry(920, 640, 60, 40);
+    elsewhere.setFocusPolicy(Qt::ClickFocus);
+    elsewhere.show();
+    QCursor::setPos(elsewhere.mapToGlobal(elsewhere.rect().center()));
+    bool pressing = true;
+    bool goneInPress = false;
+    const QObject watch;
+    connect(text, &QObject::destroyed, &watch, [&]() { goneInPress = pressing; });
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    pressing = false;
+    QVERIFY(elsewhere.hasFocus());
+    QVERIFY(!goneInPress);
+    QTRY_VERIFY(text.isNull());
+    QVERIFY(!controller->selection()->isEditTextMode());
+    QVERIFY(m_bar->isHidden());
+    QVERIFY(!m_bar->textItem());
 }
 
 void TestTextEditUi::desktopModeMovesTheBar()
