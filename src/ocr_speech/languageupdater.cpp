@@ -89,6 +89,11 @@ QString LanguageUpdater::remotePath()
     return kRemotePath;
 }
 
+int LanguageUpdater::checkDeadlineMs()
+{
+    return kCheckTimeoutMs;
+}
+
 QString LanguageUpdater::localFolder()
 {
     return Settings::instance()->settingsPath() + QStringLiteral("tessdata") + QDir::separator();

@@ -446,7 +446,9 @@ void TestLanguageUpdater::aLanguageAskingForHugeMemoryIsRefused()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(120000));
+    // The check ends by itself or by the updater's own deadline, whichever comes first; the
+    // download and the check's start come on top, slow on a busy machine.
+    QVERIFY(finished.wait(LanguageUpdater::checkDeadlineMs() + kConditionDeadlineMs));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
     QCOMPARE(tessdataEntries(), QStringList());
