@@ -440,8 +440,9 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     const int objects = page->objects().size();
     QVERIFY(pickBackground(huge, onBoard));
     ClassicBarCommon::setBackgroundImage(small);
-    // The 8000 x 8000 picture takes about a second of one quiet core to read; a busy two-core
-    // machine gives its worker a small share of one, and the small picture may wait behind it.
+    // The 8000 x 8000 picture costs a few seconds of a core to read (ten at load 30 on eight
+    // cores); a busy two-core machine gives its worker a fifth of one, and the small picture
+    // may wait behind it.
     const int readDeadlineMs = 3 * kConditionDeadlineMs;
     QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, small, readDeadlineMs);
     QVERIFY(backgroundReadsDone(readDeadlineMs));
