@@ -206,6 +206,13 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
     });
     const auto stopRecording = qScopeGuard([&]() { disconnect(recording); });
     const auto waited = [&](int turn) { return times.at(turn) - times.at(turn - 1); };
+    // What was seen, for a failure's message.
+    const auto turnsSeen = [&]() {
+        QStringList turns;
+        for (int turn = 0; turn < seen.size(); ++turn)
+            turns << QStringLiteral("%1 at %2 ms").arg(seen.at(turn)).arg(times.at(turn));
+        return turns.join(QStringLiteral(", "));
+    };
     QWidget *bar = m_window->touchMenu();
     QVERIFY(bar->isVisible());
     MainWindowRig::click(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
@@ -216,27 +223,32 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
     for (PullOutWidget *handle : m_window->handles())
         QVERIFY(!handle->isVisible());
     // Page 1 for a second, then page 2, which only a click leaves.
-    QTRY_COMPARE(seen, (QList<int>{0, 1}));
+    // The turns are checked once they have come: a busy machine may deliver several between
+    // two looks.
+    QTRY_VERIFY(seen.size() >= 2);
+    QVERIFY2(seen == (QList<int>{0, 1}), qPrintable(turnsSeen()));
     // (Counted from before the start: a coarse timer may fire a twentieth early.)
     QVERIFY2(waited(1) >= 950, qPrintable(QString::number(waited(1))));
     // A left click goes on at once, and is no tool's tap.
     {
         LogCapture log;
         MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
-        QTRY_COMPARE(seen, (QList<int>{0, 1, 2}));
+        QTRY_VERIFY(seen.size() >= 3);
+        QVERIFY2(seen.mid(0, 3) == (QList<int>{0, 1, 2}), qPrintable(turnsSeen()));
         QVERIFY2(waited(2) < 55000, qPrintable(QString::number(waited(2))));
         QVERIFY(log.contains(QStringLiteral("checkTools")));
         QVERIFY(!log.contains(QStringLiteral("not supported tool")));
     }
     // Page 3 for a second, back to page 1 for a second, and on to page 2.
-    QTRY_COMPARE(seen, (QList<int>{0, 1, 2, 0, 1}));
+    QTRY_VERIFY(seen.size() >= 5);
+    QVERIFY2(seen == (QList<int>{0, 1, 2, 0, 1}), qPrintable(turnsSeen()));
     for (int turn = 3; turn < 5; ++turn)
         QVERIFY2(waited(turn) >= 950, qPrintable(QString::number(waited(turn))));
     // A right click stops the show, on the first page, with the menus back.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200), Qt::RightButton);
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
     QCOMPARE(document()->currentPageIndex(), 0);
-    QCOMPARE(seen, (QList<int>{0, 1, 2, 0, 1, 0}));
+    QVERIFY2(seen == (QList<int>{0, 1, 2, 0, 1, 0}), qPrintable(turnsSeen()));
     QVERIFY(bar->isVisible());
     QVERIFY(document()->isUndoRecording());
     QCOMPARE(document()->undoStack()->count(), undoSteps);
