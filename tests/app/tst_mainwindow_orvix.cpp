@@ -179,6 +179,7 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
         disconnect(loaded);
         disconnect(turns);
     });
+    const qint64 asked = clock.elapsed();
     QCOMPARE(
             ask(R"({"action":"open_file","srcFile":"/elsewhere/lesson.tavrin","overideDelay":true,"delay":"100"})"),
             QByteArray(R"({"status":"ok"})"));
@@ -194,10 +195,13 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QCOMPARE(document(), shown);
     QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, kConditionDeadlineMs);
     QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
-    // A coarse timer may fire a twentieth early.
-    for (int turn = 2; turn < 4; ++turn)
-        QVERIFY2(times.at(turn) - times.at(turn - 1) >= 95,
-                 qPrintable(QStringLiteral("%1 ms").arg(times.at(turn) - times.at(turn - 1))));
+    // The timer keeps its cadence, so one turn delivered late brings the next closer; yet the
+    // k-th turn never comes before k intervals from the request (a coarse timer may fire a
+    // twentieth early).
+    for (int turn = 1; turn < 4; ++turn)
+        QVERIFY2(times.at(turn) - asked >= turn * 95,
+                 qPrintable(
+                         QStringLiteral("turn %1 at %2 ms").arg(turn).arg(times.at(turn) - asked)));
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     const int page = document()->currentPageIndex();
     QTest::qWait(800);
