@@ -25,7 +25,10 @@ const QString kRemotePath
         = QStringLiteral("/tesseract-ocr/tessdata/bf82613055ebc6e63d9e3b438a5c234bfd638c93/");
 const QString kDownloadSuffix = QStringLiteral(".download");
 const QString kCheckProgram = QStringLiteral("tavrin_ocrcheck");
-constexpr int kCheckTimeoutMs = 120000;
+// The check's own CPU limit ends work that runs away; this deadline ends only a check stuck
+// without working. A busy machine gives the check a small share of a core, so a good language
+// can take minutes to load there: a short deadline would refuse it.
+constexpr int kCheckTimeoutMs = 10 * 60 * 1000;
 constexpr int kMaxRedirects = 5;
 constexpr int kHttpOk = 200;
 constexpr int kHttpFound = 302;
@@ -89,6 +92,11 @@ QString LanguageUpdater::remotePath()
     return kRemotePath;
 }
 
+int LanguageUpdater::checkDeadlineMs()
+{
+    return kCheckTimeoutMs;
+}
+
 QString LanguageUpdater::localFolder()
 {
     return Settings::instance()->settingsPath() + QStringLiteral("tessdata") + QDir::separator();
@@ -131,7 +139,9 @@ void LanguageUpdater::cancelDownload(QTreeWidgetItem *item)
     m_pendingUrls.clear();
     if (m_reply)
         m_reply->abort();
-    // A load check under way ends the language when it reports.
+    // A load check under way is ended rather than waited for; its language ends as cancelled.
+    if (m_checkProcess)
+        m_checkProcess->kill();
 }
 
 void LanguageUpdater::processQueue()

@@ -45,6 +45,9 @@ public:
     static QString remotePath();
     // Where downloaded languages are written.
     static QString localFolder();
+    // A language's check that has not ended this long after it started is ended, and the
+    // language is not installed.
+    static int checkDeadlineMs();
     // A transfer that stalls this long ends in an error.
     void setTransferTimeout(int milliseconds) { m_transferTimeout = milliseconds; }
 

@@ -4,6 +4,7 @@
 #include "core/programfolders.h"
 #include "core/settings.h"
 #include "textinput/keyboard.h"
+#include "webenginesandbox.h"
 #include "webviewplugininterface.h"
 #include "widgets/base/customwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
@@ -78,7 +79,7 @@ QString WebViewLoader::pluginFileName()
 
 QWidget *WebViewLoader::createBrowser(QWidget *parent)
 {
-    if (!m_plugin && !load())
+    if (!ready())
         return nullptr;
     return m_plugin->createBrowser(parent);
 }
@@ -86,7 +87,7 @@ QWidget *WebViewLoader::createBrowser(QWidget *parent)
 QWindow *WebViewLoader::createScenePage(const QUrl &scene, QObject **root)
 {
     *root = nullptr;
-    if (!m_plugin && !load())
+    if (!ready())
         return nullptr;
     QString error;
     QWindow *page = m_plugin->createScenePage(scene, root, &error);
@@ -96,6 +97,21 @@ QWindow *WebViewLoader::createScenePage(const QUrl &scene, QObject **root)
                           .arg(error);
     }
     return page;
+}
+
+bool WebViewLoader::ready()
+{
+    // Every browser and web page comes through here, so the engine is never started where it
+    // would end the program for want of its sandbox.
+    const QString refused = WebEngineSandbox::refusal();
+    if (!refused.isEmpty()) {
+        if (m_error != refused)
+            qWarning().noquote() << QStringLiteral("Web engine not started, it cannot start its "
+                                                   "sandbox here.");
+        m_error = refused;
+        return false;
+    }
+    return m_plugin || load();
 }
 
 bool WebViewLoader::load()

@@ -13,8 +13,9 @@ class QWindow;
 class WebViewPluginInterface;
 
 // Loads the web browser plugin from one folder on the first request and makes browser
-// windows through it. The plugin stays loaded for the rest of the program's life: the
-// browser engine cannot be unloaded safely.
+// windows through it. Where the web engine could not start its sandbox (as root) nothing is
+// loaded and errorString() says so: the engine would end the program. The plugin stays loaded for
+// the rest of the program's life: the browser engine cannot be unloaded safely.
 class WebViewLoader
 {
 public:
@@ -39,6 +40,8 @@ public:
     static void registerWithBoard(const std::function<void(const QString &)> &report);
 
 private:
+    // Whether the plugin is loaded and its engine may be used, with m_error saying why not.
+    bool ready();
     bool load();
 
     QString m_path;

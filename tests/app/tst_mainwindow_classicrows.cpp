@@ -9,7 +9,6 @@
 #include "common/filedialoganswer.h"
 #include "common/logcapture.h"
 #include "common/testenvironment.h"
-#include "common/workersdone.h"
 #include "core/settings.h"
 #include "instruments/ruler.h"
 #include "model/bdocument.h"
@@ -29,6 +28,7 @@
 #include "widgets/dialogs/itemsetasbackgroundwidget.h"
 
 #include <QFontDatabase>
+#include <QFutureWatcher>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLocale>
@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -253,6 +254,25 @@ static bool writeHalves(const QString &path, int side)
     return QImageWriter(path, "png").write(picture);
 }
 
+// Waits until every background read the board started has ended and handed over what it read
+// (its watcher is gone); the thread pool's other work is not this test's to wait for.
+static bool backgroundReadsDone(int timeoutMs)
+{
+    QObject *board = ViewController::getInstance();
+    return QTest::qWaitFor(
+            [board]() {
+                const QList<QFutureWatcherBase *> watchers
+                        = board->findChildren<QFutureWatcherBase *>(QString(),
+                                                                    Qt::FindDirectChildrenOnly);
+                return std::none_of(
+                        watchers.cbegin(), watchers.cend(), [](QFutureWatcherBase *watcher) {
+                            return dynamic_cast<QFutureWatcher<PageBackground::FileRead> *>(watcher)
+                                   != nullptr;
+                        });
+            },
+            timeoutMs);
+}
+
 bool TestMainWindowClassicRows::browseBackground(const QString &path)
 {
     ClassicMenuBackgroungs *chooser = openBackgroundChooser();
@@ -420,8 +440,12 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     const int objects = page->objects().size();
     QVERIFY(pickBackground(huge, onBoard));
     ClassicBarCommon::setBackgroundImage(small);
-    QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, small, kConditionDeadlineMs);
-    QVERIFY(workersDone(kConditionDeadlineMs));
+    // The 8000 x 8000 picture costs a few seconds of a core to read (ten at load 30 on eight
+    // cores); a busy two-core machine gives its worker a fifth of one, and the small picture
+    // may wait behind it.
+    const int readDeadlineMs = 3 * kConditionDeadlineMs;
+    QTRY_COMPARE_WITH_TIMEOUT(page->background().pixmapPath, small, readDeadlineMs);
+    QVERIFY(backgroundReadsDone(readDeadlineMs));
     QCOMPARE(page->background().pixmapPath, small);
     QCOMPARE(page->background().pixmap().size(), QSize(40, 30));
     // A picture set from the board whose read was dropped stays on the page.
@@ -433,7 +457,7 @@ void TestMainWindowClassicRows::lateBrowsedPictureIsDropped()
     m_window->nextPage();
     BPage *next = document->currentPage();
     QVERIFY(next != page);
-    QVERIFY(workersDone(kConditionDeadlineMs));
+    QVERIFY(backgroundReadsDone(readDeadlineMs));
     QCOMPARE(page->background().color, QColor(Qt::yellow));
     QVERIFY(!page->background().hasPixmap());
     QVERIFY(!next->background().hasPixmap());

@@ -5,14 +5,17 @@
 #include "common/mainwindowrig.h"
 #include "common/resourcebankrig.h"
 #include "common/resourcebankwindow.h"
+#include "common/scopedenvironment.h"
 #include "common/testenvironment.h"
 #include "common/toasts.h"
 #include "core/notification.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
 #include "model/bpage.h"
+#include "model/bpath.h"
 #include "onlinesources/classflowremoteresourcemanager.h"
 #include "onlinesources/smartremoteresourcemanager.h"
+#include "records/toolselection.h"
 #include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/favoriteswidget.h"
 #include "resourcebank/resourcebankdialog.h"
@@ -21,6 +24,7 @@
 #include "storage/documents/bdocumentmanager.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/modernmenu.h"
+#include "webview/webenginesandbox.h"
 #include "webview/webviewloader.h"
 #include "widgets/controls/customlineedit.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -33,6 +37,7 @@
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -113,6 +118,8 @@ class TestMainWindowOnlineCollections : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    // First, before any test starts the web engine in this process.
+    void webPagesRefusedAsRootLeaveTheLesson();
     void classFlowSearchPutsATileOnThePage();
     void smartSearchFromTheClassicBar();
     void classFlowComesBackFromTheClassicBar();
@@ -145,6 +152,75 @@ void TestMainWindowOnlineCollections::initTestCase()
 void TestMainWindowOnlineCollections::cleanup()
 {
     window.reset();
+}
+
+void TestMainWindowOnlineCollections::webPagesRefusedAsRootLeaveTheLesson()
+{
+    // As root, with the sandbox left on as it is outside the tests, the engine would end the
+    // process on its start: the search says why it cannot run, and the lesson stays.
+    ScopedEnvironment environment;
+    environment.unset("QTWEBENGINE_DISABLE_SANDBOX");
+    environment.unset("QTWEBENGINE_CHROMIUM_FLAGS");
+    WebEngineSandbox::setRootForTesting(true);
+    const auto restore = qScopeGuard([] { WebEngineSandbox::setRootForTesting(std::nullopt); });
+    const QString refusal = WebEngineSandbox::refusal();
+    QVERIFY(refusal.contains(QStringLiteral("not available to this user account")));
+    LocalHttpServer server;
+    server.serve(QStringLiteral("/search.html"), smartSite());
+    Settings::instance()->smartExchangeHost = server.hostAndPort();
+
+    prepareSettings(false);
+    Settings::instance()->isVisibleCollectionRemoteRBEntry = true;
+    window = std::make_unique<MainWindow>();
+    window->showNormal();
+    window->resize(1280, 1300);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get(), kConditionDeadlineMs));
+    QTRY_COMPARE(window->height(), 1300);
+    // A stroke of the lesson, drawn with the pen.
+    BPage *page = window->documents()->document()->currentPage();
+    const int objects = page->objects().size();
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    GraphicsView *view = window->boardView();
+    const auto at = [&](const QPointF &point) {
+        return view->viewport()->mapTo(window.get(), view->mapFromScene(point));
+    };
+    QWindow *surface = window->windowHandle();
+    QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, at(QPointF(300, 300)));
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(surface, at(QPointF(300 + 40 * i, 300 + 15 * i)), 30);
+    QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, at(QPointF(620, 420)), 30);
+    QTRY_COMPARE(page->objects().size(), objects + 1);
+    auto *stroke = dynamic_cast<BPath *>(page->objects().last());
+    QVERIFY(stroke);
+    const QRectF drawn = stroke->sceneBoundingRect();
+
+    ResourceBankDialog *bank = window->touchMenu()->resourceBankDialog();
+    clickThroughWindow(window->handles().at(0));
+    QTRY_VERIFY(bank->isVisible() && !bank->isAnimationRunning());
+    const ResourceBankDialog::Form &form = bank->form();
+    tap(form.buttonRemoteResources);
+    QTRY_VERIFY(form.sourceSMART->isVisible());
+    tap(form.sourceSMART);
+    QTRY_VERIFY(form.lineSearch->isVisible());
+    form.lineSearch->setFocus();
+    QTest::keyClicks(form.lineSearch, QStringLiteral("cat"));
+    QTest::keyClick(form.lineSearch, Qt::Key_Return);
+    QTRY_VERIFY(Toasts::shown(QStringLiteral("Error"), refusal));
+    int said = 0;
+    for (NotificationWidget *toast : Notification::instance()->notifications())
+        said += toast->message() == refusal;
+    QCOMPARE(said, 1);
+    QVERIFY(server.requests().isEmpty());
+    QVERIFY(!loadingShown(bank));
+    QVERIFY(bank->tiles().isEmpty());
+
+    // The window and the lesson go on: the stroke is where it was drawn.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->documents()->document()->currentPage(), page);
+    QCOMPARE(page->objects().size(), objects + 1);
+    QCOMPARE(page->objects().last(), stroke);
+    QCOMPARE(stroke->sceneBoundingRect(), drawn);
+    QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"));
 }
 
 void TestMainWindowOnlineCollections::classFlowSearchPutsATileOnThePage()

@@ -176,6 +176,33 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QCOMPARE(ask(R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
     QCOMPARE(document()->pageCount(), 1);
 
+    // Every page the lesson shows from the moment it has opened, in order, with when it came:
+    // a busy machine delivers the turns late, never out of order nor closer than the timer's
+    // interval.
+    BDocument *shown = document();
+    bool opened = false;
+    QList<int> seen;
+    QList<qint64> times;
+    QElapsedTimer clock;
+    clock.start();
+    const auto record = [&]() {
+        const int index = shown->currentPageIndex();
+        if (opened && (seen.isEmpty() || seen.last() != index)) {
+            seen.append(index);
+            times.append(clock.elapsed());
+        }
+    };
+    const QMetaObject::Connection loaded
+            = connect(m_window->documents(), &BDocumentManager::fileLoaded, this, [&]() {
+                  opened = true;
+                  record();
+              });
+    const QMetaObject::Connection turns = connect(shown, &BDocument::pageChanged, this, record);
+    const auto disconnectRecord = qScopeGuard([&]() {
+        disconnect(loaded);
+        disconnect(turns);
+    });
+    const qint64 asked = clock.elapsed();
     QCOMPARE(
             ask(R"({"action":"open_file","srcFile":"/elsewhere/lesson.tavrin","overideDelay":true,"delay":"100"})"),
             QByteArray(R"({"status":"ok"})"));
@@ -188,13 +215,16 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QVERIFY(!m_window->touchMenu()->isVisible());
     for (PullOutWidget *handle : m_window->handles())
         QVERIFY(!handle->isVisible());
-    QList<int> seen;
-    QTRY_VERIFY_WITH_TIMEOUT((seen.isEmpty() || seen.last() != document()->currentPageIndex()
-                                      ? seen.append(document()->currentPageIndex())
-                                      : void(),
-                              seen.size() >= 4),
-                             kConditionDeadlineMs);
+    QCOMPARE(document(), shown);
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, kConditionDeadlineMs);
     QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
+    // The timer keeps its cadence, so one turn delivered late brings the next closer; yet the
+    // k-th turn never comes before k intervals from the request (a coarse timer may fire a
+    // twentieth early).
+    for (int turn = 1; turn < 4; ++turn)
+        QVERIFY2(times.at(turn) - asked >= turn * 95,
+                 qPrintable(
+                         QStringLiteral("turn %1 at %2 ms").arg(turn).arg(times.at(turn) - asked)));
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     const int page = document()->currentPageIndex();
     QTest::qWait(800);

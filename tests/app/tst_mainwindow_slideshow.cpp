@@ -23,7 +23,9 @@
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -182,10 +184,35 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
     auto *table = setup->findChild<QTableWidget *>(QStringLiteral("pageDelay"));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 3);
+    // A second on the first and the last page; the second page stays a minute, so that only a
+    // click turns it.
+    const QStringList delays{QStringLiteral("1"), QStringLiteral("60"), QStringLiteral("1")};
     for (int row = 0; row < 3; ++row) {
         QCOMPARE(table->item(row, 0)->text(), QStringLiteral("Page %1").arg(row + 1));
-        table->item(row, 1)->setText(QStringLiteral("1"));
+        table->item(row, 1)->setText(delays.at(row));
     }
+    // Every page the show turns to, in order, with when it came: a busy machine delivers the
+    // turns late, never out of order nor before their time.
+    QList<int> seen{document()->currentPageIndex()};
+    QList<qint64> times{0};
+    QElapsedTimer clock;
+    clock.start();
+    BDocument *shown = document();
+    const QMetaObject::Connection recording = connect(shown, &BDocument::pageChanged, this, [&]() {
+        if (seen.last() != shown->currentPageIndex()) {
+            seen.append(shown->currentPageIndex());
+            times.append(clock.elapsed());
+        }
+    });
+    const auto stopRecording = qScopeGuard([&]() { disconnect(recording); });
+    const auto waited = [&](int turn) { return times.at(turn) - times.at(turn - 1); };
+    // What was seen, for a failure's message.
+    const auto turnsSeen = [&]() {
+        QStringList turns;
+        for (int turn = 0; turn < seen.size(); ++turn)
+            turns << QStringLiteral("%1 at %2 ms").arg(seen.at(turn)).arg(times.at(turn));
+        return turns.join(QStringLiteral(", "));
+    };
     QWidget *bar = m_window->touchMenu();
     QVERIFY(bar->isVisible());
     MainWindowRig::click(setup->findChild<QPushButton *>(QStringLiteral("pB_Start")));
@@ -195,23 +222,33 @@ void TestMainWindowSlideShow::slideShowRunsStepsAndStops()
     QVERIFY(!bar->isVisible());
     for (PullOutWidget *handle : m_window->handles())
         QVERIFY(!handle->isVisible());
-    // A page a second: 1, 2, 3 and back to 1.
-    QCOMPARE(document()->currentPageIndex(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 2, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 0, 10000);
+    // Page 1 for a second, then page 2, which only a click leaves.
+    // The turns are checked once they have come: a busy machine may deliver several between
+    // two looks.
+    QTRY_VERIFY(seen.size() >= 2);
+    QVERIFY2(seen == (QList<int>{0, 1}), qPrintable(turnsSeen()));
+    // (Counted from before the start: a coarse timer may fire a twentieth early.)
+    QVERIFY2(waited(1) >= 950, qPrintable(QString::number(waited(1))));
     // A left click goes on at once, and is no tool's tap.
     {
         LogCapture log;
         MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200));
-        QTRY_COMPARE_WITH_TIMEOUT(document()->currentPageIndex(), 1, 500);
+        QTRY_VERIFY(seen.size() >= 3);
+        QVERIFY2(seen.mid(0, 3) == (QList<int>{0, 1, 2}), qPrintable(turnsSeen()));
+        QVERIFY2(waited(2) < 55000, qPrintable(QString::number(waited(2))));
         QVERIFY(log.contains(QStringLiteral("checkTools")));
         QVERIFY(!log.contains(QStringLiteral("not supported tool")));
     }
+    // Page 3 for a second, back to page 1 for a second, and on to page 2.
+    QTRY_VERIFY(seen.size() >= 5);
+    QVERIFY2(seen == (QList<int>{0, 1, 2, 0, 1}), qPrintable(turnsSeen()));
+    for (int turn = 3; turn < 5; ++turn)
+        QVERIFY2(waited(turn) >= 950, qPrintable(QString::number(waited(turn))));
     // A right click stops the show, on the first page, with the menus back.
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(300, 200), Qt::RightButton);
     QTRY_COMPARE(tools->currentTool(), ToolSelection::T_SELECTION);
     QCOMPARE(document()->currentPageIndex(), 0);
+    QVERIFY2(seen == (QList<int>{0, 1, 2, 0, 1, 0}), qPrintable(turnsSeen()));
     QVERIFY(bar->isVisible());
     QVERIFY(document()->isUndoRecording());
     QCOMPARE(document()->undoStack()->count(), undoSteps);

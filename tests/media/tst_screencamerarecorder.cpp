@@ -347,9 +347,12 @@ void TestScreenCameraRecorder::recordsTheScreenWithSound()
     const QByteArray display = qgetenv("DISPLAY");
     qputenv("DISPLAY", screen.display().toLocal8Bit());
 
+    // The encoder opening the screen, the sound and a 1920 x 1080 encoding is heavy work: on a
+    // busy two-core machine it takes well past the suite's condition deadline to start.
+    const int encoderDeadlineMs = 3 * kConditionDeadlineMs;
     ScreenCameraRecorder recorder;
     QSignalSpy listed(&recorder, &ScreenCameraRecorder::audioDevicesChanged);
-    QVERIFY(listed.wait(30000));
+    QVERIFY(listed.wait(encoderDeadlineMs));
     QVERIFY(recorder.getAudioDevices().contains(QStringLiteral("tavrin_null.monitor")));
     QSignalSpy started(&recorder, &ScreenCameraRecorder::started);
     QSignalSpy stopped(&recorder, &ScreenCameraRecorder::stopped);
@@ -358,7 +361,7 @@ void TestScreenCameraRecorder::recordsTheScreenWithSound()
     recorder.start(path, QSize(1920, 1080), QSize(1920, 1080),
                    QStringLiteral("tavrin_null.monitor"), QStringLiteral("24"));
     qputenv("DISPLAY", display);
-    QVERIFY(started.wait(30000));
+    QVERIFY(started.wait(encoderDeadlineMs));
     // The encoder writes its file's header once it has opened the screen and the sound; three
     // seconds of recording count from then, however long a busy machine took to get there. The
     // recording takes the file's name only once it has ended.
@@ -369,11 +372,11 @@ void TestScreenCameraRecorder::recordsTheScreenWithSound()
                 QDir::Files | QDir::Hidden);
         return !partial.isEmpty() && partial.constFirst().size() > 0;
     };
-    QTRY_VERIFY(recording());
+    QTRY_VERIFY_WITH_TIMEOUT(recording(), encoderDeadlineMs);
     QVERIFY(!QFileInfo::exists(path));
     QTest::qWait(3000);
     recorder.stop();
-    QVERIFY(stopped.wait(30000));
+    QVERIFY(stopped.wait(encoderDeadlineMs));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.value(0).value(0).toString()));
     QVERIFY(recorder.lastRecordingSucceeded());
 

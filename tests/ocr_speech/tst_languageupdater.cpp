@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -18,11 +19,15 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <optional>
 
 #include <sys/resource.h>
 
 namespace {
 const QString kGerman = QStringLiteral("deu.traineddata");
+// A download ends by the end of its check or by the updater's own deadline on it; the download
+// and the check's start come on top, slow on a busy machine.
+const int kDownloadEndMs = LanguageUpdater::checkDeadlineMs() + kConditionDeadlineMs;
 
 QByteArray englishData()
 {
@@ -64,6 +69,7 @@ private slots:
     void failedDownloadsEndInError();
     void hostMustBeHttps();
     void queueingTwiceAndCancelling();
+    void cancellingEndsTheCheckUnderWay();
     void folderThatCannotBeMadeSkipsToTheNextLanguage();
     void replacesAnInstalledLanguage();
     void aCrashingCheckEndsOnlyItsOwnProcess();
@@ -164,7 +170,7 @@ void TestLanguageUpdater::downloadsAndChecksALanguage()
 
     m_updater->downloadLanguage(german);
     QVERIFY(m_updater->isDownloading());
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(finished.count(), 1);
     QVERIFY(!m_updater->isDownloading());
     QCOMPARE(m_server->hits(remote(kGerman)), 1);
@@ -191,7 +197,7 @@ void TestLanguageUpdater::downloadsEveryFileOfALanguageInOrder()
     QTreeWidgetItem *russian = row(QStringLiteral("rus"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(russian);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
 
     QStringList asked;
     for (const LocalHttpServer::Request &request : m_server->requests())
@@ -269,7 +275,7 @@ void TestLanguageUpdater::failedDownloadsEndInError()
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
 
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     const QStringList reasons = tooltip.split(QLatin1Char('|'));
     QVERIFY2(std::any_of(reasons.cbegin(), reasons.cend(),
@@ -346,6 +352,26 @@ void TestLanguageUpdater::queueingTwiceAndCancelling()
     QCOMPARE(m_server->requests().size(), 1);
 }
 
+void TestLanguageUpdater::cancellingEndsTheCheckUnderWay()
+{
+    // The check's deadline is long for a busy machine: a cancel does not wait for it.
+    m_server->serve(remote(kGerman), m_english);
+    QTreeWidgetItem *german = row(QStringLiteral("deu"));
+    QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
+    m_updater->downloadLanguage(german);
+    QProcess *check = nullptr;
+    QTRY_VERIFY((check = m_updater->findChild<QProcess *>())
+                && check->state() == QProcess::Running);
+    std::optional<QProcess::ExitStatus> ended;
+    connect(check, &QProcess::finished, this,
+            [&ended](int, QProcess::ExitStatus status) { ended = status; });
+    m_updater->cancelDownload(german);
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(ended, std::optional<QProcess::ExitStatus>(QProcess::CrashExit));
+    QCOMPARE(german->text(2), QStringLiteral("Canceled download"));
+    QCOMPARE(tessdataEntries(), QStringList());
+}
+
 void TestLanguageUpdater::folderThatCannotBeMadeSkipsToTheNextLanguage()
 {
     // A file where the folder should be.
@@ -378,13 +404,13 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(QFileInfo(folder() + kGerman).size(), qint64(13));
 
     m_server->serve(remote(kGerman), m_english);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(german->text(2), QStringLiteral("Done"));
     QCOMPARE(tessdataEntries(), QStringList{kGerman});
     QCOMPARE(QFileInfo(folder() + kGerman).size(), qint64(m_english.size()));
@@ -393,7 +419,7 @@ void TestLanguageUpdater::replacesAnInstalledLanguage()
     QVERIFY(QFile::remove(folder() + kGerman));
     QVERIFY(QDir().mkpath(folder() + kGerman + QStringLiteral("/inside")));
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(60000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QVERIFY2(german->toolTip(2).startsWith(QLatin1String("Unable to replace ")),
              qPrintable(german->toolTip(2)));
@@ -415,7 +441,7 @@ void TestLanguageUpdater::aCrashingCheckEndsOnlyItsOwnProcess()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    const bool ended = finished.wait(60000);
+    const bool ended = finished.wait(kDownloadEndMs);
     OcrEngineLoader::setFolder(QStringLiteral(TAVRIN_PROGRAM_DIR));
     QVERIFY(ended);
     QCOMPARE(german->text(2), QStringLiteral("Error"));
@@ -446,7 +472,7 @@ void TestLanguageUpdater::aLanguageAskingForHugeMemoryIsRefused()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    QVERIFY(finished.wait(120000));
+    QVERIFY(finished.wait(kDownloadEndMs));
     QCOMPARE(german->text(2), QStringLiteral("Error"));
     QCOMPARE(german->toolTip(2), QStringLiteral("The OCR engine cannot read this language file"));
     QCOMPARE(tessdataEntries(), QStringList());
@@ -483,7 +509,7 @@ void TestLanguageUpdater::aFullDiskEndsInAClearError()
     QTreeWidgetItem *german = row(QStringLiteral("deu"));
     QSignalSpy finished(m_updater.get(), &LanguageUpdater::onFinished);
     m_updater->downloadLanguage(german);
-    const bool ended = finished.wait(60000);
+    const bool ended = finished.wait(kDownloadEndMs);
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(ended);

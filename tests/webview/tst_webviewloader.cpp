@@ -1,7 +1,9 @@
 #include "board/boardwindowfactory.h"
 #include "common/logcapture.h"
+#include "common/scopedenvironment.h"
 #include "common/testenvironment.h"
 #include "common/unusableplugin.h"
+#include "webview/webenginesandbox.h"
 #include "webview/webviewloader.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -20,6 +23,9 @@ class TestWebViewLoader : public QObject
 {
     Q_OBJECT
 private slots:
+    // First: the engine must not have started in this process before.
+    void engineIsNotStartedWithoutItsSandbox_data();
+    void engineIsNotStartedWithoutItsSandbox();
     void unusablePluginIsReportedClearly_data();
     void unusablePluginIsReportedClearly();
     void boardReportsAMissingBrowserAndOpensNothing();
@@ -68,6 +74,68 @@ private:
         return symbols;
     }
 };
+
+void TestWebViewLoader::engineIsNotStartedWithoutItsSandbox_data()
+{
+    QTest::addColumn<bool>("root");
+    // Null: the variable is not set.
+    QTest::addColumn<QByteArray>("sandboxOff");
+    QTest::addColumn<QByteArray>("engineFlags");
+    QTest::addColumn<bool>("refused");
+    const QByteArray unset;
+    QTest::newRow("root") << true << unset << unset << true;
+    QTest::newRow("root, other flags") << true << unset << QByteArray("--disable-gpu") << true;
+    QTest::newRow("root, a flag that only begins alike")
+            << true << unset << QByteArray("--no-sandboxing") << true;
+    QTest::newRow("root, --no-sandbox after the flags' end")
+            << true << unset << QByteArray("-- --no-sandbox") << true;
+    QTest::newRow("root, sandbox switched off") << true << QByteArray("1") << unset << false;
+    QTest::newRow("root, sandbox switched off by an empty variable")
+            << true << QByteArray("") << unset << false;
+    QTest::newRow("root, --no-sandbox among the flags")
+            << true << unset << QByteArray("--disable-gpu  --no-sandbox") << false;
+    QTest::newRow("root, -no-sandbox among the flags")
+            << true << unset << QByteArray("-no-sandbox") << false;
+    QTest::newRow("ordinary user, sandbox switched off")
+            << false << QByteArray("1") << unset << false;
+}
+
+void TestWebViewLoader::engineIsNotStartedWithoutItsSandbox()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, sandboxOff);
+    QFETCH(QByteArray, engineFlags);
+    QFETCH(bool, refused);
+    ScopedEnvironment environment;
+    environment.set("QTWEBENGINE_DISABLE_SANDBOX", sandboxOff);
+    environment.set("QTWEBENGINE_CHROMIUM_FLAGS", engineFlags);
+    WebEngineSandbox::setRootForTesting(root);
+    const auto restore = qScopeGuard([] { WebEngineSandbox::setRootForTesting(std::nullopt); });
+
+    const QString refusal = WebEngineSandbox::refusal();
+    QCOMPARE(!refusal.isEmpty(), refused);
+    if (!refused)
+        return;
+    QVERIFY(refusal.contains(QStringLiteral("not available to this user account")));
+    // The plugin is there, but neither it nor its engine is loaded: the engine would end the
+    // process. Each request says so again.
+    WebViewLoader loader(QStringLiteral(TAVRIN_PROGRAM_DIR));
+    QVERIFY(QFile::exists(loader.pluginPath()));
+    QWidget parent;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        LogCapture log;
+        QVERIFY(!loader.createBrowser(&parent));
+        QObject *sceneRoot = nullptr;
+        QVERIFY(!loader.createScenePage(QUrl(QStringLiteral("qrc:/none.qml")), &sceneRoot));
+        QVERIFY(!loader.isLoaded());
+        QCOMPARE(loader.errorString(), refusal);
+        QVERIFY(!log.contains(QStringLiteral("Web browser plugin loaded")));
+    }
+    QVERIFY(parent.findChildren<QWidget *>().isEmpty());
+    // The sandbox stays on: nothing switched it off behind the user's back.
+    QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), !sandboxOff.isNull());
+    QCOMPARE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"), engineFlags);
+}
 
 void TestWebViewLoader::unusablePluginIsReportedClearly_data()
 {
