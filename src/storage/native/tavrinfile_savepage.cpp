@@ -79,8 +79,17 @@ void TavrinFile_SavePage::apply(BPage *page)
 {
     PageRecords::Page content;
     content.record = page->properties();
-    if (m_media)
+    if (m_media) {
         packBackground(content.record);
+    } else if (content.record.contains(PageBackground::pictureFileKey())) {
+        // Without a package to hold it (media left outside the file), the picture goes into
+        // the record, as every version before wrote it.
+        const BProperties embedded
+                = page->background().toProperties(PageBackground::PictureForm::Embedded);
+        for (auto it = embedded.constBegin(); it != embedded.constEnd(); ++it)
+            content.record.insert(it.key(), it.value());
+        content.record.remove(PageBackground::pictureFileKey());
+    }
     // Actions are few and small: they are written out here, inside a root of their own.
     QXmlStreamWriter actions(&content.actions);
     actions.writeStartElement(kActionsRoot);
