@@ -113,6 +113,7 @@ private slots:
     void largePhotoIsDecodedNoLargerThanShown();
     void photoBackgroundsArePackedAsTheirFiles();
     void saveOverTheBoundIsRefusedAndKeepsTheFile();
+    void backgroundWithMediaOutsideTheFileStaysInItsRecord();
     void packageBounds_data();
     void packageBounds();
 
@@ -482,6 +483,37 @@ void TestTavrinFilePictures::saveOverTheBoundIsRefusedAndKeepsTheFile()
     TavrinFile::setLargestPageDescription(description);
     QVERIFY(load(bigger));
     QVERIFY(save(&document, lesson));
+}
+
+// A lesson whose media stay outside its file has no package to hold the picture: the page's
+// record carries it, as lessons always did, and it comes back.
+void TestTavrinFilePictures::backgroundWithMediaOutsideTheFileStaysInItsRecord()
+{
+    const QString lesson = path(QStringLiteral("outside.tavrin"));
+    {
+        BDocument document(BDocument::BoardDocument);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(30, 90, 150));
+        PageBackground background;
+        background.setPixmap(QPixmap::fromImage(picture));
+        document.currentPage()->setBackground(background);
+        QVERIFY(!document.currentPage()
+                         ->properties()
+                         .value(PageBackground::pictureFileKey())
+                         .isEmpty());
+        m_file->setDocument(&document);
+        m_file->setInternalStorage(false);
+        QVERIFY(m_file->save(lesson, QString()));
+        m_file->setInternalStorage(true);
+    }
+    const QMap<QString, QByteArray> entries = packageEntries(lesson);
+    QCOMPARE(entries.keys(), QStringList{QStringLiteral("pages.xml")});
+    QVERIFY(!entries.first().contains("backgroundPicture="));
+    std::unique_ptr<BDocument> opened = load(lesson);
+    QVERIFY(opened);
+    const QImage back = opened->currentPage()->background().pixmap().toImage();
+    QCOMPARE(back.size(), QSize(40, 30));
+    QCOMPARE(back.pixelColor(20, 15), QColor(30, 90, 150));
 }
 
 void TestTavrinFilePictures::packageBounds_data()
