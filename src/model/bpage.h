@@ -239,6 +239,9 @@ private:
     void initPage();
     PageShade *ensureShade();
     BProperties backgroundRecord() const;
+    // Puts the background's picture into a file of the picture store, unless it is kept in a
+    // file a record may name already, so that the page's records name it and carry no bytes.
+    void keepBackgroundInFile() const;
     // Tells the picture cache what the background holds decoded now.
     void noteDecodedBackground();
     void decodeBackgroundLater();
@@ -249,7 +252,7 @@ private:
     // it held.
     void holdBackgroundPixels(std::shared_ptr<DocumentBudget> budget, qint64 pixels);
     void invalidateBackgroundRecord() { m_backgroundRecordValid = false; }
-    // Drops a background picture path that records may not name.
+    // Drops a background picture path, or a picture file, that records may not name.
     BProperties withAllowedBackgroundPath(const BProperties &record) const;
     // Whether the record's background keys (all five, when whole) say what the page has.
     bool backgroundMatches(const BProperties &record, bool whole) const;

@@ -9,6 +9,7 @@
 #include "objectgroup.h"
 #include "objectkindregistry.h"
 #include "pageshade.h"
+#include "picturefilestore.h"
 #include "records/recordcodec.h"
 #include "records/toolselection.h"
 
@@ -35,10 +36,10 @@ const QString kShadeWidth = QStringLiteral("shadeWidth");
 const QString kShadeHeight = QStringLiteral("shadeHeight");
 const QString kDeletePage = QStringLiteral("deletePage");
 const QString kBackgroundPixmapPath = QStringLiteral("backgroundPixmapPath");
+const QString kBackgroundPixmap = QStringLiteral("backgroundPixmap");
 const QStringList kBackgroundKeys{QStringLiteral("backgroundColor"),
-                                  QStringLiteral("backgroundGradient"),
-                                  QStringLiteral("backgroundPixmap"), kBackgroundPixmapPath,
-                                  QStringLiteral("backgroundStretched")};
+                                  QStringLiteral("backgroundGradient"), kBackgroundPixmap,
+                                  kBackgroundPixmapPath, QStringLiteral("backgroundStretched")};
 const QString kObjectId = QStringLiteral("objectId");
 const QString kObjectType = QStringLiteral("objectType");
 const QString kDeleteObject = QStringLiteral("deleteObject");
@@ -105,21 +106,45 @@ BProperties BPage::backgroundRecord() const
 {
     // Encoding a background picture is slow, and every page change records every page.
     if (!m_backgroundRecordValid) {
+        keepBackgroundInFile();
         m_backgroundRecord = m_background.toProperties();
         m_backgroundRecordValid = true;
     }
     return m_backgroundRecord;
 }
 
+void BPage::keepBackgroundInFile() const
+{
+    if (!m_background.hasPixmap())
+        return;
+    const QString kept = m_background.pictureFile();
+    if (!kept.isEmpty() && MediaPathPolicy::isAllowed(kept))
+        return;
+    const QString file = PictureFileStore::keep(m_background.pictureBytes());
+    // Not written (a full disk): the record carries the picture itself, as it always could.
+    if (file.isEmpty())
+        return;
+    // What the page shows stays as it is: only where its picture's bytes are held changes.
+    const_cast<PageBackground &>(m_background).keepPictureIn(file);
+}
+
 BProperties BPage::withAllowedBackgroundPath(const BProperties &record) const
 {
-    const auto it = record.constFind(kBackgroundPixmapPath);
-    if (it == record.constEnd() || it.value().isEmpty() || it.value() == m_background.pixmapPath
-        || MediaPathPolicy::isAllowed(it.value()))
-        return record;
-    qDebug() << "Background picture refused, outside the document's folders:" << it.value();
     BProperties allowed = record;
-    allowed.remove(kBackgroundPixmapPath);
+    const auto it = record.constFind(kBackgroundPixmapPath);
+    if (it != record.constEnd() && !it.value().isEmpty() && it.value() != m_background.pixmapPath
+        && !MediaPathPolicy::isAllowed(it.value())) {
+        qDebug() << "Background picture refused, outside the document's folders:" << it.value();
+        allowed.remove(kBackgroundPixmapPath);
+    }
+    const QString pictureKey = PageBackground::pictureFileKey();
+    const auto picture = record.constFind(pictureKey);
+    if (picture != record.constEnd() && !picture.value().isEmpty()
+        && !MediaPathPolicy::isAllowed(picture.value())) {
+        qDebug() << "Background picture file refused, outside the document's folders:"
+                 << picture.value();
+        allowed.remove(pictureKey);
+    }
     return allowed;
 }
 
@@ -136,6 +161,11 @@ bool BPage::backgroundMatches(const BProperties &record, bool whole) const
         if (it.value() != m_backgroundRecord.value(key))
             return false;
     }
+    // A record that tells the picture names its file, or has none kept in a file.
+    const QString pictureKey = PageBackground::pictureFileKey();
+    if ((record.contains(kBackgroundPixmap) || record.contains(pictureKey))
+        && record.value(pictureKey) != m_backgroundRecord.value(pictureKey))
+        return false;
     return !whole || present == kBackgroundKeys.size();
 }
 
@@ -163,13 +193,22 @@ void BPage::applyBackgroundRecord(const BProperties &record, bool fresh)
     } else if (same) {
         holdBackgroundPixels(std::move(heldBudget), heldPixels);
     }
-    // A whole record with an embedded picture is a record of the new background already.
+    // A whole record without a picture, or naming the file its picture was taken from, is a
+    // record of the new background already; one carrying a picture's bytes (a lesson of an
+    // earlier version) is made again with the picture kept in a file.
     const bool whole = std::all_of(kBackgroundKeys.cbegin(), kBackgroundKeys.cend(),
                                    [&](const QString &key) { return allowed.contains(key); });
-    if (whole && allowed.value(kBackgroundPixmapPath).isEmpty()) {
+    const QString pictureKey = PageBackground::pictureFileKey();
+    const QString pictureFile = allowed.value(pictureKey);
+    const bool named = !pictureFile.isEmpty() && m_background.pictureFile() == pictureFile;
+    const bool bare = allowed.value(kBackgroundPixmapPath).isEmpty()
+                      && allowed.value(kBackgroundPixmap).isEmpty();
+    if (whole && (named || bare)) {
         m_backgroundRecord.clear();
         for (const QString &key : kBackgroundKeys)
             m_backgroundRecord.insert(key, allowed.value(key));
+        if (named)
+            m_backgroundRecord.insert(pictureKey, pictureFile);
         m_backgroundRecordValid = true;
     }
 }

@@ -25,6 +25,7 @@ const QString kGradientKey = QStringLiteral("backgroundGradient");
 const QString kPixmapKey = QStringLiteral("backgroundPixmap");
 const QString kPixmapPathKey = QStringLiteral("backgroundPixmapPath");
 const QString kFillModeKey = QStringLiteral("backgroundStretched");
+const QString kPictureFileKey = QStringLiteral("backgroundPicture");
 const char *const kImageFormat = "PNG";
 // The longer side of the copy a given-back picture leaves to stand in while it decodes again.
 constexpr int kStandInSide = 160;
@@ -163,7 +164,12 @@ QGradient PageBackground::noGradient()
     return gradient;
 }
 
-BProperties PageBackground::toProperties() const
+QString PageBackground::pictureFileKey()
+{
+    return kPictureFileKey;
+}
+
+BProperties PageBackground::toProperties(PictureForm form) const
 {
     BProperties properties;
 
@@ -176,8 +182,13 @@ BProperties PageBackground::toProperties() const
 
     QByteArray imageBytes;
     const bool packedShown = m_released || isDecodedFromPacked();
-    if (packedShown && m_packedIsRecord) {
-        imageBytes = m_packedImage;
+    const QString file = pictureFile();
+    if (form == PictureForm::Named && !file.isEmpty()) {
+        // Named by its file, the picture's bytes stay out of the record: a record of a page is
+        // copied for every step that can be undone.
+        properties.insert(kPictureFileKey, file);
+    } else if (packedShown && m_packedIsRecord) {
+        imageBytes = packedBytes();
     } else if (packedShown) {
         // A copy decoded smaller for the screen since it was read would lose pixels the page
         // had: that one is decoded again at the size first read.
@@ -208,6 +219,19 @@ void PageBackground::fromProperties(const BProperties &properties)
     it = properties.constFind(kGradientKey);
     if (it != properties.constEnd() && !readGradient(fromBase64Text(it.value()), gradient))
         qWarning() << "Page background: damaged gradient ignored";
+
+    // A picture named by the file it is kept in is taken from there, not decoded until shown;
+    // the path it came from is kept as its name.
+    const auto kept = properties.constFind(kPictureFileKey);
+    if (kept != properties.constEnd() && !kept.value().isEmpty() && takePictureFile(kept.value())) {
+        const auto named = properties.constFind(kPixmapPathKey);
+        if (named != properties.constEnd())
+            pixmapPath = named.value();
+        it = properties.constFind(kFillModeKey);
+        if (it != properties.constEnd())
+            fillMode = static_cast<BgType>(static_cast<qint16>(it.value().toInt()));
+        return;
+    }
 
     // A file that still loads wins, and its path is kept; when the file is gone the embedded
     // image of the same record is kept instead. The embedded image is decoded only then: a
@@ -291,14 +315,10 @@ QImage PageBackground::readImageFile(const QString &path, QByteArray *fileBytes,
     QByteArray bytes = file.readAll();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QImageReader header(&buffer);
-    const bool png = header.format() == "png";
-    buffer.seek(0);
     QImage image = readScaled(&buffer, most);
-    // A record holds a background as PNG: a PNG file is stored as it is, another format as
-    // the PNG of what the page shows of it. A photo's file is a tenth of its pixels: kept, the
-    // page can give the pixels back while it is not shown.
-    if (!image.isNull() && (png || bytes.size() < image.sizeInBytes()))
+    // A lesson keeps the file the teacher chose as it is, a photo's JPEG a tenth of its pixels;
+    // and from the bytes the page can give the pixels back while it is not shown.
+    if (!image.isNull())
         *fileBytes = std::move(bytes);
     return image;
 }
@@ -352,6 +372,7 @@ void PageBackground::setPacked(const QByteArray &bytes)
 {
     static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
     m_packedImage = bytes;
+    m_pictureFile.clear();
     m_packedIsRecord = bytes.startsWith(kPngSignature);
     m_packedKey = bytes.isEmpty() ? 0 : m_pixmap.cacheKey();
     m_packedSize = bytes.isEmpty() ? QSize() : m_pixmap.size();
@@ -374,10 +395,73 @@ QPixmap PageBackground::pixmap() const
     return m_pixmap;
 }
 
+QByteArray PageBackground::packedBytes() const
+{
+    if (!m_packedImage.isEmpty() || m_pictureFile.isEmpty())
+        return m_packedImage;
+    QFile file(m_pictureFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "Page background: its picture's file cannot be read:" << m_pictureFile;
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+QByteArray PageBackground::pictureBytes() const
+{
+    if (hasPackedSource() && (m_released || isDecodedFromPacked()))
+        return packedBytes();
+    QByteArray bytes;
+    if (m_pixmap.isNull())
+        return bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!m_pixmap.save(&buffer, kImageFormat))
+        bytes.clear();
+    return bytes;
+}
+
+void PageBackground::keepPictureIn(const QString &file)
+{
+    if (file.isEmpty() || !hasPixmap())
+        return;
+    if (!(m_released || isDecodedFromPacked())) {
+        // Pixels of no file: the file holds their PNG, which decodes to them at their size.
+        m_packedIsRecord = true;
+        m_packedKey = m_pixmap.cacheKey();
+        m_packedSize = m_pixmap.size();
+    }
+    m_packedImage = QByteArray();
+    m_pictureFile = file;
+}
+
+QString PageBackground::pictureFile() const
+{
+    return !m_pictureFile.isEmpty() && (m_released || isDecodedFromPacked()) ? m_pictureFile
+                                                                             : QString();
+}
+
+bool PageBackground::takePictureFile(const QString &file)
+{
+    QImageReader header(file);
+    const QSize size = header.size();
+    if (!header.canRead() || !size.isValid() || size.isEmpty())
+        return false;
+    m_pixmap = QPixmap();
+    m_standIn = QPixmap();
+    m_packedImage = QByteArray();
+    m_pictureFile = file;
+    m_packedIsRecord = header.format() == "png";
+    m_packedSize = shownSize(size);
+    m_packedKey = 0;
+    m_released = true;
+    return true;
+}
+
 QImage PageBackground::decodePacked() const
 {
     // The same bytes read at the same size give the same pixels the page had.
-    QByteArray bytes = m_packedImage;
+    QByteArray bytes = packedBytes();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

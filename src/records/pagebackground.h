@@ -35,11 +35,19 @@ public:
 
     PageBackground() = default;
 
-    // Exactly the five background keys, always all of them.
-    BProperties toProperties() const;
+    // How a record carries the picture: Named gives the file that keepPictureIn() put it in,
+    // when there is one, and no bytes; Embedded always holds the bytes, for a record that must
+    // stand alone (the settings keep it from one session to the next).
+    enum class PictureForm { Named, Embedded };
+    // Exactly the five background keys, always all of them, and the picture's file when a
+    // Named record gives it.
+    BProperties toProperties(PictureForm form = PictureForm::Named) const;
     // Applies the background keys of a record; other keys are ignored, absent keys leave
-    // their fields as they are.
+    // their fields as they are. A picture the record names by its file is not decoded here:
+    // it stays given back until it is shown.
     void fromProperties(const BProperties &properties);
+    // The record key that names the file a picture is kept in.
+    static QString pictureFileKey();
 
     // The record of toProperties() as Base64 data-stream bytes: the form the settings keep.
     QByteArray toBase64() const;
@@ -107,12 +115,22 @@ public:
     // Whether the decoded image is the one its kept bytes decode to.
     bool isDecodedFromPacked() const
     {
-        return !m_packedImage.isEmpty() && !m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey;
+        return hasPackedSource() && !m_pixmap.isNull() && m_pixmap.cacheKey() == m_packedKey;
     }
     // Whether the image is given back, to be decoded again from packedBytes() at packedSize().
     bool isReleased() const { return m_released; }
-    QByteArray packedBytes() const { return m_packedImage; }
+    // The bytes the picture decodes from: those held, or else those of the file it is kept in.
+    QByteArray packedBytes() const;
     QSize packedSize() const { return m_packedSize; }
+    // The bytes a file keeping the picture holds: packedBytes(), or the PNG of the pixels when
+    // they came from no file; empty when there is no picture.
+    QByteArray pictureBytes() const;
+    // The picture is kept in the file, which holds pictureBytes(): a record names the file
+    // from now on, and the bytes held in memory go back, to be read from it when needed.
+    void keepPictureIn(const QString &file);
+    // The file the picture is kept in, while the picture is still the one it holds; else empty.
+    QString pictureFile() const;
+
     // The background as a view shows it while its given-back image decodes elsewhere: the
     // small copy kept, drawn at the image's size, so that the page never shows without it.
     PageBackground standIn() const;
@@ -131,6 +149,11 @@ private:
     static QImage readAtSize(QImageReader &reader, const QSize &shown);
     // Records the bytes the pixmap was decoded from, at its size, or forgets them when empty.
     void setPacked(const QByteArray &bytes);
+    // Whether the picture can be decoded again: from bytes held or from its file.
+    bool hasPackedSource() const { return !m_packedImage.isEmpty() || !m_pictureFile.isEmpty(); }
+    // Takes the picture of the file without decoding it: given back, its size read from the
+    // file's header; false, with nothing changed, when the file tells no picture.
+    bool takePictureFile(const QString &file);
     // The picture decoded again from the packed bytes at the size it had; null when they no
     // longer decode.
     QImage decodePacked() const;
@@ -143,6 +166,8 @@ private:
     // Whether the packed bytes are a PNG, which a record stores as they are; those of another
     // format only decode the picture again, and a record holds the PNG of its pixels.
     bool m_packedIsRecord = false;
+    // The file holding the packed bytes once they went back from memory (keepPictureIn()).
+    QString m_pictureFile;
     // The size the bytes were decoded at, and whether the pixels are given back for now.
     QSize m_packedSize;
     mutable bool m_released = false;

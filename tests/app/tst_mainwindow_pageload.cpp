@@ -392,7 +392,9 @@ void TestMainWindowPageLoad::givenBackBackgroundDecodesOnAWorker()
         QVERIFY(!standIn.isNull());
         QVERIFY2(standIn.width() < decoded.width() / 2,
                  qPrintable(QString::number(standIn.width())));
-        QCOMPARE(qRound(standIn.width() / standIn.devicePixelRatioF()), decoded.width());
+        // Drawn at the size the page draws its picture, whatever size it was decoded at.
+        QCOMPARE(qRound(standIn.width() / standIn.devicePixelRatioF()),
+                 first->background().packedSize().width());
         QCOMPARE(centreColour(standIn), QColor(colours.at(0)));
     }
     // Arrived, the board shows the picture whole, held in the lesson's budget.

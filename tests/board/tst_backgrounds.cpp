@@ -261,8 +261,7 @@ void TestBackgrounds::pictureBecomesTiledBackgroundInTwoUndoSteps()
 void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown_data()
 {
     QTest::addColumn<QByteArray>("format");
-    // A PNG is kept as its file; a lesson's record holds only PNG, so a photo is stored as
-    // the PNG of what the page shows.
+    // Either is kept as its file: a photo is not stored as the PNG of what the page shows.
     QTest::newRow("PNG") << QByteArray("PNG");
     QTest::newRow("JPEG") << QByteArray("JPEG");
 }
@@ -283,15 +282,12 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray fileBytes = file.readAll();
     QVERIFY(fileBytes.size() < 2 * 1024 * 1024);
-    // What a record keeps: the PNG file itself, or a PNG of the picture as the page shows it.
-    const auto storedAsItShould = [&](const QByteArray &stored, const QPixmap &shown) {
-        if (png)
-            return stored == fileBytes;
-        QBuffer buffer;
-        buffer.setData(stored);
-        buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        return reader.format() == "png" && reader.size() == shown.size();
+    // What a record keeps: the name of a file that holds the picture's file as it is, whatever
+    // its format, and none of its bytes.
+    const auto storedAsItShould = [&](const BProperties &record) {
+        QFile kept(record.value(PageBackground::pictureFileKey()));
+        return record.value(QStringLiteral("backgroundPixmap")).isEmpty()
+               && kept.open(QIODevice::ReadOnly) && kept.readAll() == fileBytes;
     };
 
     auto *picture = new BImage();
@@ -317,10 +313,8 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
              qPrintable(QStringLiteral("%1 x %2")
                                 .arg(page()->background().pixmap().width())
                                 .arg(page()->background().pixmap().height())));
-    const BProperties record = page()->background().toProperties();
-    QVERIFY(storedAsItShould(
-            QByteArray::fromBase64(record.value(QStringLiteral("backgroundPixmap")).toLatin1()),
-            page()->background().pixmap()));
+    const BProperties record = page()->properties();
+    QVERIFY(storedAsItShould(record));
 
     // The record read back, as an undo step or a reopened lesson does, is shown as small.
     undoStack()->undo();
@@ -330,10 +324,7 @@ void TestBackgrounds::largePictureBecomesBackgroundAtTheSizeShown()
     PageBackground read;
     read.fromProperties(record);
     QVERIFY(shownSmall(read.pixmap()));
-    QVERIFY(storedAsItShould(
-            QByteArray::fromBase64(
-                    read.toProperties().value(QStringLiteral("backgroundPixmap")).toLatin1()),
-            read.pixmap()));
+    QVERIFY(storedAsItShould(read.toProperties()));
 }
 
 void TestBackgrounds::twoSelectedObjectsShowNoPopup()

@@ -67,6 +67,7 @@ private slots:
     void releasedImageDecodesAgain();
     void otherFormatsGiveBackTheirPixels_data();
     void otherFormatsGiveBackTheirPixels();
+    void pictureKeptInAFileIsNamedNotCarried();
     void imageFromFile_data();
     void imageFromFile();
     void fillModeIsNotClamped_data();
@@ -478,8 +479,9 @@ void TestRecords::releasedImageDecodesAgain()
 }
 
 // A photo's file takes a fraction of its pixels' memory: kept, the picture is given back and
-// decoded again from it, while the record stays the PNG of the pixels the page showed. A file
-// larger than the picture shown of it is not kept, and the pixels stay.
+// decoded again from it, while a record that must stand alone stays the PNG of the pixels the
+// page showed. A file larger than the picture shown of it is kept as well: a lesson saves the
+// file the teacher chose as it is.
 void TestRecords::otherFormatsGiveBackTheirPixels_data()
 {
     QTest::addColumn<QByteArray>("format");
@@ -488,7 +490,7 @@ void TestRecords::otherFormatsGiveBackTheirPixels_data()
     QTest::newRow("jpeg") << QByteArray("JPEG") << QSize() << true;
     QTest::newRow("jpeg shown smaller") << QByteArray("JPEG") << QSize(320, 240) << true;
     QTest::newRow("bmp") << QByteArray("BMP") << QSize() << true;
-    QTest::newRow("jpeg larger than shown") << QByteArray("JPEG") << QSize(24, 16) << false;
+    QTest::newRow("jpeg larger than shown") << QByteArray("JPEG") << QSize(24, 16) << true;
 }
 
 void TestRecords::otherFormatsGiveBackTheirPixels()
@@ -535,6 +537,61 @@ void TestRecords::otherFormatsGiveBackTheirPixels()
     PageBackground read;
     read.fromProperties(BProperties{{key, saved.value(key)}});
     QCOMPARE(pixels(read.pixmap()), before);
+}
+
+// A picture kept in a file: a record names the file and carries none of its bytes, unless it must
+// stand alone; read back, the picture stays given back until it is shown and decodes as it was.
+void TestRecords::pictureKeptInAFileIsNamedNotCarried()
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor(x, y, (x * y) % 256));
+    }
+    const QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("chosen.jpg"));
+    QVERIFY(image.save(chosen, "JPEG", 90));
+    QByteArray bytes;
+    PageBackground background;
+    background.setImageFromFile(chosen, PageBackground::readImageFile(chosen, &bytes), bytes);
+    const QImage before = pixels(background.pixmap());
+    QVERIFY(background.pictureFile().isEmpty());
+    QCOMPARE(background.pictureBytes(), bytes);
+
+    const QString kept = folder.filePath(QStringLiteral("kept.jpg"));
+    QVERIFY(QFile::copy(chosen, kept));
+    background.keepPictureIn(kept);
+    QCOMPARE(background.pictureFile(), kept);
+    const BProperties named = background.toProperties();
+    QCOMPARE(named.value(PageBackground::pictureFileKey()), kept);
+    QCOMPARE(named.value(QStringLiteral("backgroundPixmap")), QString());
+    QCOMPARE(named.value(QStringLiteral("backgroundPixmapPath")), chosen);
+    const BProperties alone = background.toProperties(PageBackground::PictureForm::Embedded);
+    QVERIFY(!alone.contains(PageBackground::pictureFileKey()));
+    QVERIFY(alone.value(QStringLiteral("backgroundPixmap")).startsWith(QLatin1String("iVBOR")));
+    // Given back, it decodes from the file alone.
+    QVERIFY(background.releasePixmap());
+    QCOMPARE(pixels(background.pixmap()), before);
+
+    PageBackground read;
+    read.fromProperties(named);
+    QVERIFY(read.isReleased());
+    QCOMPARE(read.decodedBytes(), qint64(0));
+    QCOMPARE(read.pixmapPath, chosen);
+    QCOMPARE(read.pictureFile(), kept);
+    QCOMPARE(read.toProperties(), named);
+    QCOMPARE(pixels(read.pixmap()), before);
+    // Pixels changed since are no longer the file's: the record does not name it.
+    QPixmap edited = read.pixmap();
+    edited.fill(Qt::green);
+    read.setPixmap(edited);
+    QVERIFY(read.pictureFile().isEmpty());
+    QVERIFY(!read.toProperties().contains(PageBackground::pictureFileKey()));
+    // A file that tells no picture leaves the background as it was.
+    PageBackground untouched;
+    untouched.fromProperties(
+            BProperties{{PageBackground::pictureFileKey(), folder.filePath(QStringLiteral("no"))}});
+    QVERIFY(!untouched.hasPixmap());
 }
 
 void TestRecords::imageFromFile_data()

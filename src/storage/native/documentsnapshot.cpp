@@ -48,9 +48,29 @@ QByteArray DocumentSnapshot::pngBytes(const QImage &image)
 
 bool DocumentSnapshot::writeContent(QIODevice *device)
 {
+    if (!m_refusal.isEmpty())
+        return fail(m_refusal);
+    auto *file = qobject_cast<QFileDevice *>(device);
+    const QString name = QFileInfo(file ? file->fileName() : QString()).fileName();
+
+    // Everything that decides whether the lesson can be opened again is known before a byte of
+    // it is written: the description, and what each entry unpacks to.
+    m_pages = TavrinFile::writePageDescription(m_records);
+    m_records = PageRecords();
+    const QString invalid = TavrinFile::pageDescriptionProblem(m_pages, name);
+    if (!invalid.isEmpty())
+        return fail(invalid);
+    QString missing;
+    m_entrySizes = entrySizes(&missing);
+    if (!missing.isEmpty())
+        return fail(missing);
+    // A description past its bound is refused whatever the package packs to.
+    if (m_pages.size() > TavrinFile::largestPageDescription())
+        return fail(tooLarge(name, TavrinFile::packageOversize(m_entrySizes, 0)));
+
     if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
         return fail(device->errorString());
-
+    const qint64 start = device->pos();
     QByteArray header = TavrinFile::headerMagic() + TavrinFile::headerVersion();
     header.append(char(m_password.isEmpty() ? 0 : 1));
     if (!m_password.isEmpty()) {
@@ -64,30 +84,62 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
     }
     if (device->write(header) != header.size())
         return fail(device->errorString());
-    if (!m_refusal.isEmpty())
-        return fail(m_refusal);
 
-    m_pages = TavrinFile::writePageDescription(m_records);
-    m_records = PageRecords();
-    // A file that could not be opened again must never replace the previous one.
-    auto *file = qobject_cast<QFileDevice *>(device);
-    const QString invalid = TavrinFile::pageDescriptionProblem(
-            m_pages, QFileInfo(file ? file->fileName() : QString()).fileName());
-    if (!invalid.isEmpty())
-        return fail(invalid);
-
-    if (m_password.isEmpty())
-        return writePackage(device);
-
-    // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
-    // the package is built in memory and encrypted into the file chunk by chunk.
-    QBuffer package;
-    package.open(QIODevice::ReadWrite);
-    if (!writePackage(&package))
-        return false;
-    if (!IOPages::streamCopy(&package, device, m_chunkSize, m_password))
-        return fail(device->errorString());
+    if (m_password.isEmpty()) {
+        if (!writePackage(device))
+            return false;
+    } else {
+        // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
+        // the package is built in memory and encrypted into the file chunk by chunk.
+        QBuffer package;
+        package.open(QIODevice::ReadWrite);
+        if (!writePackage(&package))
+            return false;
+        if (!IOPages::streamCopy(&package, device, m_chunkSize, m_password))
+            return fail(device->errorString());
+    }
+    // What the package unpacks to beyond its file is known once it is packed; past the bound
+    // the written file is given up, and the one it would have replaced is kept.
+    const QString oversize = TavrinFile::packageOversize(m_entrySizes, device->pos() - start);
+    if (!oversize.isEmpty())
+        return fail(tooLarge(name, oversize));
     return true;
+}
+
+QString DocumentSnapshot::tooLarge(const QString &name, const QString &why)
+{
+    return QCoreApplication::translate(kContext,
+                                       "The lesson %1 was not saved, so that it can still be "
+                                       "opened: %2")
+            .arg(name, why);
+}
+
+QList<QPair<QString, qint64>> DocumentSnapshot::entrySizes(QString *missing)
+{
+    QList<QPair<QString, qint64>> sizes{{kPageDescription, m_pages.size()}};
+    QList<MediaPackList::Entry> entries = m_media.entries();
+    for (MediaPackList::Entry &entry : entries) {
+        if (!entry.sourcePath.isEmpty()) {
+            const QFileInfo info(entry.sourcePath);
+            if (!info.isFile() || !info.isReadable()) {
+                *missing = QCoreApplication::translate(kContext,
+                                                       "The media file %1 cannot be packed into "
+                                                       "the document.")
+                                   .arg(entry.sourcePath);
+                return sizes;
+            }
+            sizes.append({entry.name, info.size()});
+            continue;
+        }
+        // Pictures without a file are encoded now, so that their size is known.
+        if (!entry.image.isNull()) {
+            entry.data = pngBytes(entry.image);
+            entry.image = QImage();
+        }
+        sizes.append({entry.name, entry.data.size()});
+    }
+    m_media.replaceEntries(entries);
+    return sizes;
 }
 
 bool DocumentSnapshot::writePackage(QIODevice *target)

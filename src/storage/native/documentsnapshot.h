@@ -6,6 +6,8 @@
 #include "storage/documents/preparedsave.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // A native document as it was when it was read from the board: the records of its page
@@ -27,6 +29,10 @@ public:
 
 private:
     bool writePackage(QIODevice *target);
+    // The name and unpacked size of every entry, the description first; pictures without a
+    // file are encoded for it. A media file that cannot be read is told in missing.
+    QList<QPair<QString, qint64>> entrySizes(QString *missing);
+    static QString tooLarge(const QString &name, const QString &why);
 
     QString m_password;
     PageRecords m_records;
@@ -34,6 +40,7 @@ private:
     MediaPackList m_media;
     qint64 m_chunkSize = 0;
     QString m_refusal;
+    QList<QPair<QString, qint64>> m_entrySizes;
 };
 
 #endif // DOCUMENTSNAPSHOT_H

@@ -36,6 +36,9 @@ public:
     QString addImage(const QString &name, const QImage &image);
 
     QList<Entry> entries() const { return m_entries; }
+    // The same entries with their content changed (a picture encoded ahead of packing); their
+    // names stay those given.
+    void replaceEntries(const QList<Entry> &entries) { m_entries = entries; }
     bool isEmpty() const { return m_entries.isEmpty(); }
     QStringList missingFiles() const { return m_missing; }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -27,6 +28,7 @@ constexpr int kCipherBlock = 16;
 // gigabytes of text, and all of it would be held and parsed.
 constexpr qint64 kLargestPageDescription = qint64(128) << 20;
 constexpr qint64 kLargestPageRecords = qint64(16) << 20;
+qint64 largestDescriptionSet = 0;
 } // namespace
 
 QByteArray TavrinFile::headerMagic()
@@ -42,6 +44,49 @@ QByteArray TavrinFile::headerVersion()
 QByteArray TavrinFile::passwordCheckText()
 {
     return kCheckText;
+}
+
+qint64 TavrinFile::largestPageDescription()
+{
+    return largestDescriptionSet > 0 ? largestDescriptionSet : kLargestPageDescription;
+}
+
+void TavrinFile::setLargestPageDescription(qint64 bytes)
+{
+    largestDescriptionSet = qMax<qint64>(0, bytes);
+}
+
+qint64 TavrinFile::largestUnpackedExcess()
+{
+    return DocumentBudget::lessonBounds().unpackedBytes;
+}
+
+QString TavrinFile::packageOversize(const QList<QPair<QString, qint64>> &entries, qint64 fileBytes)
+{
+    const auto megabytes
+            = [](qint64 bytes) { return QString::number((bytes + (1 << 20) - 1) >> 20); };
+    qint64 unpacked = 0;
+    for (const QPair<QString, qint64> &entry : entries) {
+        if (entry.first == kPageDescription && entry.second > largestPageDescription())
+            return tr("its page description takes %1 MB, and a lesson holds at most %2 MB of it. "
+                      "Pages with fewer objects, or fewer pages, make it smaller.")
+                    .arg(megabytes(entry.second), megabytes(largestPageDescription()));
+        unpacked += qMax<qint64>(0, entry.second);
+    }
+    const qint64 excess = unpacked - qMax<qint64>(0, fileBytes);
+    if (excess <= largestUnpackedExcess())
+        return QString();
+    // The largest entries are named: those are what the teacher can make smaller.
+    QList<QPair<QString, qint64>> largest = entries;
+    std::sort(largest.begin(), largest.end(),
+              [](const auto &a, const auto &b) { return a.second > b.second; });
+    QStringList names;
+    for (int i = 0; i < qMin(3, largest.size()); ++i)
+        names << tr("%1 (%2 MB)").arg(largest.at(i).first, megabytes(largest.at(i).second));
+    return tr("its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. "
+              "The largest parts are %3.")
+            .arg(megabytes(excess), megabytes(largestUnpackedExcess()),
+                 names.join(QStringLiteral(", ")));
 }
 
 TavrinFile::TavrinFile(QObject *parent)
@@ -160,9 +205,10 @@ QByteArray TavrinFile::readContent(const QString &password, QIODevice *device)
         if (entry.filePath == kPageDescription)
             descriptionSize = entry.size;
     }
+    // The same bound the writer checks a save against.
     if (!m_package->contains(kPageDescription))
         return refuse(tr("The document %1 is damaged: it holds no page description.").arg(name));
-    if (unpacked > largest || descriptionSize > kLargestPageDescription) {
+    if (unpacked > largest || descriptionSize > largestPageDescription()) {
         qWarning() << "Document refused: unpacked size" << unpacked << "page description"
                    << descriptionSize;
         return refuse(tr("The document %1 is too large to open: its content would unpack to "

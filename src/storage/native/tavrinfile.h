@@ -1,9 +1,9 @@
 #ifndef TAVRINFILE_H
 #define TAVRINFILE_H
 
-#include "records/bproperties.h"
 #include "model/bdocument.h"
 #include "pagerecords.h"
+#include "records/bproperties.h"
 #include "storage/documents/iopages.h"
 
 #include <QByteArray>
@@ -55,6 +55,18 @@ public:
     static QByteArray headerMagic();
     static QByteArray headerVersion();
     static QByteArray passwordCheckText();
+    // What a lesson may hold, one statement for its reader and its writer: a save that would
+    // pass a bound is refused before it replaces a file, so the program writes no lesson that it
+    // refuses to open. The largest page description, in bytes.
+    static qint64 largestPageDescription();
+    // A smaller bound for both, for tests that would otherwise write a description of 128 MB;
+    // 0 restores the lesson's own.
+    static void setLargestPageDescription(qint64 bytes);
+    // What the package may unpack to beyond the bytes of its file, which an open allows on top.
+    static qint64 largestUnpackedExcess();
+    // Why a package of these entries (name and unpacked size, the page description first) in a
+    // file of fileBytes cannot be opened again, naming what is too large; empty when it can.
+    static QString packageOversize(const QList<QPair<QString, qint64>> &entries, qint64 fileBytes);
     static BProperties readAttributes(const QXmlStreamReader &reader);
     // Why a page description cannot be read, naming the file; empty when it can be. More
     // pages than pageRoom refuse it; pageCount receives the number of pages it holds.

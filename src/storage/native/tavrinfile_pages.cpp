@@ -4,6 +4,7 @@
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "openedpackage.h"
 #include "pagecontentreader.h"
 #include "pagedescriptionscan.h"
 #include "records/toolselection.h"
@@ -306,6 +307,17 @@ BPage *TavrinFile::addPage(const QXmlStreamAttributes &attributes, QSet<QString>
     if (group.isEmpty()) {
         group = kDefaultGroup;
         record.insert(kPageGroup, group);
+    }
+    // The background's picture is an entry of the package, unpacked into the document's media
+    // folder; one the package lacks leaves the page without it.
+    const QString pictureKey = PageBackground::pictureFileKey();
+    const QString picture = record.value(pictureKey);
+    if (!picture.isEmpty()) {
+        const QString extracted
+                = m_package ? m_package->extract(QFileInfo(picture).fileName(), target) : QString();
+        if (extracted.isEmpty())
+            qWarning().noquote() << "Background picture is not in the package:" << picture;
+        record.insert(pictureKey, extracted);
     }
     BPage *page = target->appendPage(id, group);
     page->setProperties(record);

@@ -5,12 +5,15 @@
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/objectgroup.h"
+#include "records/pagebackground.h"
 #include "records/toolselection.h"
 #include "storage/documents/chosenlinkfiles.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamWriter>
@@ -27,6 +30,8 @@ const QString kHyperlink = QStringLiteral("hyperlink");
 const QString kFileLink = QStringLiteral("file://");
 const QString kPngSuffix = QStringLiteral(".png");
 const QString kActionsRoot = QStringLiteral("pageActions");
+const QString kBackgroundPixmap = QStringLiteral("backgroundPixmap");
+const QString kBackgroundName = QStringLiteral("background");
 
 // The key prefixes of a record: "" for the object itself and "Sub<n>_" chains for the
 // members of groups at every depth, each with its own "objectType".
@@ -74,6 +79,17 @@ void TavrinFile_SavePage::apply(BPage *page)
 {
     PageRecords::Page content;
     content.record = page->properties();
+    if (m_media) {
+        packBackground(content.record);
+    } else if (content.record.contains(PageBackground::pictureFileKey())) {
+        // Without a package to hold it (media left outside the file), the picture goes into
+        // the record, as every version before wrote it.
+        const BProperties embedded
+                = page->background().toProperties(PageBackground::PictureForm::Embedded);
+        for (auto it = embedded.constBegin(); it != embedded.constEnd(); ++it)
+            content.record.insert(it.key(), it.value());
+        content.record.remove(PageBackground::pictureFileKey());
+    }
     // Actions are few and small: they are written out here, inside a root of their own.
     QXmlStreamWriter actions(&content.actions);
     actions.writeStartElement(kActionsRoot);
@@ -83,6 +99,32 @@ void TavrinFile_SavePage::apply(BPage *page)
     saveObject.setLinkedFilePolicy(m_mediaFolder, m_anyLinkedFile);
     forEachTopLevelObject(page, saveObject);
     m_records->pages.append(content);
+}
+
+void TavrinFile_SavePage::packBackground(BProperties &record)
+{
+    // The picture goes into the package as its own entry, as the file it came from; the page
+    // description only names it.
+    const QString pictureKey = PageBackground::pictureFileKey();
+    const QString file = record.value(pictureKey);
+    if (!file.isEmpty()) {
+        record.insert(pictureKey, m_media->addFile(file));
+        record.insert(kBackgroundPixmap, QString());
+        return;
+    }
+    // Bytes a record still carries (the picture could not be kept in a file) are unpacked
+    // into an entry too: never written into the description.
+    const QString embedded = record.value(kBackgroundPixmap);
+    if (embedded.isEmpty())
+        return;
+    QByteArray bytes = QByteArray::fromBase64(embedded.toLatin1());
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QString suffix = QString::fromLatin1(QImageReader::imageFormat(&buffer));
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("png");
+    record.insert(pictureKey, m_media->addData(kBackgroundName + QLatin1Char('.') + suffix, bytes));
+    record.insert(kBackgroundPixmap, QString());
 }
 
 void TavrinFile_SavePage::setLinkedFilePolicy(const QString &mediaFolder, bool anyFile)

@@ -53,6 +53,9 @@ public:
     };
 
 private:
+    // Lists the background's picture for packing; the record names its entry.
+    void packBackground(BProperties &record);
+
     PageRecords *m_records;
     MediaPackList *m_media;
     QString m_mediaFolder;

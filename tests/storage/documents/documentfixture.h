@@ -12,6 +12,7 @@
 #include "storage/zip/bzipreader.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
@@ -96,7 +97,17 @@ inline QList<BPropertiesList> snapshot(BDocument *document)
 {
     QList<BPropertiesList> pages;
     for (BPage *page : document->pages()) {
-        BPropertiesList records{page->properties()};
+        BProperties pageRecord = page->properties();
+        // The file a background's picture is kept in lies where each session puts it: the
+        // picture is its bytes.
+        const QString pictureKey = PageBackground::pictureFileKey();
+        if (pageRecord.contains(pictureKey))
+            pageRecord.insert(pictureKey,
+                              QString::fromLatin1(QCryptographicHash::hash(
+                                                          readBytes(pageRecord.value(pictureKey)),
+                                                          QCryptographicHash::Sha1)
+                                                          .toHex()));
+        BPropertiesList records{pageRecord};
         QList<BObject *> objects = page->objectList(false, false);
         std::sort(objects.begin(), objects.end(),
                   [](BObject *a, BObject *b) { return a->objectId() < b->objectId(); });

@@ -149,7 +149,12 @@ void TestTavrinFile::unprotectedFileIsHeaderAndZip()
     QVERIFY(file.open(QIODevice::ReadOnly));
     file.seek(kPlainHeader);
     const QStringList names = entryNames(&file);
-    QCOMPARE(names, QStringList({QStringLiteral("pages.xml"), QStringLiteral("cat.png")}));
+    // The description first, then the background picture of the last page, a file of its own
+    // named after its content, and the picture on that page.
+    QCOMPARE(names.size(), 3);
+    QCOMPARE(names.at(0), QStringLiteral("pages.xml"));
+    QVERIFY2(names.at(1).endsWith(QLatin1String(".png")), qPrintable(names.at(1)));
+    QCOMPARE(names.at(2), QStringLiteral("cat.png"));
 
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
     if (!unzip.isEmpty()) {
@@ -170,7 +175,7 @@ void TestTavrinFile::unprotectedFileIsHeaderAndZip()
                        path(QStringLiteral("plain.tavrin"))});
         QVERIFY(process.waitForFinished(60000));
         QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
-        QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("pages.xml,cat.png"));
+        QCOMPARE(process.readAllStandardOutput().trimmed(), names.join(QLatin1Char(',')).toUtf8());
     }
     if (unzip.isEmpty() && python.isEmpty())
         QSKIP("Neither unzip nor python3 is installed to read the package");
