@@ -4,6 +4,7 @@
 #include "model/bdocument.h"
 #include "preparedsave.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
@@ -25,6 +26,7 @@ namespace {
 constexpr QFileDevice::Permissions kRecoveryPermissions
         = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr int kProgressIntervalMs = 250;
+constexpr int kPollMs = 20;
 constexpr qint64 kCopyChunk = 4 * 1024 * 1024;
 // How long a writer held for a test waits for the test to end the program.
 constexpr int kHoldLimitMs = 600000;
@@ -140,10 +142,9 @@ QString cleanPath(const QString &fileName)
     return fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
 }
 
-// Runs the write in a worker and waits for it, the event loop running meanwhile without the
-// user's input, so that the window paints and tells the progress; the failure, empty on
-// success. A test may hold the worker after the content is written or after the file is in
-// place.
+// Runs the write in a worker and waits for it, handling events meanwhile without the user's
+// input, so that the window paints and tells the progress; the failure, empty on success. A test
+// may hold the worker after the content is written or after the file is in place.
 QString writeInWorker(BDocumentManager *manager, WriteWatch &watch, const QString &fileName,
                       const std::shared_ptr<PreparedSave> &content,
                       QFileDevice::Permissions permissions, const char *heldWritten,
@@ -157,8 +158,6 @@ QString writeInWorker(BDocumentManager *manager, WriteWatch &watch, const QStrin
             holdForTest(heldDone);
     });
     worker->setObjectName(QStringLiteral("DocumentSave"));
-    QEventLoop loop;
-    QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     QTimer progress;
     progress.setInterval(kProgressIntervalMs);
     QObject::connect(&progress, &QTimer::timeout, manager, [manager, &watch, fileName]() {
@@ -167,10 +166,11 @@ QString writeInWorker(BDocumentManager *manager, WriteWatch &watch, const QStrin
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     worker->start();
     progress.start();
-    // What the user does meanwhile waits until the file is written.
-    if (!worker->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    worker->wait();
+    // The window paints and the progress shows while the worker writes; what the user does
+    // meanwhile waits until the file is written. Events are handled without an event loop of
+    // their own, so that nothing the caller let go with deleteLater() goes in the middle.
+    while (!worker->wait(kPollMs))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kPollMs);
     delete worker;
     QGuiApplication::restoreOverrideCursor();
     if (failure->isEmpty())
