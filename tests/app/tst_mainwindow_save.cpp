@@ -13,11 +13,13 @@
 #include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
@@ -447,9 +449,9 @@ void TestMainWindowSave::markStaysUntilFileIsWhole_data()
     QTest::newRow("an edit comes while it writes") << true;
 }
 
-// While the file is being written the title keeps its mark, the file is not yet there and the
-// recovery copy holds the work; the mark goes only with the file in place, and not at all when
-// the lesson changed meanwhile.
+// While the file is being written the title keeps its mark, the progress shows, the file is not
+// yet there and the recovery copy holds the work; the mark goes only with the file in place, and
+// not at all when the lesson changed meanwhile.
 void TestMainWindowSave::markStaysUntilFileIsWhole()
 {
     QFETCH(bool, editedMeanwhile);
@@ -466,9 +468,14 @@ void TestMainWindowSave::markStaysUntilFileIsWhole()
     bool copyMidway = false;
     bool modifiedMidway = false;
     QTimer look;
+    QString progressMidway;
     connect(&look, &QTimer::timeout, this, [&]() {
-        if (!gate->reached || !titleMidway.isEmpty())
+        // The write goes on once its progress is shown.
+        FileLoadProgress *progress = m_window->saveProgressWindow();
+        if (!gate->reached || !titleMidway.isEmpty() || !progress || !progress->isVisible())
             return;
+        progressMidway = progress->description() + QLatin1Char('|') + progress->filePath()
+                         + QLatin1Char('|') + progress->pageProgress();
         titleMidway = m_window->windowTitle();
         fileMidway = QFile::exists(file);
         copyMidway = QFile::exists(copyPath());
@@ -487,6 +494,13 @@ void TestMainWindowSave::markStaysUntilFileIsWhole()
 
     QVERIFY2(titleMidway.endsWith(QLatin1Char('*')), qPrintable(titleMidway));
     QVERIFY(modifiedMidway);
+    QVERIFY2(QRegularExpression(
+                     QStringLiteral("^Saving \\.\\. please wait\\|.*gated\\.iwb\\|\\d+ MB "
+                                    "written$"))
+                     .match(progressMidway)
+                     .hasMatch(),
+             qPrintable(progressMidway));
+    QVERIFY(!m_window->saveProgressWindow());
     QVERIFY(!fileMidway);
     QVERIFY(copyMidway);
     QCOMPARE(DocumentFixture::readBytes(file), QByteArray("the first half, and the rest"));

@@ -124,7 +124,8 @@ signals:
     // What a load left out of the file, for the user, while it still ends in fileLoaded().
     void loadNotice(QString message);
     void documentModifiedChanged(bool modified);
-    // While a save writes: how many bytes of the file being written are on the disk so far.
+    // While a save writes: the file it is for and how many bytes it has written so far, its
+    // recovery copy included.
     void saveProgress(QString fileName, qint64 bytesWritten);
     // A save has ended, written or not.
     void saveEnded();

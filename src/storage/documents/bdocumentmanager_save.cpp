@@ -52,6 +52,12 @@ void holdForTest(const char *point)
 class WriteWatch
 {
 public:
+    explicit WriteWatch(const QString &target)
+        : m_target(target)
+    {
+    }
+    // The file the save is for, whichever file a stage writes.
+    QString target() const { return m_target; }
     void setHandle(int handle)
     {
         const QMutexLocker lock(&m_mutex);
@@ -71,6 +77,7 @@ public:
     void finishStage(const QString &fileName) { m_finished += QFileInfo(fileName).size(); }
 
 private:
+    const QString m_target;
     QMutex m_mutex;
     int m_handle = -1;
     qint64 m_finished = 0;
@@ -160,8 +167,8 @@ QString writeInWorker(BDocumentManager *manager, WriteWatch &watch, const QStrin
     worker->setObjectName(QStringLiteral("DocumentSave"));
     QTimer progress;
     progress.setInterval(kProgressIntervalMs);
-    QObject::connect(&progress, &QTimer::timeout, manager, [manager, &watch, fileName]() {
-        emit manager->saveProgress(fileName, watch.written());
+    QObject::connect(&progress, &QTimer::timeout, manager, [manager, &watch]() {
+        emit manager->saveProgress(watch.target(), watch.written());
     });
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     worker->start();
@@ -196,7 +203,7 @@ bool BDocumentManager::save(const QString &fileName, SupportedFormats format,
     const quint64 changesBefore = m_changeCount;
     const bool protect = m_passwordEnabled && saver->supportsPassword();
     const QString key = protect ? password : QString();
-    WriteWatch watch;
+    WriteWatch watch(fileName);
     qDebug("Starting to save file %s", qUtf8Printable(fileName));
 
     // The work goes to the recovery copy first: until the file itself is in place, a crash

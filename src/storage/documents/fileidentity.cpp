@@ -22,14 +22,11 @@ FileIdentity FileIdentity::of(const QString &path)
     identity.m_size = qint64(status.st_size);
     identity.m_modified
             = qint64(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec;
-    identity.m_changed
-            = qint64(status.st_ctim.tv_sec) * kNanosecondsPerSecond + status.st_ctim.tv_nsec;
     return identity;
 }
 
 bool FileIdentity::operator==(const FileIdentity &other) const
 {
     return m_exists == other.m_exists && m_device == other.m_device && m_inode == other.m_inode
-           && m_size == other.m_size && m_modified == other.m_modified
-           && m_changed == other.m_changed;
+           && m_size == other.m_size && m_modified == other.m_modified;
 }

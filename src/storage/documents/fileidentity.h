@@ -4,8 +4,9 @@
 #include <QString>
 
 // What tells one version of a file from another without reading it: the file system's own
-// record of it (device, inode, size and the times of its last change). Another program that
-// writes the file, or replaces it by a new one, changes at least one of them.
+// record of it (device, inode, size and the time its content last changed). Another program
+// that writes the file, or replaces it by a new one, changes at least one of them; a change of
+// its mode or owner alone does not count.
 class FileIdentity
 {
 public:
@@ -24,7 +25,6 @@ private:
     quint64 m_inode = 0;
     qint64 m_size = 0;
     qint64 m_modified = 0;
-    qint64 m_changed = 0;
 };
 
 #endif // FILEIDENTITY_H
