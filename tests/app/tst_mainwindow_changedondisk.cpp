@@ -1,3 +1,4 @@
+#include "app/autosaver.h"
 #include "app/mainwindow.h"
 #include "common/classicbarrig.h"
 #include "common/mainwindowrig.h"
@@ -215,6 +216,12 @@ void TestMainWindowChangedOnDisk::secondSaveAsks()
         QVERIFY(documents->isDocumentModified());
         QVERIFY(m_window->windowTitle().endsWith(QLatin1Char('*')));
         QCOMPARE(boardIds(documents->document()), ownWork);
+        // The auto-save copy is a file of its own: it is written without a question.
+        m_window->autoSaves()->onTimeout();
+        documents->waitForCopy();
+        QVERIFY(QFile::exists(Settings::instance()->autoSaveFilePath));
+        QVERIFY(!question());
+        QCOMPARE(objectIds(lesson), othersWork);
         break;
     case Replace:
         QTRY_VERIFY_WITH_TIMEOUT(!documents->isDocumentModified(), kConditionDeadlineMs);
