@@ -16,7 +16,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <atomic>
 #include <cstdio>
 
 #include <sys/stat.h>
