@@ -99,8 +99,7 @@ void MainWindow::buildAutoSaver()
             &MainWindow::onDocumentModifiedChanged);
     connect(documentManager, &BDocumentManager::fileSaved, this,
             [this]() { lastSaveSucceeded = true; });
-    connect(documentManager, &BDocumentManager::saveProgress, this,
-            &MainWindow::showSaveProgress);
+    connect(documentManager, &BDocumentManager::saveProgress, this, &MainWindow::showSaveProgress);
     // A close that came while the file was written is taken up once it is done.
     connect(documentManager, &BDocumentManager::saveEnded, this, [this]() {
         if (!closeAfterSave)

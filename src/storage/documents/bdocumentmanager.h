@@ -30,9 +30,9 @@ class QWidget;
 // protected file, waits for a loaded document's pictures and keeps the modified flag.
 //
 // Every load ends in exactly one fileLoaded() or loadError(); fileSaved() follows only a
-// save whose file is whole on the disk. A file that cannot be opened leaves the current document as it was.
-// The password of a protected document is kept in memory only, and forgotten when the
-// document closes.
+// save whose file is whole on the disk. A file that cannot be opened leaves the current
+// document as it was. The password of a protected document is kept in memory only, and
+// forgotten when the document closes.
 class BDocumentManager : public QObject
 {
     Q_OBJECT
