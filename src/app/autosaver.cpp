@@ -167,8 +167,9 @@ void AutoSaver::onTimeout()
         qDebug("AutoSaver: a page replay is open; this auto-save is skipped.");
         return;
     }
-    // A large document may take longer to write than one interval: never two at once.
-    if (m_documents && m_documents->isSavingCopy()) {
+    // A large document may take longer to write than one interval: never two at once. A save
+    // under way writes its own recovery copy.
+    if (m_documents && (m_documents->isSavingCopy() || m_documents->isSaving())) {
         qDebug("AutoSaver: the previous auto-save is still running; this one is skipped.");
         return;
     }
@@ -208,6 +209,13 @@ QString AutoSaver::copyPath()
         settings->saveSettings();
     }
     return path;
+}
+
+QString AutoSaver::recoveryCopyPath()
+{
+    if (m_heldForOffer)
+        return QString();
+    return copyPath();
 }
 
 QString AutoSaver::copyPassword()

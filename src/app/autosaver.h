@@ -57,6 +57,10 @@ public:
     static int boundedMinutes(int minutes);
     // The copy's path for the current last-saved document, without creating anything.
     static QString autoSaveFileName();
+    // Where a save writes the document first, so that a crash before the file itself is in
+    // place still leaves the work to offer at the next start: the copy's own path. Empty while
+    // a copy from an earlier run waits for the teacher's answer, which must not be replaced.
+    QString recoveryCopyPath();
     // The program is being ended from outside (logout, shutdown, kill) and nobody can answer a
     // question: writes the copy at once, with the document's password, and keeps it past the
     // window's end so that the next start offers it. False when the copy could not be written.

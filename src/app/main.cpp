@@ -60,7 +60,9 @@ void endOnTermination(MainWindow *window, int signalNumber)
 {
     // A load under way stops at its next page first: its half-read pages are not the work to
     // keep, and the window may close only once the load has ended.
-    if (window->stopLoading()) {
+    // A save that is writing the file ends first: its file, or its recovery copy, is then
+    // whole.
+    if (window->stopLoading() || window->documents()->isSaving()) {
         QTimer::singleShot(kTerminationRetryMs, window,
                            [window, signalNumber] { endOnTermination(window, signalNumber); });
         return;

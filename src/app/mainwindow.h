@@ -73,6 +73,8 @@ public:
     SaveImageDialog *imageDialog() const { return saveImageDialog; }
     // The "please wait" window while a document loads; null otherwise.
     FileLoadProgress *loadProgressWindow() const { return loadProgress; }
+    // The window that tells how far a long save has come, while it writes; null otherwise.
+    FileLoadProgress *saveProgressWindow() const { return saveProgress; }
     // The touch interface's bar along one window edge.
     ModernMenu *touchMenu() const { return modernMenu; }
     // The classic interface's bar along the top or bottom edge (mainwindow_handles.cpp); made
@@ -254,6 +256,8 @@ private slots:
     void onDocumentModifiedChanged(bool modified);
     void finishCloseEvent(QDialogButtonBox::ButtonRole result);
     void onAutoSaveChanged(bool enabled);
+    // The teacher's answer about a lesson changed on the disk since it was opened or saved.
+    void answerChangedFile(QDialogButtonBox::ButtonRole role);
 
 private:
     // What is left of area once the visible bars take their strips along its edges.
@@ -271,6 +275,13 @@ private:
     void askToSaveChanges(const char *answerSlot);
     void resetToNewDocument();
     void cancelQuit();
+    // The save itself, once the target has been checked (mainwindow_save.cpp).
+    void writeLesson(const QString &fileName, const QString &password);
+    // What a save that did not happen leaves: the auto-save's wait window goes, and a quit
+    // that waited for the save lets the teacher choose again.
+    void saveNotDone(bool autosave);
+    void showSaveProgress(const QString &fileName, qint64 bytesWritten);
+    void hideSaveProgress();
     void connectQuit();
     void continueCloseEvent();
     void storeWindowGeometry();
@@ -348,6 +359,13 @@ private:
     SaveFileDialog *saveDialog = nullptr;
     SaveImageDialog *saveImageDialog = nullptr;
     FileLoadProgress *loadProgress = nullptr;
+    FileLoadProgress *saveProgress = nullptr;
+    // The save that waits for the answer about a file changed on the disk.
+    QString changedFilePath;
+    QString changedFilePassword;
+    QMap<QString, QString> changedFileParameters;
+    // A close asked for while a save wrote comes again once it has ended.
+    bool closeAfterSave = false;
     ModernMenu *modernMenu = nullptr;
     ClassicMenu *classicMenu = nullptr;
     PullOutWidget *resourceBankHandle = nullptr;

@@ -33,6 +33,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         QTimer::singleShot(0, this, &QWidget::close);
         return;
     }
+    // A save that is writing the file ends first; the close then comes again.
+    if (documentManager->isSaving()) {
+        event->ignore();
+        closeAfterSave = true;
+        return;
+    }
     if (documentManager->isDocumentModified()) {
         event->ignore();
         continueCloseEvent();

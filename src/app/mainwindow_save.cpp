@@ -8,13 +8,17 @@
 #include "platform/platformdisk.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/savefiledialog.h"
+#include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 const QString kFileExtension = QStringLiteral("fileExtension");
@@ -95,6 +99,14 @@ void MainWindow::buildAutoSaver()
             &MainWindow::onDocumentModifiedChanged);
     connect(documentManager, &BDocumentManager::fileSaved, this,
             [this]() { lastSaveSucceeded = true; });
+    connect(documentManager, &BDocumentManager::saveProgress, this, &MainWindow::showSaveProgress);
+    // A close that came while the file was written is taken up once it is done.
+    connect(documentManager, &BDocumentManager::saveEnded, this, [this]() {
+        if (!closeAfterSave)
+            return;
+        closeAfterSave = false;
+        QTimer::singleShot(0, this, &QWidget::close);
+    });
     connect(Settings::instance(), &Settings::autoSaveChanged, this, &MainWindow::onAutoSaveChanged);
 }
 
@@ -237,23 +249,24 @@ void MainWindow::closeOpenReplay()
         controller->closeReplay();
 }
 
+void MainWindow::saveNotDone(bool autosave)
+{
+    // The user chose to save before quitting: the dialog lets them pick another place, or
+    // cancel and keep working, so a failing target never traps them.
+    if (autosave)
+        autoSaver->hideWaitWindow();
+    else if (quitting)
+        showSaveDialog();
+}
+
 void MainWindow::saveFile(QString fileName, QString password, bool autosave)
 {
     // A replay's in-between states are never written as the document; the auto-saver skips
     // its ticks instead.
     if (!autosave)
         closeOpenReplay();
-    Settings *settings = Settings::instance();
     const QString folder = folderOf(fileName);
     const QFileInfo target(fileName);
-    // The user chose to save before quitting: the dialog lets them pick another place, or
-    // cancel and keep working, so a failing target never traps them.
-    const auto saveFailed = [this](bool autosave) {
-        if (autosave)
-            autoSaver->hideWaitWindow();
-        else if (quitting)
-            showSaveDialog();
-    };
     // Refused before anything is written, and before the ending is looked at: such a name
     // could never be created, whatever its format.
     if (!PlatformDisk::acceptsFileName(folder, target.fileName())) {
@@ -262,7 +275,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
                 = tr("%1 cannot be saved: name too long.").arg(shownName(target.fileName()));
         Notification::instance()->addNotification(Notification::Warning, tr("Error"), message);
         MessageHubForm::instance()->addMessage(message);
-        saveFailed(autosave);
+        saveNotDone(autosave);
         return;
     }
     const QFileInfo folderInfo(folder);
@@ -270,7 +283,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         qDebug() << "Directory is not writable" << folder;
         MessageHubForm::instance()->addMessage(
                 tr("Warning! No write access to path:\n%1").arg(folder));
-        saveFailed(autosave);
+        saveNotDone(autosave);
         return;
     }
 
@@ -281,7 +294,7 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
                                         .arg(shownName(target.fileName()));
         Notification::instance()->addNotification(Notification::Warning, tr("Error"), message);
         MessageHubForm::instance()->addMessage(message);
-        saveFailed(autosave);
+        saveNotDone(autosave);
         return;
     }
 
@@ -294,29 +307,118 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         return;
     }
 
-    const QString previousTitle = windowTitle();
-    setWindowTitle(lessonTitle(target.absoluteFilePath()));
+    // One save at a time: a second one asked for while the first writes is dropped.
+    if (documentManager->isSaving()) {
+        qDebug() << "A save is under way; this one is not started:" << shownName(fileName);
+        return;
+    }
 
+    // Another copy of the program, or another program, wrote the file since this board was
+    // read from it or saved to it: replacing it would lose that work unasked.
+    if (documentManager->changedOnDisk(fileName)) {
+        changedFilePath = fileName;
+        changedFilePassword = password;
+        changedFileParameters = Settings::instance()->saveParameters;
+        MessageHubForm *hub = MessageHubForm::instance();
+        hub->addMessage(tr("%1 has been changed on the disk since this lesson was opened or "
+                           "saved, perhaps by another copy of the program.\nKeep the file on "
+                           "the disk, replace it with this lesson, or save this lesson under "
+                           "another name?")
+                                .arg(shownName(target.fileName())),
+                        true,
+                        QDialogButtonBox::Ok | QDialogButtonBox::Discard | QDialogButtonBox::Yes,
+                        this, SLOT(answerChangedFile(QDialogButtonBox::ButtonRole)));
+        // The answers are named for what they do; the keeping one is the default.
+        const QList<MessageHubEntry *> entries = hub->entries();
+        auto *box = entries.isEmpty() ? nullptr
+                                      : entries.constFirst()->findChild<QDialogButtonBox *>();
+        if (box) {
+            box->button(QDialogButtonBox::Ok)->setText(tr("Keep the file on the disk"));
+            box->button(QDialogButtonBox::Discard)->setText(tr("Replace it"));
+            box->button(QDialogButtonBox::Yes)->setText(tr("Save under another name..."));
+        }
+        return;
+    }
+    writeLesson(fileName, password);
+}
+
+void MainWindow::answerChangedFile(QDialogButtonBox::ButtonRole role)
+{
+    const QString fileName = changedFilePath;
+    const QString password = changedFilePassword;
+    const QMap<QString, QString> parameters = changedFileParameters;
+    changedFilePath.clear();
+    changedFilePassword.clear();
+    changedFileParameters.clear();
+    if (fileName.isEmpty())
+        return;
+    if (role == QDialogButtonBox::DestructiveRole) {
+        QMap<QString, QString> &current = Settings::instance()->saveParameters;
+        const QMap<QString, QString> previous = current;
+        current = parameters;
+        writeLesson(fileName, password);
+        if (!lastSaveSucceeded)
+            current = previous;
+        return;
+    }
+    if (role == QDialogButtonBox::YesRole) {
+        showSaveDialog();
+        return;
+    }
+    // The file on the disk stays; this lesson stays open with its changes.
+    qDebug() << "The file changed on the disk is kept:" << shownName(fileName);
+    cancelQuit();
+    emit documentSaved();
+}
+
+void MainWindow::writeLesson(const QString &fileName, const QString &password)
+{
+    Settings *settings = Settings::instance();
+    const QFileInfo target(fileName);
     lastSaveSucceeded = false;
-    documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password);
+    // The title keeps its mark until the file is whole on the disk; until then the recovery
+    // copy holds the work for the next start, should the program end in the middle.
+    documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password,
+                          autoSaver->recoveryCopyPath());
+    hideSaveProgress();
     emit documentSaved();
 
     if (!lastSaveSucceeded) {
-        // The document was not written: it keeps its old name, its changes and its auto-save
-        // copy.
-        setWindowTitle(previousTitle);
-        saveFailed(false);
+        // The document was not written: it keeps its old name, its changes and its
+        // recovery copy.
+        saveNotDone(false);
         return;
     }
+    setWindowTitle(lessonTitle(target.absoluteFilePath())
+                   + (documentManager->isDocumentModified() ? kModifiedMark : QString()));
     // Only a document that is safely on disk lets its auto-save copy go. Open starts where the
     // lesson was last saved or opened, whichever came last, in both interfaces.
     settings->_lastSavePath = fileName;
     settings->_lastLoadPath = fileName;
     restoredLessonPath.clear();
     autoSaver->recordDocumentPath(fileName);
-    documentManager->setDocumentModified(false);
     if (quitting)
         quitApp();
+}
+
+void MainWindow::showSaveProgress(const QString &fileName, qint64 bytesWritten)
+{
+    if (!saveProgress) {
+        saveProgress = new FileLoadProgress(this);
+        saveProgress->setDescription(tr("Saving .. please wait"));
+        saveProgress->showProgress(fileName);
+    }
+    constexpr qint64 kMegabyte = 1024 * 1024;
+    saveProgress->setDetail(tr("%1 MB written").arg(bytesWritten / kMegabyte));
+}
+
+void MainWindow::hideSaveProgress()
+{
+    if (!saveProgress)
+        return;
+    saveProgress->hide();
+    saveProgress->deleteLater();
+    saveProgress = nullptr;
 }
 
 void MainWindow::quickSave()

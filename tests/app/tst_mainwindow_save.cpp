@@ -2,22 +2,80 @@
 #include "app/mainwindow.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
+#include "formats/iwb/iwbfile.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/iopages.h"
+#include "storage/documents/preparedsave.h"
 #include "storage/documents/savefiledialog.h"
 #include "ui/touch/messagehubentry.h"
 #include "ui/touch/messagehubform.h"
+#include "widgets/dialogs/fileloadprogress.h"
 
 #include <QDir>
 #include <QFile>
+#include <QIODevice>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
+
+namespace {
+// A writer that stops in the middle of its file until the test lets it go on, so that the
+// window can be looked at while a save writes.
+struct WriteGate
+{
+    std::atomic<bool> reached{false};
+    QSemaphore goOn;
+};
+
+class GatedContent : public PreparedSave
+{
+public:
+    explicit GatedContent(std::shared_ptr<WriteGate> gate)
+        : m_gate(std::move(gate))
+    {
+    }
+    bool writeContent(QIODevice *device) override
+    {
+        device->write("the first half, ");
+        m_gate->reached = true;
+        if (!m_gate->goOn.tryAcquire(1, kConditionDeadlineMs))
+            return fail(QStringLiteral("the test never let the write go on"));
+        device->write("and the rest");
+        return true;
+    }
+
+private:
+    std::shared_ptr<WriteGate> m_gate;
+};
+
+class GatedFormat : public IOPages
+{
+public:
+    explicit GatedFormat(std::shared_ptr<WriteGate> gate)
+        : m_gate(std::move(gate))
+    {
+    }
+    QByteArray readContent(const QString &, QIODevice *) override { return {}; }
+    bool saveContent(const QString &, QIODevice *) override { return false; }
+    void parseContent(const QByteArray &, bool) override { }
+    std::shared_ptr<PreparedSave> prepareSave(const QString &) override
+    {
+        return std::make_shared<GatedContent>(m_gate);
+    }
+
+private:
+    std::shared_ptr<WriteGate> m_gate;
+};
+} // namespace
 
 // Saving the board as a teacher does it: save as, quick save, the auto-save copy, and the
 // title that tells whether the work is safe.
@@ -39,6 +97,8 @@ private slots:
     void autoSaveLeavesTitleAndChanges();
     void folderWithoutWriteAccess_data();
     void folderWithoutWriteAccess();
+    void markStaysUntilFileIsWhole_data();
+    void markStaysUntilFileIsWhole();
     void closingWindowDeletesCopy();
 
 private:
@@ -380,6 +440,75 @@ void TestMainWindowSave::folderWithoutWriteAccess()
     QVERIFY(!entries.isEmpty());
     QCOMPARE(entries.first()->text(), QStringLiteral("Warning! No write access to path:\n")
                                               + QFileInfo(file).absolutePath());
+}
+
+void TestMainWindowSave::markStaysUntilFileIsWhole_data()
+{
+    QTest::addColumn<bool>("editedMeanwhile");
+    QTest::newRow("nothing changes while it writes") << false;
+    QTest::newRow("an edit comes while it writes") << true;
+}
+
+// While the file is being written the title keeps its mark, the progress shows, the file is not
+// yet there and the recovery copy holds the work; the mark goes only with the file in place, and
+// not at all when the lesson changed meanwhile.
+void TestMainWindowSave::markStaysUntilFileIsWhole()
+{
+    QFETCH(bool, editedMeanwhile);
+    BDocumentManager *documents = m_window->documents();
+    auto gate = std::make_shared<WriteGate>();
+    documents->setHandler(BDocumentManager::IwbFormat, new GatedFormat(gate));
+    DocumentFixture::addStroke(documents->document()->currentPage(), 7);
+    documents->setDocumentModified(true);
+    const QString file = folder() + QStringLiteral("/gated.iwb");
+    QFile::remove(file);
+
+    QString titleMidway;
+    bool fileMidway = true;
+    bool copyMidway = false;
+    bool modifiedMidway = false;
+    QTimer look;
+    QString progressMidway;
+    connect(&look, &QTimer::timeout, this, [&]() {
+        // The write goes on once its progress is shown.
+        FileLoadProgress *progress = m_window->saveProgressWindow();
+        if (!gate->reached || !titleMidway.isEmpty() || !progress || !progress->isVisible())
+            return;
+        progressMidway = progress->description() + QLatin1Char('|') + progress->filePath()
+                         + QLatin1Char('|') + progress->pageProgress();
+        titleMidway = m_window->windowTitle();
+        fileMidway = QFile::exists(file);
+        copyMidway = QFile::exists(copyPath());
+        modifiedMidway = documents->isDocumentModified();
+        // As an edit on the board, or a classroom peer's change, reports itself.
+        if (editedMeanwhile) {
+            DocumentFixture::addStroke(documents->document()->currentPage(), 8);
+            documents->setDocumentModified(true);
+        }
+        gate->goOn.release();
+    });
+    look.start(5);
+    m_window->saveFileDialogAccepted(file);
+    look.stop();
+    documents->setHandler(BDocumentManager::IwbFormat, new IwbFile);
+
+    QVERIFY2(titleMidway.endsWith(QLatin1Char('*')), qPrintable(titleMidway));
+    QVERIFY(modifiedMidway);
+    QVERIFY2(QRegularExpression(
+                     QStringLiteral("^Saving \\.\\. please wait\\|.*gated\\.iwb\\|\\d+ MB "
+                                    "written$"))
+                     .match(progressMidway)
+                     .hasMatch(),
+             qPrintable(progressMidway));
+    QVERIFY(!m_window->saveProgressWindow());
+    QVERIFY(!fileMidway);
+    QVERIFY(copyMidway);
+    QCOMPARE(DocumentFixture::readBytes(file), QByteArray("the first half, and the rest"));
+    QCOMPARE(m_window->windowTitle().endsWith(QLatin1Char('*')), editedMeanwhile);
+    QCOMPARE(documents->isDocumentModified(), editedMeanwhile);
+    QVERIFY(m_window->windowTitle().contains(QLatin1String("gated.iwb")));
+    // The file is whole: the recovery copy has done its work.
+    QVERIFY(!QFile::exists(copyPath()));
 }
 
 void TestMainWindowSave::closingWindowDeletesCopy()

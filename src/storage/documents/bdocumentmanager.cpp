@@ -277,6 +277,7 @@ void BDocumentManager::finishLoad()
                &BDocumentManager::allResourcesLoaded);
     if (m_pendingClear) {
         storeDocumentPassword(m_password);
+        rememberFile(m_fileName);
         setDocumentModified(false);
     } else {
         setDocumentModified(true);
@@ -322,23 +323,6 @@ IOPages *BDocumentManager::saverFor(const QString &fileName, SupportedFormats fo
     return saver;
 }
 
-void BDocumentManager::save(const QString &fileName, SupportedFormats format,
-                            const QString &password)
-{
-    IOPages *saver = saverFor(fileName, format);
-    if (!saver)
-        return;
-    saver->setDocument(m_currentDocument);
-    m_operation = Operation::Saving;
-    const bool protect = m_passwordEnabled && saver->supportsPassword();
-    const bool saved = saver->save(fileName, protect ? password : QString());
-    m_operation = Operation::None;
-    if (!saved)
-        return;
-    setDocumentModified(false);
-    emit fileSaved();
-}
-
 // State.
 
 bool BDocumentManager::saveNotes() const
@@ -354,6 +338,8 @@ bool BDocumentManager::isDocumentModified() const
 
 void BDocumentManager::setDocumentModified(bool modified)
 {
+    if (modified)
+        ++m_changeCount;
     m_modified = modified;
     emit documentModifiedChanged(modified);
 }
@@ -369,6 +355,8 @@ void BDocumentManager::storeDocumentPassword(const QString &password)
 void BDocumentManager::forgetDocument()
 {
     Settings::instance()->saveParameters.remove(kFilePassword);
+    m_diskFile.clear();
+    m_diskIdentity = FileIdentity();
     DocumentMediaFolder::release(m_boardDocument);
     DocumentMediaFolder::release(m_desktopDocument);
     for (IOPages *handler : qAsConst(m_handlers))
@@ -394,6 +382,8 @@ void BDocumentManager::onBoardPagesChanged()
 {
     if (m_operation == Operation::Loading || m_pagesReplacing)
         return;
+    // Counted even when the document is already modified: a save under way must know.
+    ++m_changeCount;
     if (!m_modified)
         setDocumentModified(true);
 }

@@ -1,6 +1,7 @@
 #ifndef BDOCUMENTMANAGER_H
 #define BDOCUMENTMANAGER_H
 
+#include "fileidentity.h"
 #include "records/bproperties.h"
 
 #include <QHash>
@@ -29,9 +30,9 @@ class QWidget;
 // protected file, waits for a loaded document's pictures and keeps the modified flag.
 //
 // Every load ends in exactly one fileLoaded() or loadError(); fileSaved() follows only a
-// save that succeeded. A file that cannot be opened leaves the current document as it was.
-// The password of a protected document is kept in memory only, and forgotten when the
-// document closes.
+// save whose file is whole on the disk. A file that cannot be opened leaves the current
+// document as it was. The password of a protected document is kept in memory only, and
+// forgotten when the document closes.
 class BDocumentManager : public QObject
 {
     Q_OBJECT
@@ -66,8 +67,20 @@ public:
     void cancelLoad();
     // Whether a load is reading its pages right now, so cancelLoad() would stop it.
     bool isReadingPages() const;
-    // Only a format that supports passwords is given the password.
-    void save(const QString &fileName, SupportedFormats format, const QString &password);
+    // Writes the document to the file; only a format that supports passwords is given the
+    // password. With a recovery copy named, the document is first written there (native
+    // format, owner-only) so that a crash in the middle of the save still has the work; the
+    // caller removes that copy once the save succeeded. The writing runs in a worker while the
+    // event loop goes on with the user's input held back, telling its progress through
+    // saveProgress(). The document counts as saved, and fileSaved() follows, only once the
+    // file is written, flushed and in place, and stays modified when it changed meanwhile.
+    // False, with the reason reported, when the file was not written.
+    bool save(const QString &fileName, SupportedFormats format, const QString &password,
+              const QString &recoveryCopy = QString());
+    bool isSaving() const { return m_saving; }
+    // True when the file is the one this document was last opened from or saved to and it has
+    // been changed or replaced on the disk since (by another copy of the program, say).
+    bool changedOnDisk(const QString &fileName) const;
 
     // Writes a copy of the document, as an auto-save does: the document is read at once, the
     // file is packed and written in a worker thread, owner-only, and copySaved() follows on
@@ -111,6 +124,11 @@ signals:
     // What a load left out of the file, for the user, while it still ends in fileLoaded().
     void loadNotice(QString message);
     void documentModifiedChanged(bool modified);
+    // While a save writes: the file it is for and how many bytes it has written so far, its
+    // recovery copy included.
+    void saveProgress(QString fileName, qint64 bytesWritten);
+    // A save has ended, written or not.
+    void saveEnded();
 
 private slots:
     void checkResourcesLoaded(bool clearDocument);
@@ -132,6 +150,8 @@ private:
     // The handler that saves the format, connected; null, after loadError(), when none can.
     IOPages *saverFor(const QString &fileName, SupportedFormats format);
     void finishCopy();
+    // The file this document now matches on the disk.
+    void rememberFile(const QString &fileName);
     // Pages added, removed, moved or regrouped on the board by the user, and every undo and redo
     // there, are a change to save.
     void onBoardPagesChanged();
@@ -159,6 +179,13 @@ private:
     QPointer<IOPages> m_copySaver;
     QString m_copyFileName;
     std::shared_ptr<QString> m_copyFailure;
+    bool m_saving = false;
+    // Counts every change to the document, so that a save can tell whether any came while it
+    // wrote.
+    quint64 m_changeCount = 0;
+    // The file last opened or saved, as it was then.
+    QString m_diskFile;
+    FileIdentity m_diskIdentity;
 };
 
 #endif // BDOCUMENTMANAGER_H

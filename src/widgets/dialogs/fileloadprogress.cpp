@@ -63,7 +63,17 @@ void FileLoadProgress::showProgress(const QString &path)
 
 void FileLoadProgress::setPageProgress(int pagesRead, int pageCount)
 {
-    m_pages->setText(tr("Page %1 of %2").arg(pagesRead).arg(pageCount));
+    setDetail(tr("Page %1 of %2").arg(pagesRead).arg(pageCount));
+}
+
+void FileLoadProgress::setDescription(const QString &text)
+{
+    m_description->setText(text);
+}
+
+void FileLoadProgress::setDetail(const QString &text)
+{
+    m_pages->setText(text);
     m_pages->show();
 }
 

@@ -16,6 +16,10 @@ public:
     void showProgress(const QString &path);
     // How many pages of the document are read; shown from the first call on.
     void setPageProgress(int pagesRead, int pageCount);
+    // The waiting line, for work other than a load (a save), and the line below the file
+    // that tells how far it is.
+    void setDescription(const QString &text);
+    void setDetail(const QString &text);
 
     QString pageProgress() const;
 
