@@ -175,6 +175,10 @@ private slots:
     // languages whose words are longest.
     void captionsReadWholeInEachLanguage_data();
     void captionsReadWholeInEachLanguage();
+    // In Arabic the Save As column opens towards the window's inside at every edge and scale.
+    void saveAsTargetsStayOnScreenInArabic_data();
+    void saveAsTargetsStayOnScreenInArabic();
+    void bankCategoryCaptionsRead();
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
@@ -978,6 +982,33 @@ void TestMainWindowPanelFit::captionsReadWholeInEachLanguage()
         }
     }
     checkSettings();
+}
+
+void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic_data()
+{
+    addSetUpColumns();
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 2.0}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
+                QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
+                              position == MP_BOTTOM ? "bottom"
+                              : position == MP_LEFT ? "left"
+                                                    : "right")
+                        << screen << scale << position << false;
+            }
+        }
+    }
+}
+
+void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic()
+{
+    Settings::instance()->Language = 7;
+    Settings::instance()->installTranslator();
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
+    checkSaveAsTargets();
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

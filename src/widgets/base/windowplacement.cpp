@@ -256,6 +256,29 @@ QRect WindowPlacement::besideRect(const QSize &size, const QRect &avoid, const Q
     return best;
 }
 
+QRect WindowPlacement::columnBeside(const QSize &size, const QRect &opener, int top,
+                                    const QRect &bounds, bool towardsLeft)
+{
+    // On the right the column shares the opener's last pixel column, as a pop-out that
+    // continues it; on the left it stands against the opener's edge.
+    const QRect right(QPoint(opener.right(), top), size);
+    const QRect left(QPoint(opener.left() - size.width(), top), size);
+    const auto across = [&bounds](const QRect &side) {
+        return side.left() >= bounds.left() && side.right() <= bounds.right();
+    };
+    QRect placed = towardsLeft ? left : right;
+    if (!across(placed)) {
+        const QRect other = towardsLeft ? right : left;
+        if (across(other))
+            placed = other;
+    }
+    const int x = qBound(bounds.left(), placed.x(),
+                         qMax(bounds.left(), bounds.right() - size.width() + 1));
+    const int y = qBound(bounds.top(), placed.y(),
+                         qMax(bounds.top(), bounds.bottom() - size.height() + 1));
+    return QRect(QPoint(x, y), size);
+}
+
 QRect WindowPlacement::leastCovering(const QSize &size, const QWidget *avoided,
                                      const QPoint &centre, const QRect &free, const QRect &screen,
                                      bool *coversSubject)

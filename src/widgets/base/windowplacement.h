@@ -66,6 +66,11 @@ public:
     // nearest centre; an empty rectangle when every side is too small.
     static QRect besideRect(const QSize &size, const QRect &avoid, const QPoint &centre,
                             const QRect &free);
+    // A pop-out column of size that opens beside opener, its top at top: on the side where
+    // lines end (the left in a mirrored layout, or first where towardsLeft says so), on the
+    // other side where that leaves bounds, and held inside bounds when neither side has room.
+    static QRect columnBeside(const QSize &size, const QRect &opener, int top, const QRect &bounds,
+                              bool towardsLeft);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
