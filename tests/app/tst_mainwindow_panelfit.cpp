@@ -31,11 +31,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -178,6 +181,9 @@ private slots:
     // In Arabic the Save As column opens towards the window's inside at every edge and scale.
     void saveAsTargetsStayOnScreenInArabic_data();
     void saveAsTargetsStayOnScreenInArabic();
+    // The resource bank's category captions, chosen or not, stand out from what is drawn
+    // behind them and read at least at the scale's reading size.
+    void bankCategoryCaptionsRead_data();
     void bankCategoryCaptionsRead();
 
 private:
@@ -1009,6 +1015,87 @@ void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic()
         return;
     QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
     checkSaveAsTargets();
+}
+
+namespace {
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour most of a widget's drawing shows: what stands behind its caption.
+QColor mostDrawn(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+} // namespace
+
+void TestMainWindowPanelFit::bankCategoryCaptionsRead_data()
+{
+    addSetUpColumns();
+    for (double scale : {1.0, 1.5, 2.0})
+        QTest::addRow("1280x800-scale%g-bottom", scale)
+                << QSize(1280, 800) << scale << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale2-right") << QSize(1920, 1080) << 2.0 << int(MP_RIGHT) << false;
+}
+
+void TestMainWindowPanelFit::bankCategoryCaptionsRead()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    PullOutWidget *bankHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::ResourceBank)
+            bankHandle = handle;
+    }
+    QVERIFY(bankHandle);
+    MainWindowRig::clickThroughWindow(bankHandle);
+    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
+    QTRY_VERIFY(bank && settled(bank));
+    const int reading = BarFit::readingPixelSize(Settings::instance()->uiScale);
+    int unchosen = 0;
+    for (CustomWidget *tab : {bank->form().buttonMyComputer, bank->form().buttonMyResource,
+                              bank->form().buttonCollections, bank->form().buttonFavorite,
+                              bank->form().buttonRemoteResources}) {
+        if (!tab->isVisible())
+            continue;
+        unchosen += tab->isChecked() ? 0 : 1;
+        const QColor behind = mostDrawn(tab);
+        const double ratio = contrast(tab->textColor(), behind);
+        const QString what = QStringLiteral("%1: %2 on %3, %4:1, %5 px")
+                                     .arg(tab->text(), tab->textColor().name(), behind.name())
+                                     .arg(ratio, 0, 'f', 1)
+                                     .arg(QFontInfo(tab->getTextFont()).pixelSize());
+        QVERIFY2(ratio >= 4.5, qPrintable(what));
+        QVERIFY2(QFontInfo(tab->getTextFont()).pixelSize() >= reading, qPrintable(what));
+    }
+    QVERIFY(unchosen >= 2);
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()
