@@ -13,6 +13,7 @@
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 #include "ui/classic/desktopclassicmenu.h"
@@ -184,6 +185,9 @@ private slots:
     // The resource bank's category captions, chosen or not, stand out from what is drawn
     // behind them and read at least at the scale's reading size.
     void bankCategoryCaptionsRead_data();
+    // Every item of the classic More row stands whole inside the window, without a drag.
+    void classicMoreRowShowsEveryItem_data();
+    void classicMoreRowShowsEveryItem();
     void bankCategoryCaptionsRead();
 
 private:
@@ -1096,6 +1100,42 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
         QVERIFY2(QFontInfo(tab->getTextFont()).pixelSize() >= reading, qPrintable(what));
     }
     QVERIFY(unchosen >= 2);
+}
+
+void TestMainWindowPanelFit::classicMoreRowShowsEveryItem_data()
+{
+    addSetUpColumns();
+    for (double scale : {1.5, 2.0})
+        QTest::addRow("classic-1280x800-scale%g", scale)
+                << QSize(1280, 800) << scale << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1920x1080-scale2") << QSize(1920, 1080) << 2.0 << int(MP_BOTTOM) << true;
+}
+
+void TestMainWindowPanelFit::classicMoreRowShowsEveryItem()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *more = classic->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    pressItem(more);
+    QTRY_VERIFY(settled(classic->moreDialog()));
+    shoot(classic->moreDialog(), QStringLiteral("more-row"));
+    const QRect window = onScreen(m_window.get());
+    const QRect row = onScreen(classic->moreDialog());
+    int items = 0;
+    for (auto *item : classic->moreContent()->findChildren<CustomWidget *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+        if (!item->isVisible())
+            continue;
+        ++items;
+        const QRect placed = onScreen(item);
+        const QString what = ClassicBarCommon::itemName(item) + QStringLiteral(" at ")
+                             + text(placed) + QStringLiteral(", the row at ") + text(row);
+        QVERIFY2(window.contains(placed) && row.contains(placed), qPrintable(what));
+    }
+    QVERIFY(items > 0);
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

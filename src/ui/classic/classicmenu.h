@@ -202,6 +202,9 @@ private:
     // Fills the More row with the items the bar has no room for and places it beside the More
     // item (rect, in the window), without showing it.
     void layOutMoreRow(const QRect &moreItem);
+    // Puts the held items into the More row's grid, wrapped as every row wraps so that none
+    // stands past the window; the size the row takes with items lineHeight tall.
+    QSize placeMoreItems(const QList<CustomWidget *> &held, int lineHeight);
     void initToolParamMaps();
     void initPropertyPanel();
     // The property panel's captions in the language of the moment.

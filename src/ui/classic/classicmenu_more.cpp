@@ -1,6 +1,7 @@
 #include "classicmenu.h"
 
 #include "classicbarcommon.h"
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScroller>
@@ -36,7 +37,8 @@ void ClassicMenu::initMoreDialog()
 
     m_moreContent = new CustomWidget(area);
     area->setWidget(m_moreContent);
-    auto *contentLayout = new QHBoxLayout(m_moreContent);
+    // A grid: the row wraps onto more lines where the window is narrower than its items.
+    auto *contentLayout = new QGridLayout(m_moreContent);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(kContentSpacing);
     m_moreContent->setBackgroundColor(ClassicBarCommon::kPanelColour);
@@ -60,18 +62,13 @@ void ClassicMenu::layOutMoreRow(const QRect &moreItem)
     showMenuItems();
     const int barWidth = width();
     const int first = firstOverflowIndex();
-    QLayout *layout = m_moreContent->layout();
-    while (QLayoutItem *child = layout->takeAt(0))
-        delete child;
     m_moreContent->update();
 
     const QList<CustomWidget *> held = m_items.mid(first);
-    for (CustomWidget *widget : held) {
-        layout->addWidget(widget);
-        widget->setVisible(true);
-    }
-    const int h = int(65 * m_scale);
-    int w = int(rowWidth(held, kContentSpacing) - kContentSpacing);
+    const int lineHeight = int(65 * m_scale);
+    const QSize row = placeMoreItems(held, lineHeight);
+    int w = row.width();
+    const int h = row.height();
     m_moreContent->setGeometry(0, 0, w, h);
 
     const int x = rowLeft(moreItem.center().x(), w);
