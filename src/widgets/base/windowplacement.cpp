@@ -9,7 +9,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
@@ -522,6 +524,16 @@ void WindowPlacement::moveFrameTo(QWidget *window, const QPoint &to)
     handle->setFramePosition(to);
 }
 
+void WindowPlacement::keepFileDialogClicks(QFileDialog *dialog)
+{
+    // The name field's list of matching files is a pop-up: the press that closes it is not
+    // passed on, so the first press on Open after typing a name did nothing. The field
+    // completes nothing in a pop-up; the dialog's own list still follows what is typed.
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name && name->completer())
+        name->setCompleter(nullptr);
+}
+
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -544,6 +556,8 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
             returnFollowers(widget);
         return false;
     }
+    if (auto *files = qobject_cast<QFileDialog *>(widget))
+        keepFileDialogClicks(files);
     if (!takesPlacement(widget))
         return false;
     placeWindow(widget);

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QFileDialog;
+
 // Where the program's windows, palettes and questions open. Watching every top-level widget
 // as it shows, it centres one that has no place of its own on the part of the main window that
 // no bar or pull-out handle covers, inside the screen, keeps a question that its owner placed
@@ -86,6 +88,7 @@ private:
     // Places a window again, from where it stands, once its frame has changed since.
     void placeFramedAgain(QWidget *window);
     void returnFollowers(QWidget *modal);
+    static void keepFileDialogClicks(QFileDialog *dialog);
 
     QPointer<QWidget> m_host;
     AreaProvider m_freeArea;
