@@ -185,7 +185,7 @@ private slots:
     // The resource bank's category captions, chosen or not, stand out from what is drawn
     // behind them and read at least at the scale's reading size.
     void bankCategoryCaptionsRead_data();
-    // Every item of the classic More row stands whole inside the window, without a drag.
+    // Every item of the classic More row is in sight, or its arrow brings it in: no drag.
     void classicMoreRowShowsEveryItem_data();
     void classicMoreRowShowsEveryItem();
     void bankCategoryCaptionsRead();
@@ -1120,22 +1120,41 @@ void TestMainWindowPanelFit::classicMoreRowShowsEveryItem()
     CustomWidget *more = classic->item(QStringLiteral("More..."));
     QVERIFY(more && more->isVisible());
     pressItem(more);
-    QTRY_VERIFY(settled(classic->moreDialog()));
-    shoot(classic->moreDialog(), QStringLiteral("more-row"));
+    CustomWidget *row = classic->moreDialog();
+    QTRY_VERIFY(settled(row));
+    shoot(row, QStringLiteral("more-row"));
     const QRect window = onScreen(m_window.get());
-    const QRect row = onScreen(classic->moreDialog());
+    auto *area = row->findChild<QScrollArea *>();
+    QVERIFY(area);
+    auto *forward = row->findChild<CustomWidget *>(QStringLiteral("moreRowOn"));
+    auto *back = row->findChild<CustomWidget *>(QStringLiteral("moreRowBack"));
+    QVERIFY(forward && back);
+    QVERIFY2(window.contains(onScreen(row)), qPrintable(text(onScreen(row))));
+    // Each item is in sight, or a tap on the row's arrow brings it in; the arrows show only
+    // where the row holds more than it shows.
+    const bool scrolls = area->horizontalScrollBar()->maximum() > 0;
+    QCOMPARE(forward->isVisible(), scrolls);
+    QCOMPARE(back->isVisible(), scrolls);
     int items = 0;
     for (auto *item : classic->moreContent()->findChildren<CustomWidget *>(
                  QString(), Qt::FindDirectChildrenOnly)) {
         if (!item->isVisible())
             continue;
         ++items;
-        const QRect placed = onScreen(item);
-        const QString what = ClassicBarCommon::itemName(item) + QStringLiteral(" at ")
-                             + text(placed) + QStringLiteral(", the row at ") + text(row);
-        QVERIFY2(window.contains(placed) && row.contains(placed), qPrintable(what));
+        const QString name = ClassicBarCommon::itemName(item);
+        const auto inSight = [&]() { return onScreen(area->viewport()).contains(onScreen(item)); };
+        for (int tap = 0; tap < 20 && !inSight() && forward->isVisible(); ++tap)
+            MainWindowRig::clickThroughWindow(forward);
+        QVERIFY2(inSight(), qPrintable(name + QStringLiteral(" at ") + text(onScreen(item))
+                                       + QStringLiteral(", the row shows ")
+                                       + text(onScreen(area->viewport()))));
+        QVERIFY2(window.contains(onScreen(item)), qPrintable(name));
     }
     QVERIFY(items > 0);
+    // Back to its start by the other arrow.
+    for (int tap = 0; tap < 20 && scrolls && area->horizontalScrollBar()->value() > 0; ++tap)
+        MainWindowRig::clickThroughWindow(back);
+    QCOMPARE(area->horizontalScrollBar()->value(), 0);
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

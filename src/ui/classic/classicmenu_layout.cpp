@@ -275,26 +275,6 @@ void ClassicMenu::placeRowItems(CustomWidget *row)
                      height);
 }
 
-QSize ClassicMenu::placeMoreItems(const QList<CustomWidget *> &held, int lineHeight)
-{
-    auto *grid = qobject_cast<QGridLayout *>(m_moreContent->layout());
-    if (!grid)
-        return QSize();
-    takeGridItems(grid);
-    QList<QWidget *> items;
-    for (CustomWidget *item : held)
-        items.append(item);
-    const int spacing = qMax(0, grid->horizontalSpacing());
-    const int columns = rowColumns(items, spacing);
-    for (int i = 0; i < items.size(); ++i) {
-        grid->addWidget(items.at(i), i / columns, i % columns);
-        items.at(i)->setVisible(true);
-    }
-    const int lineSpacing = qMax(0, grid->verticalSpacing());
-    return QSize(gridWidth(items, columns, spacing),
-                 linesOf(items.size(), columns) * (lineHeight + lineSpacing) - lineSpacing);
-}
-
 int ClassicMenu::rowColumns(const QList<QWidget *> &items, int spacing) const
 {
     const int room = hostWindow() ? hostWindow()->width() : width();
