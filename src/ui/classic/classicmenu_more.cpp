@@ -23,7 +23,7 @@ void ClassicMenu::initMoreDialog()
         arrow->setObjectName(name);
         arrow->setText(text, Qt::AlignCenter);
         arrow->setBackgroundColor(ClassicBarCommon::kPanelColour);
-        arrow->setTextColor(Qt::white);
+        arrow->setTextColor(QColor(38, 41, 47));
         arrow->hide();
         return arrow;
     };
