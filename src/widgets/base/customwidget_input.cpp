@@ -264,7 +264,8 @@ void CustomWidget::focusOutEvent(QFocusEvent *event)
         return;
     }
     // A field of this panel took the keys: the panel stays, and leaves them there.
-    if (isAncestorOf(QApplication::focusWidget()))
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus))
         return;
     const QRect globalRect(mapToGlobal(QPoint(0, 0)), size());
     if (globalRect.contains(pointer) && !keyboardTakenInWindow()) {

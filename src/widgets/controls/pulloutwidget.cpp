@@ -543,7 +543,8 @@ void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
         return;
     // A field of the panel took the keys (a press into it): taking them back would leave the
     // teacher typing into nothing.
-    if (controlledWidget->isAncestorOf(QApplication::focusWidget()))
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != controlledWidget && controlledWidget->isAncestorOf(focus))
         return;
     const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
     if (panel.contains(point) && !controlledWidget->keyboardTakenInWindow()) {
