@@ -633,7 +633,8 @@ void TestMainWindowPanelFit::checkClassicBank()
             QTRY_VERIFY(item->isVisible());
             ClassicBarRig::revealInMoreRow(classic, item);
         }
-        MainWindowRig::clickThroughWindow(item);
+        // Past the test platform's screen the item is pressed by its signal.
+        pressItem(item);
     };
     press();
     ResourceBankDialog *bank = nullptr;
