@@ -656,6 +656,9 @@ private:
     // Pasted objects that would land out of view, or that came from another program, go
     // together to the spot an insert of their size takes.
     void placePasted(const BObjectList &pasted, bool fromOtherProgram);
+    // The size a picture is placed on the board at: its own, or, when larger than what the
+    // board shows, fitted inside it with a margin, its proportions kept.
+    QSizeF placedPictureSize(const QSizeF &natural) const;
     // The part of the page the board shows and no bar covers.
     QRectF placementArea() const;
     QRectF shownPageArea() const;

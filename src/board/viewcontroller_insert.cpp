@@ -113,8 +113,12 @@ BObject *ViewController::addDropItem(const QPointF &at, const QString &text, boo
     // A picture's size comes from its header, before its pixels are decoded; a video's when
     // it is opened, or, for a file that does not tell it, once it plays.
     QPointF pos = at;
-    if (centred && suffixIn(ext, settings->readableImageFormats()))
-        pos = placementTopLeft(at, QSizeF(headerPictureSize(path)));
+    // A picture larger than the board shows (a phone's photo) is placed fitted to it.
+    const bool isPicture = suffixIn(ext, settings->readableImageFormats());
+    const QSizeF natural = isPicture ? QSizeF(headerPictureSize(path)) : QSizeF();
+    const QSizeF placedSize = isPicture ? placedPictureSize(natural) : QSizeF();
+    if (centred && isPicture)
+        pos = placementTopLeft(at, placedSize);
     else if (centred && !suffixIn(ext, Settings::webFormats()))
         pos = placementTopLeft(at, QSizeF());
     BObject *object = nullptr;
@@ -138,8 +142,11 @@ BObject *ViewController::addDropItem(const QPointF &at, const QString &text, boo
         } else {
             delete media;
         }
-    } else if (suffixIn(ext, settings->readableImageFormats())) {
+    } else if (isPicture) {
         auto *picture = new BImage(QString());
+        // Decoded and shown at the size it is placed at.
+        if (placedSize != natural && !placedSize.isEmpty())
+            picture->setRequestedSize(placedSize);
         if (ext.contains(QLatin1String("GIF"), Qt::CaseInsensitive)) {
             // An animation that does not decode would be an empty object saved with the page.
             if (picture->loadAnimatedImage(pos, path) && !picture->contentRect().isEmpty())

@@ -519,6 +519,19 @@ QPointF ViewController::placementTopLeft(const QPointF &centre, const QSizeF &si
     return best;
 }
 
+QSizeF ViewController::placedPictureSize(const QSizeF &natural) const
+{
+    // A margin round the picture leaves its handles and the page beside it in sight.
+    constexpr double kFitShare = 0.9;
+    const QRectF area = placementArea();
+    if (area.isEmpty() || natural.width() <= 0 || natural.height() <= 0
+        || (natural.width() <= area.width() && natural.height() <= area.height()))
+        return natural;
+    const double factor
+            = kFitShare * qMin(area.width() / natural.width(), area.height() / natural.height());
+    return QSizeF(natural.width() * factor, natural.height() * factor);
+}
+
 QRectF ViewController::placementArea() const
 {
     // The classic bar lies over the top of the board: new items start below it.

@@ -8,6 +8,7 @@
 #include "storage/documents/chosenlinkfiles.h"
 #include "storage/documents/savefiledialog.h"
 #include "textinput/keyboard.h"
+#include "widgets/base/windowdismissal.h"
 #include "widgets/controls/customcheckbox.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customlineedit.h"
@@ -98,6 +99,11 @@ EditHyperLink::EditHyperLink(QWidget *parent)
     for (CustomWidget *icon : qAsConst(m_kindIcons))
         connect(icon, &CustomWidget::clicked, this, [this, icon] { toggleChecked(icon); });
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &EditHyperLink::closeWidget);
+    // A link typed and not yet accepted is asked about before Escape or a press outside
+    // throws it away.
+    WindowDismissal::install(
+            this, [this]() { return m_linkEdit->isModified() || m_locationName->isModified(); },
+            [this]() { closeWidget(); });
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &EditHyperLink::updateScale);
     Keyboard::instance()->monitorWidget(this, true);
 }
@@ -264,6 +270,9 @@ void EditHyperLink::setObjects(const BObjectList &items)
         objectPages.append(object->pageId());
     }
     loadHyperlink();
+    // What it opens with is not the teacher's input yet.
+    m_linkEdit->setModified(false);
+    m_locationName->setModified(false);
     // Placed once shown, when the form has its final size.
     show();
     placeOverParentWindow();

@@ -6,6 +6,7 @@
 
 #include "core/settings.h"
 #include "widgets/base/customwidget.h"
+#include "widgets/base/windowdismissal.h"
 
 #include <QEvent>
 #include <QFile>
@@ -132,6 +133,11 @@ FunctionPlot::FunctionPlot(QWidget *parent)
     connect(m_screenshotButton, &CustomWidget::clicked, this, &FunctionPlot::createScreenShot);
     connect(m_closeButton, &CustomWidget::clicked, this, &QWidget::hide);
     connect(m_closeButton, &CustomWidget::clicked, m_keypad, &QWidget::hide);
+    // Covering the whole screen it has no outside: Escape closes it as its close button does.
+    WindowDismissal::install(this, {}, [this]() {
+        m_keypad->hide();
+        hide();
+    });
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &FunctionPlot::updateUiScale);
     retranslate();

@@ -7,6 +7,7 @@
 #include "ui_timer.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QTimer>
 
 namespace {
@@ -64,6 +65,7 @@ Timer::Timer(QWidget *parent)
                                               picture("CountUp_Active.png"));
     ui->buttonStop->setBackgroundImagePath(picture("Stop.png"), picture("StopActive.png"));
     setStartPictures(false);
+    nameButtons();
 
     m_countingDown = false;
     ui->buttonCountDown->setChecked(true);
@@ -344,6 +346,24 @@ void Timer::stopTicking()
 {
     QObject::disconnect(m_tickConnection);
     m_tickTimer->stop();
+}
+
+void Timer::nameButtons()
+{
+    ui->buttonMove->setToolTip(tr("Move"));
+    ui->buttonSettings->setToolTip(tr("Settings"));
+    ui->buttonClose->setToolTip(tr("Close"));
+    ui->buttonCountDown->setToolTip(tr("Count down"));
+    ui->buttonCountUp->setToolTip(tr("Count up"));
+    ui->buttonStop->setToolTip(tr("Stop"));
+    ui->buttonStart->setToolTip(tr("Start or pause"));
+}
+
+void Timer::changeEvent(QEvent *event)
+{
+    CustomWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        nameButtons();
 }
 
 #include "moc_timer.cpp"

@@ -54,7 +54,12 @@ private slots:
     void countDirToggled(bool state);
     void countButtonEnabled(bool enabled);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Each of the window's picture-only buttons names what it does.
+    void nameButtons();
     void setStartPictures(bool counting);
     void setSpinnerSignalsBlocked(bool blocked);
     void startTicking(void (Timer::*tick)());

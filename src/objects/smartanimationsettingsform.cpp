@@ -3,6 +3,7 @@
 #include "base/widgetscaling.h"
 #include "bsmartanimation.h"
 #include "core/settings.h"
+#include "widgets/base/windowdismissal.h"
 #include "widgets/controls/customcombobox.h"
 #include "widgets/controls/customcomboboxlist.h"
 #include "widgets/dialogs/customdialogheader.h"
@@ -120,6 +121,8 @@ SmartAnimationSettingsForm::SmartAnimationSettingsForm(QWidget *parent)
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this,
             &SmartAnimationSettingsForm::finish);
     connect(this, &CustomWidget::focusOut, this, &SmartAnimationSettingsForm::finish);
+    // Escape applies the form as every other way out of it does.
+    WindowDismissal::install(this, {}, [this]() { finish(); });
     connect(m_apply, &CustomWidget::clicked, this, &SmartAnimationSettingsForm::finish);
     connect(m_type, &CustomComboBox::currentIndexChanged, this,
             &SmartAnimationSettingsForm::onTypeChanged);

@@ -3,6 +3,7 @@
 #include "base/widgetscaling.h"
 #include "core/settings.h"
 #include "records/toolselection.h"
+#include "widgets/base/windowdismissal.h"
 #include "widgets/controls/customspinbox.h"
 #include "widgets/dialogs/customdialogheader.h"
 
@@ -99,6 +100,7 @@ TableConfig::TableConfig(QWidget *parent)
 
     connect(m_createTable, &CustomWidget::clicked, this, &TableConfig::addTable);
     connect(m_header, &CustomDialogHeader::hideWidgetRequest, this, &CustomWidget::hideWidget);
+    WindowDismissal::install(this, {}, [this]() { hideWidget(); });
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &TableConfig::updateScale);
     updateScale();
     adjustSize();

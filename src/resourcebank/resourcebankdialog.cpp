@@ -36,6 +36,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 const QString kObjectName = QStringLiteral("ResourceBankDialog");
 const QString kIconFolder = QStringLiteral(":/icons/icons/ResourceBank/");
@@ -48,6 +50,41 @@ const QColor kCategoryIconLight(236, 240, 241);
 constexpr int kOuterMargins = 4;
 const QColor kCaptionColour(55, 63, 73);
 const QColor kSignOutColour(236, 240, 241);
+
+// A button without a background of its own shows what its parents paint.
+QColor shownBackground(const CustomWidget *button)
+{
+    const QColor own
+            = button->isChecked() ? button->getBackgroundColorChecked() : button->backgroundColor();
+    if (own.isValid() && own.alpha() > 0)
+        return own;
+    for (const QWidget *up = button->parentWidget(); up; up = up->parentWidget()) {
+        if (const auto *custom = qobject_cast<const CustomWidget *>(up)) {
+            const QColor colour = custom->backgroundColor();
+            if (colour.isValid() && colour.alpha() > 0)
+                return colour;
+        }
+        if (up->autoFillBackground() || up->isWindow())
+            return up->palette().color(up->backgroundRole());
+    }
+    return QColor(Qt::white);
+}
+
+double relativeLuminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
 
 QString iconFile(const char *name)
 {
@@ -584,7 +621,8 @@ void ResourceBankDialog::setButtonCaption(CustomWidget *button, const QString &t
     button->setTextMarginBottom(int(0.07 * height));
     QFont font = button->getTextFont();
     font.setWeight(57);
-    font.setPixelSize(qMax(1, int(ratio * height)));
+    // Never under the reading size of the scale, however small the button was fitted.
+    font.setPixelSize(qMax(BarFit::readingPixelSize(), int(ratio * height)));
     button->setTextFont(font);
 }
 
@@ -598,6 +636,7 @@ void ResourceBankDialog::setCategoryCaptions()
         setButtonCaption(ui->buttonCollections, tr("Collections"), alignment, 0.14);
     if (!ui->buttonRemoteResources->isHidden())
         setButtonCaption(ui->buttonRemoteResources, tr("Remote"), alignment, 0.14);
+    setCaptionColours();
 }
 
 void ResourceBankDialog::setSourceCaptions(bool wide)
@@ -627,10 +666,12 @@ void ResourceBankDialog::setCaptionColours()
 {
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
                                  ui->buttonFavorite, ui->buttonRemoteResources}) {
-        const QColor colour = button->isChecked() ? button->getBackgroundColorChecked()
-                                                  : button->backgroundColor();
-        const bool dark = colour.isValid() && colour.alpha() > 0 && colour.lightness() < 128;
-        button->setTextColor(dark ? QColor(Qt::white) : kCaptionColour);
+        const QColor colour = shownBackground(button);
+        // The caption colour that stands out more from what is drawn behind it.
+        button->setTextColor(contrastRatio(Qt::white, colour)
+                                             >= contrastRatio(kCaptionColour, colour)
+                                     ? QColor(Qt::white)
+                                     : kCaptionColour);
         button->setToolTip(button->text().trimmed());
     }
 }

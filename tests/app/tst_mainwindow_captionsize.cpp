@@ -6,6 +6,7 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/functionplot.h"
+#include "instruments/timer.h"
 #include "objects/tableconfig.h"
 #include "settings_ui/sessioncustomtools.h"
 #include "settings_ui/sessionitemtile.h"
@@ -296,7 +297,8 @@ void TestMainWindowCaptionSize::keyboardGrowsWithScale()
 }
 
 // The plotter's keys and zoom slider, the Table window's tick, the Save-as-image window's tick
-// and cross and the keyboard icon show only a picture: each has a tool tip.
+// and cross, the timer's seven buttons and the keyboard icon show only a picture: each has a
+// tool tip.
 void TestMainWindowCaptionSize::iconOnlyControlsNameThemselves()
 {
     open(0, 1.0);
@@ -349,6 +351,30 @@ void TestMainWindowCaptionSize::iconOnlyControlsNameThemselves()
             {imageDialog->findChild<CustomWidget *>(QStringLiteral("tB_Apply")),
              imageDialog->findChild<CustomWidget *>(QStringLiteral("tB_Cancel"))});
     imageDialog->hide();
+
+    // The timer's seven buttons, from its tile.
+    tools = openSessionTools();
+    QVERIFY(tools);
+    SessionItemTile *timerTile = nullptr;
+    for (const char *page : {"menuPresentation", "menuSubjects"}) {
+        showToolsPage(tools, page);
+        for (SessionItemTile *tile : tools->currentPage()->findChildren<SessionItemTile *>()) {
+            if (tile->text() == QLatin1String("Timer"))
+                timerTile = tile;
+        }
+        if (timerTile)
+            break;
+    }
+    QVERIFY(timerTile);
+    MainWindowRig::clickThroughWindow(timerTile);
+    Timer *timer = nullptr;
+    QTRY_VERIFY((timer = shownWidget<Timer>()));
+    QList<QWidget *> timerButtons;
+    for (const char *name : {"buttonMove", "buttonSettings", "buttonClose", "buttonCountDown",
+                             "buttonStop", "buttonStart", "buttonCountUp"})
+        timerButtons << timer->findChild<CustomWidget *>(QLatin1String(name));
+    silent << silentIconButtons(timerButtons);
+    timer->hide();
     QVERIFY2(silent.isEmpty(), qPrintable(silent.join(QStringLiteral(", "))));
 }
 

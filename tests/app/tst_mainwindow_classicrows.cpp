@@ -65,6 +65,8 @@ private slots:
     void circleMenuOffersItsEntriesAndDeletes();
     void shapeRowSpellsParallelogram();
     void externalAppsRowSaysHowToAddAProgram();
+    // Browse opens on one filter that lists every picture type the program reads.
+    void browseShowsEveryPictureTypeAtOnce();
 
 private:
     void click(QWidget *widget);
@@ -284,6 +286,28 @@ bool TestMainWindowClassicRows::browseBackground(const QString &path)
     FileDialogAnswer::chooseNext(this, path, [&answered](QFileDialog *) { answered = true; });
     click(browse->findChild<CustomWidget *>(QStringLiteral("iconWidget")));
     return QTest::qWaitFor([&answered]() { return answered; }, kConditionDeadlineMs);
+}
+
+void TestMainWindowClassicRows::browseShowsEveryPictureTypeAtOnce()
+{
+    QTemporaryDir folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString jpeg = folder.filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(picture.save(jpeg));
+    QVERIFY(picture.save(folder.filePath(QStringLiteral("drawing.png"))));
+    ClassicMenuBackgroungs *chooser = openBackgroundChooser();
+    CustomWidget *browse
+            = chooser ? chooser->findChild<CustomWidget *>(QStringLiteral("Browse")) : nullptr;
+    QVERIFY(browse);
+    QString filter;
+    FileDialogAnswer::chooseNext(
+            this, jpeg, [&filter](QFileDialog *dialog) { filter = dialog->selectedNameFilter(); });
+    click(browse->findChild<CustomWidget *>(QStringLiteral("iconWidget")));
+    QTRY_VERIFY(!filter.isEmpty());
+    for (const char *pattern : {"*.jpg", "*.jpeg", "*.png", "*.bmp", "*.gif"})
+        QVERIFY2(filter.contains(QLatin1String(pattern)), qPrintable(filter));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
 }
 
 BImage *TestMainWindowClassicRows::setAsBackgroundOnBoard(const QString &path)

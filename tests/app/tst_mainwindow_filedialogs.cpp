@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -41,10 +42,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleHints>
@@ -78,6 +81,8 @@ private slots:
     void printDialogShowsThePrinterWhole();
     void openStartsWhereTheLessonWasSaved_data();
     void openStartsWhereTheLessonWasSaved();
+    // A name typed into Open's field, then one press on Open: the lesson opens.
+    void firstPressOnOpenAfterTypingOpens();
 
 private:
     void press(const QString &route);
@@ -660,6 +665,76 @@ void TestMainWindowFileDialogs::openStartsWhereTheLessonWasSaved()
     QTRY_VERIFY_WITH_TIMEOUT(!shownFolder.isEmpty(), 2 * kConditionDeadlineMs);
     QCOMPARE(QDir(shownFolder), QDir(elsewhere.absolutePath()));
     QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindowFileDialogs::firstPressOnOpenAfterTypingOpens()
+{
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    const QDir folder(home.filePath(QStringLiteral("teacher/Desktop")));
+    QVERIFY(folder.mkpath(QStringLiteral(".")));
+    // Two names that start alike, so that typing the start matches both.
+    const QString lesson = folder.filePath(QStringLiteral("Weather week.tavrin"));
+    for (const QString &name : {lesson, folder.filePath(QStringLiteral("Weather words.tavrin"))}) {
+        QFile::remove(name);
+        m_window->documents()->save(name, BDocumentManager::TavrinFormat, QString());
+        QVERIFY(QFile::exists(name));
+    }
+    Settings::instance()->_lastLoadPath = folder.absolutePath();
+    m_window->documents()->setDocumentModified(false);
+
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    // The dialog waits in a loop of its own: the teacher's steps are taken from there, one
+    // at a time as the dialog gets ready for each.
+    enum Step { Waiting, Typed, Pressed };
+    Step step = Waiting;
+    QString fault;
+    QPointer<QFileDialog> dialog;
+    auto *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&]() {
+        if (step == Waiting) {
+            dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            auto *list
+                    = dialog ? dialog->findChild<QListView *>(QStringLiteral("listView")) : nullptr;
+            auto *name = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                                : nullptr;
+            // The folder is read before the teacher types.
+            if (!list || !name || list->model()->rowCount(list->rootIndex()) < 2)
+                return;
+            MainWindowRig::clickThroughWindow(name);
+            MainWindowRig::typeThroughWindow(dialog->windowHandle(),
+                                             QStringLiteral("Weather week.tavrin"));
+            if (name->text() != QLatin1String("Weather week.tavrin"))
+                fault = QStringLiteral("typed \"%1\"").arg(name->text());
+            step = Typed;
+            return;
+        }
+        if (step == Typed) {
+            auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPushButton *openButton = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+            if (!openButton || !openButton->isEnabled())
+                return;
+            MainWindowRig::clickThroughWindow(openButton);
+            step = Pressed;
+            timer->stop();
+            // A dialog that did not take the press is closed, so that the test fails rather
+            // than wait for ever.
+            QTimer::singleShot(kConditionDeadlineMs, dialog.data(), [&dialog, &fault]() {
+                if (dialog && dialog->isVisible()) {
+                    fault = QStringLiteral("the first press on Open did nothing");
+                    dialog->reject();
+                }
+            });
+        }
+    });
+    timer->start();
+    press(QStringLiteral("touch open"));
+    QTRY_VERIFY_WITH_TIMEOUT(step == Pressed, 2 * kConditionDeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog || !dialog->isVisible(), 2 * kConditionDeadlineMs);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, kConditionDeadlineMs);
+    delete timer;
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowFileDialogs)

@@ -58,6 +58,9 @@ private slots:
     void flowChartFromASketch();
     void barChartFromASketch();
     void mindMapFromASketch();
+    // A hand circle with radii from its centre, and the start: a pie chart of the sectors.
+    void pieChartFromRadiiAlone_data();
+    void pieChartFromRadiiAlone();
     void pieDescriptionGoesWithTheSketch_data();
     void pieDescriptionGoesWithTheSketch();
 
@@ -399,6 +402,59 @@ void TestMainWindowInkform::mindMapFromASketch()
     QCOMPARE(pageObjectsOfType(ToolSelection::T_MINDMAP_NODE).size(), 2);
     undo->undo();
     QTRY_VERIFY(page()->objects().isEmpty());
+}
+
+void TestMainWindowInkform::pieChartFromRadiiAlone_data()
+{
+    // Screen degrees of the radii (0 right, 90 down) and the shares they leave.
+    QTest::addColumn<QList<double>>("radii");
+    QTest::addColumn<QList<double>>("shares");
+    QTest::newRow("two radii") << QList<double>{-90, 0} << QList<double>{25, 75};
+    QTest::newRow("three radii") << QList<double>{-90, 90, 180} << QList<double>{25, 50, 25};
+}
+
+void TestMainWindowInkform::pieChartFromRadiiAlone()
+{
+    QFETCH(QList<double>, radii);
+    QFETCH(QList<double>, shares);
+    MainWindowRig::prepareSettings(false);
+    QVERIFY(MainWindowRig::open(m_window));
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_PEN_PEN);
+    openPalette();
+    QCOMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_INKFORM_PIE_CHART);
+
+    const QRectF outline(320, 140, 280, 280);
+    const QPointF centre = outline.center();
+    drawOnBoard(SketchStrokes::roughEllipse(outline));
+    for (const double degrees : radii) {
+        const double a = degrees * M_PI / 180;
+        drawOnBoard(SketchStrokes::straightLine(
+                centre, centre + QPointF(130 * std::cos(a), 130 * std::sin(a))));
+    }
+    MainWindowRig::click(paletteButton("startRecognition"));
+
+    const auto charts = [this]() {
+        QList<Chart *> found;
+        for (BObject *object : page()->objects()) {
+            if (object->objectType() == ToolSelection::T_CHART)
+                found.append(dynamic_cast<Chart *>(object));
+        }
+        return found;
+    };
+    QTRY_COMPARE(charts().size(), 1);
+    QCOMPARE(page()->objects().size(), 1);
+    QCOMPARE(charts().first()->chartData().type, 0);
+    // Hand-drawn radii stray a degree or two: the shares within a percent.
+    const QList<double> values = charts().first()->chartData().values;
+    QCOMPARE(values.size(), shares.size());
+    for (int i = 0; i < values.size(); ++i)
+        QVERIFY2(std::abs(values.at(i) - shares.at(i)) <= 1.0,
+                 qPrintable(QStringLiteral("%1 for %2").arg(values.at(i)).arg(shares.at(i))));
+    QTRY_VERIFY(
+            std::none_of(page()->items().cbegin(), page()->items().cend(), [](QGraphicsItem *item) {
+                auto *path = dynamic_cast<BPath *>(item);
+                return path && path->objectTypeGroup() == ToolSelection::T_INKFORM;
+            }));
 }
 
 void TestMainWindowInkform::pieDescriptionGoesWithTheSketch_data()

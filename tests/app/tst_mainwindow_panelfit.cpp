@@ -13,6 +13,7 @@
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
 #include "ui/classic/desktopclassicmenu.h"
@@ -31,11 +32,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -175,6 +179,16 @@ private slots:
     // languages whose words are longest.
     void captionsReadWholeInEachLanguage_data();
     void captionsReadWholeInEachLanguage();
+    // In Arabic the Save As column opens towards the window's inside at every edge and scale.
+    void saveAsTargetsStayOnScreenInArabic_data();
+    void saveAsTargetsStayOnScreenInArabic();
+    // The resource bank's category captions, chosen or not, stand out from what is drawn
+    // behind them and read at least at the scale's reading size.
+    void bankCategoryCaptionsRead_data();
+    // Every item of the classic More row is in sight, or its arrow brings it in: no drag.
+    void classicMoreRowShowsEveryItem_data();
+    void classicMoreRowShowsEveryItem();
+    void bankCategoryCaptionsRead();
 
 private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
@@ -619,7 +633,8 @@ void TestMainWindowPanelFit::checkClassicBank()
             QTRY_VERIFY(item->isVisible());
             ClassicBarRig::revealInMoreRow(classic, item);
         }
-        MainWindowRig::clickThroughWindow(item);
+        // Past the test platform's screen the item is pressed by its signal.
+        pressItem(item);
     };
     press();
     ResourceBankDialog *bank = nullptr;
@@ -978,6 +993,169 @@ void TestMainWindowPanelFit::captionsReadWholeInEachLanguage()
         }
     }
     checkSettings();
+}
+
+void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic_data()
+{
+    addSetUpColumns();
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 2.0}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
+                QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
+                              position == MP_BOTTOM ? "bottom"
+                              : position == MP_LEFT ? "left"
+                                                    : "right")
+                        << screen << scale << position << false;
+            }
+        }
+    }
+}
+
+void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic()
+{
+    Settings::instance()->Language = 7;
+    Settings::instance()->installTranslator();
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(m_window->layoutDirection(), Qt::RightToLeft);
+    checkSaveAsTargets();
+}
+
+namespace {
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+           + 0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+// The colour most of a widget's drawing shows: what stands behind its caption.
+QColor mostDrawn(QWidget *widget)
+{
+    const QImage shot = widget->grab().toImage();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x)
+            ++counts[shot.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > best) {
+            best = it.value();
+            most = it.key();
+        }
+    }
+    return QColor::fromRgb(most);
+}
+} // namespace
+
+void TestMainWindowPanelFit::bankCategoryCaptionsRead_data()
+{
+    addSetUpColumns();
+    for (double scale : {1.0, 1.5, 2.0})
+        QTest::addRow("1280x800-scale%g-bottom", scale)
+                << QSize(1280, 800) << scale << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale2-right") << QSize(1920, 1080) << 2.0 << int(MP_RIGHT) << false;
+}
+
+void TestMainWindowPanelFit::bankCategoryCaptionsRead()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    PullOutWidget *bankHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::ResourceBank)
+            bankHandle = handle;
+    }
+    QVERIFY(bankHandle);
+    MainWindowRig::clickThroughWindow(bankHandle);
+    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
+    QTRY_VERIFY(bank && settled(bank));
+    const int reading = BarFit::readingPixelSize(Settings::instance()->uiScale);
+    int unchosen = 0;
+    for (CustomWidget *tab : {bank->form().buttonMyComputer, bank->form().buttonMyResource,
+                              bank->form().buttonCollections, bank->form().buttonFavorite,
+                              bank->form().buttonRemoteResources}) {
+        if (!tab->isVisible())
+            continue;
+        unchosen += tab->isChecked() ? 0 : 1;
+        const QColor behind = mostDrawn(tab);
+        const double ratio = contrast(tab->textColor(), behind);
+        const QString what = QStringLiteral("%1: %2 on %3, %4:1, %5 px")
+                                     .arg(tab->text(), tab->textColor().name(), behind.name())
+                                     .arg(ratio, 0, 'f', 1)
+                                     .arg(QFontInfo(tab->getTextFont()).pixelSize());
+        QVERIFY2(ratio >= 4.5, qPrintable(what));
+        QVERIFY2(QFontInfo(tab->getTextFont()).pixelSize() >= reading, qPrintable(what));
+    }
+    QVERIFY(unchosen >= 2);
+}
+
+void TestMainWindowPanelFit::classicMoreRowShowsEveryItem_data()
+{
+    addSetUpColumns();
+    for (double scale : {1.5, 2.0})
+        QTest::addRow("classic-1280x800-scale%g", scale)
+                << QSize(1280, 800) << scale << int(MP_BOTTOM) << true;
+    QTest::addRow("classic-1920x1080-scale2") << QSize(1920, 1080) << 2.0 << int(MP_BOTTOM) << true;
+}
+
+void TestMainWindowPanelFit::classicMoreRowShowsEveryItem()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    ClassicMenu *classic = m_window->classicBar();
+    CustomWidget *more = classic->item(QStringLiteral("More..."));
+    QVERIFY(more && more->isVisible());
+    pressItem(more);
+    CustomWidget *row = classic->moreDialog();
+    QTRY_VERIFY(settled(row));
+    shoot(row, QStringLiteral("more-row"));
+    const QRect window = onScreen(m_window.get());
+    auto *area = row->findChild<QScrollArea *>();
+    QVERIFY(area);
+    auto *forward = row->findChild<CustomWidget *>(QStringLiteral("moreRowOn"));
+    auto *back = row->findChild<CustomWidget *>(QStringLiteral("moreRowBack"));
+    QVERIFY(forward && back);
+    QVERIFY2(window.contains(onScreen(row)), qPrintable(text(onScreen(row))));
+    // Each item is in sight, or a tap on the row's arrow brings it in; the arrows show only
+    // where the row holds more than it shows.
+    const bool scrolls = area->horizontalScrollBar()->maximum() > 0;
+    QCOMPARE(forward->isVisible(), scrolls);
+    QCOMPARE(back->isVisible(), scrolls);
+    int items = 0;
+    for (auto *item : classic->moreContent()->findChildren<CustomWidget *>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+        if (!item->isVisible())
+            continue;
+        ++items;
+        const QString name = ClassicBarCommon::itemName(item);
+        const auto inSight = [&]() { return onScreen(area->viewport()).contains(onScreen(item)); };
+        for (int tap = 0; tap < 20 && !inSight() && forward->isVisible(); ++tap)
+            MainWindowRig::clickThroughWindow(forward);
+        QVERIFY2(inSight(), qPrintable(name + QStringLiteral(" at ") + text(onScreen(item))
+                                       + QStringLiteral(", the row shows ")
+                                       + text(onScreen(area->viewport()))));
+        QVERIFY2(window.contains(onScreen(item)), qPrintable(name));
+    }
+    QVERIFY(items > 0);
+    // Back to its start by the other arrow.
+    for (int tap = 0; tap < 20 && scrolls && area->horizontalScrollBar()->value() > 0; ++tap)
+        MainWindowRig::clickThroughWindow(back);
+    QCOMPARE(area->horizontalScrollBar()->value(), 0);
 }
 
 void TestMainWindowPanelFit::boardCornerShowsThePage_data()

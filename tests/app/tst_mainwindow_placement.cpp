@@ -48,6 +48,8 @@ private slots:
     void cleanup();
     void secondItemStandsBesideTheFirst_data();
     void secondItemStandsBesideTheFirst();
+    // A phone's photo, far larger than the board, lands whole in view at its proportions.
+    void phonePhotoLandsFittedToTheView();
 
 private:
     // Inserts one item by the route; the page then holds one object more.
@@ -201,6 +203,39 @@ void TestMainWindowPlacement::insert(const QString &route)
         ResourceBankRig::tap(form.buttonAddToDocument);
     }
     QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), before + 1, kConditionDeadlineMs);
+}
+
+void TestMainWindowPlacement::phonePhotoLandsFittedToTheView()
+{
+    const QString photos = m_home.filePath(QStringLiteral("photos"));
+    QVERIFY(QDir().mkpath(photos));
+    QImage photo(4032, 3024, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    QVERIFY(photo.save(QDir(photos).filePath(QStringLiteral("phone.jpg")), "JPG", 50));
+    prepareSettings(false);
+    QVERIFY((m_bank = ResourceBankWindow::open(m_window)));
+    ResourceBankRig::openFolder(m_bank, photos);
+    QTRY_VERIFY_WITH_TIMEOUT(m_bank->tiles().size() == 1, kConditionDeadlineMs);
+    GraphicsView *view = m_window->boardView();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    BPage *page = m_window->documents()->document()->currentPage();
+    const int before = page->objects().size();
+    CustomResourceFileWidget *tile = m_bank->tiles().first();
+    if (!tile->isChecked())
+        ResourceBankRig::tap(tile->iconWidget());
+    QTRY_VERIFY(tile->isChecked());
+    ResourceBankRig::tap(m_bank->form().buttonAddToDocument);
+    QTRY_COMPARE_WITH_TIMEOUT(page->objects().size(), before + 1, kConditionDeadlineMs);
+    auto *picture = dynamic_cast<BImage *>(page->objects().last());
+    QVERIFY(picture);
+    // Its size stands once the pixels have arrived.
+    QTRY_VERIFY_WITH_TIMEOUT(picture->loadState() != BImage::Loading, kConditionDeadlineMs);
+    const QRectF placed = shownRect(picture);
+    QVERIFY2(shown.contains(placed),
+             qPrintable(describe(placed) + QStringLiteral(" in ") + describe(shown)));
+    QVERIFY2(placed.width() >= 0.5 * shown.width() || placed.height() >= 0.5 * shown.height(),
+             qPrintable(describe(placed)));
+    QVERIFY(qAbs(placed.width() / placed.height() - 4032.0 / 3024.0) < 0.01);
 }
 
 void TestMainWindowPlacement::secondItemStandsBesideTheFirst_data()

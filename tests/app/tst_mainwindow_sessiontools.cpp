@@ -65,6 +65,8 @@ private slots:
     void quickPenBarStepsAsideFromWhatIsDrawnUnderIt_data();
     void quickPenBarStepsAsideFromWhatIsDrawnUnderIt();
     void savedProgramStartsFromBothInterfaces();
+    // Keys typed after a press into a field of the External Apps form land in that field.
+    void typedTextReachesTheExternalAppsForm();
     void panelCaptionsAndTitlesStayReadable();
 
 private:
@@ -552,6 +554,27 @@ void TestMainWindowSessionTools::savedProgramStartsFromBothInterfaces()
     QTRY_VERIFY(!item->visibleRegion().isEmpty());
     MainWindowRig::clickThroughWindow(item);
     QTRY_VERIFY(QFile::exists(made));
+}
+
+void TestMainWindowSessionTools::typedTextReachesTheExternalAppsForm()
+{
+    auto *page = qobject_cast<SessionCustomTools *>(openPage(3, QStringLiteral("External\nApps")));
+    QVERIFY(page);
+    MainWindowRig::clickThroughWindow(page->showButton());
+    QTRY_VERIFY(page->editForm()->isVisible());
+    SessionToolsDialog *panel = m_window->touchMenu()->sessionToolsDialog();
+    const QList<QPair<CustomLineEdit *, QString>> fields
+            = {{page->nameEdit(), QStringLiteral("Atlas")},
+               {page->pathEdit(), QStringLiteral("/usr/bin/atlas")},
+               {page->parametersEdit(), QStringLiteral("--full,--quiet")}};
+    for (const auto &field : fields) {
+        MainWindowRig::clickThroughWindow(field.first);
+        QTRY_VERIFY(field.first->hasFocus());
+        // The keys go where the window system sends them: to the window's focus.
+        MainWindowRig::typeThroughWindow(m_window->windowHandle(), field.second);
+        QCOMPARE(field.first->text(), field.second);
+        QVERIFY(panel->isVisible());
+    }
 }
 
 void TestMainWindowSessionTools::panelCaptionsAndTitlesStayReadable()

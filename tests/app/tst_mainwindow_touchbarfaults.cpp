@@ -2,21 +2,28 @@
 #define QTEST_QPA_MOUSE_HANDLING
 
 #include "app/mainwindow.h"
+#include "board/selection.h"
+#include "board/viewcontroller.h"
 #include "common/mainwindowrig.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "instruments/textwidget.h"
+#include "model/bpath.h"
+#include "records/toolselection.h"
+#include "ui/touch/baroverflowpanel.h"
 #include "ui/touch/customtoolsizewidget.h"
 #include "ui/touch/moderndialogcolorline.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/moderndialogpen.h"
 #include "ui/touch/modernmenu.h"
+#include "ui/touch/modernmenuedit.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "ui/touch/modernmenupage.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 
 #include <memory>
@@ -71,6 +78,10 @@ private slots:
     void saveAsPanelNamesItsFourButtons();
     void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow_data();
     void sideBarKeepsCaptionsReadableAndThePenBandInTheWindow();
+    // With an object selected, the first tap on More opens the overflow panel, though the
+    // selection ends with it and Copy and Cut leave the bar.
+    void firstTapOnMoreWithASelectionOpensIt_data();
+    void firstTapOnMoreWithASelectionOpensIt();
 
 private:
     std::unique_ptr<MainWindow> m_window;
@@ -249,6 +260,63 @@ void TestMainWindowTouchBarFaults::sideBarKeepsCaptionsReadableAndThePenBandInTh
                                     .arg(inkedSpan(caption))
                                     .arg(length)));
     }
+}
+
+void TestMainWindowTouchBarFaults::firstTapOnMoreWithASelectionOpensIt_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("position");
+    QTest::newRow("1920x1080-scale1-right") << QSize(1920, 1080) << 1.0 << int(MP_RIGHT);
+    QTest::newRow("1280x800-scale1.5-bottom") << QSize(1280, 800) << 1.5 << int(MP_BOTTOM);
+    QTest::newRow("1280x800-scale2-bottom") << QSize(1280, 800) << 2.0 << int(MP_BOTTOM);
+}
+
+void TestMainWindowTouchBarFaults::firstTapOnMoreWithASelectionOpensIt()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, scale);
+    QFETCH(int, position);
+    m_window.reset();
+    Settings *settings = Settings::instance();
+    settings->modernMenuPos = position;
+    settings->uiScale = scale;
+    settings->scaleChangeFactor = scale;
+    m_window = std::make_unique<MainWindow>();
+    m_window->showNormal();
+    m_window->setGeometry(QRect(QPoint(), screen));
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTRY_COMPARE(m_window->size(), screen);
+
+    auto *rectangle = new BPath(ToolSelection::T_SHAPE_RECTANGLE);
+    QPainterPath outline;
+    outline.addRect(QRectF(300, 200, 240, 160));
+    rectangle->setPath(outline, false);
+    rectangle->finishDrawing();
+    ViewController *controller = ViewController::getInstance();
+    controller->addToCurrentPage(rectangle, false);
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
+    MainWindowRig::pressOnBoard(m_window.get(), QPointF(420, 200));
+    QTRY_COMPARE(controller->selection()->selectedObjects().size(), 1);
+    ModernMenu *bar = m_window->touchMenu();
+    ModernMenuButton *copy = bar->editPanel()->copyButton();
+    QTRY_VERIFY(copy->isVisible() || copy->isOverflowed());
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
+    if (!bar->overflowButton()->isVisible())
+        QSKIP("the bar holds every button at this set-up");
+
+    MainWindowRig::clickThroughWindow(bar->overflowButton());
+    QTRY_VERIFY(bar->overflowPanel() && bar->overflowPanel()->isVisible());
+    // Whatever the tap did to the selection, once the bar has laid itself out again the
+    // panel stands open, or every button stands on the bar.
+    const bool selected = !controller->selection()->selectedObjects().isEmpty();
+    QTRY_COMPARE(copy->isVisible() || copy->isOverflowed(), selected);
+    QVERIFY(MainWindowRig::waitForFadesToEnd());
+    // The bar's fit, queued by the change, runs on the next turns of the event loop.
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::processEvents();
+    QVERIFY2(bar->overflowPanel()->isVisible() || !bar->overflowButton()->isVisible(),
+             "the tap on More was lost");
 }
 
 TAVRIN_TEST_MAIN(TestMainWindowTouchBarFaults)

@@ -16,12 +16,25 @@
 
 namespace ClassicBarRig {
 
-// The "More..." row is cut to the bar's width and scrolls when dragged; this brings an item of
-// it into view as that drag does.
+// The "More..." row is cut to the bar's width; where it holds more, arrows at its ends bring
+// its further items in. This taps them, as a person does, until the item stands in view.
 inline void revealInMoreRow(ClassicMenu *bar, QWidget *item)
 {
-    if (auto *area = bar->moreDialog()->findChild<QScrollArea *>())
-        area->ensureWidgetVisible(item, 0, 0);
+    auto *area = bar->moreDialog()->findChild<QScrollArea *>();
+    if (!area)
+        return;
+    const auto shown = [area, item]() {
+        const QRect view(area->viewport()->mapToGlobal(QPoint()), area->viewport()->size());
+        return view.contains(QRect(item->mapToGlobal(QPoint()), item->size()));
+    };
+    for (int tap = 0; tap < 20 && !shown(); ++tap) {
+        const bool further = item->mapTo(area->viewport(), QPoint()).x() > 0;
+        auto *arrow = bar->moreDialog()->findChild<CustomWidget *>(
+                further ? QStringLiteral("moreRowOn") : QStringLiteral("moreRowBack"));
+        if (!arrow || !arrow->isVisible())
+            break;
+        MainWindowRig::clickThroughWindow(arrow);
+    }
 }
 
 // Clicks an item of one of the classic bar's rows as a person reaches it: the row's item

@@ -163,6 +163,15 @@ inline void clickThroughWindow(QWidget *widget)
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// Types the text into the window as the window system hands a person's keys over: to the
+// window's focus, wherever that is.
+inline void typeThroughWindow(QWindow *window, const QString &text)
+{
+    QVERIFY(window);
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
 // A press and release at a point of the board's page, through the window as the pointer
 // gives it.
 inline void pressOnBoard(MainWindow *window, const QPointF &scenePoint,

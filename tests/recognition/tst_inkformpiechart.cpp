@@ -27,6 +27,9 @@ private slots:
     void sectorsAndValues();
     void chartSitsOnTheOutlinesSquare();
     void incompleteChartStaysPending();
+    // A sketch with radii and no number at all becomes a chart of the sectors as drawn.
+    void radiiAloneGiveTheDrawnShares_data();
+    void radiiAloneGiveTheDrawnShares();
     void strayDescriptionStrokeNeedsAChart();
     void resetTakesThePendingDescription();
     void outlinesAndRadii_data();
@@ -248,6 +251,31 @@ void TestInkformPieChart::chartSitsOnTheOutlinesSquare()
     QCOMPARE(built.position, QPointF(50 - 162.5, 50 - 162.5));
 }
 
+void TestInkformPieChart::radiiAloneGiveTheDrawnShares_data()
+{
+    QTest::addColumn<QList<double>>("angles");
+    QTest::addColumn<QList<double>>("values");
+    QTest::newRow("one radius") << QList<double>{0.0} << QList<double>{100};
+    QTest::newRow("two radii, a quarter and the rest")
+            << QList<double>{-M_PI_2, 0.0} << QList<double>{25, 75};
+    QTest::newRow("three radii") << QList<double>{-M_PI_2, M_PI_2, -M_PI}
+                                 << QList<double>{25, 50, 25};
+}
+
+void TestInkformPieChart::radiiAloneGiveTheDrawnShares()
+{
+    QFETCH(QList<double>, angles);
+    QFETCH(QList<double>, values);
+    InkformPieChart pie;
+    BPath outline(ToolSelection::T_INKFORM_PIE_CHART);
+    auto chart = startChart(pie, &outline);
+    chart->angles = QVector<double>::fromList(angles);
+    const Built built = build(pie);
+    QCOMPARE(built.data.values, values);
+    QCOMPARE(built.removed, BObjectList{&outline});
+    QVERIFY(pie.charts().isEmpty());
+}
+
 void TestInkformPieChart::incompleteChartStaysPending()
 {
     InkformPieChart pie;
@@ -339,6 +367,10 @@ void TestInkformPieChart::outlinesAndRadii_data()
     // R is 100: 39 % too long is a radius still, 41 % is not.
     QTest::newRow("radius 39 % long") << 2 << QRectF(100, 100, 139, 1) << true << 1 << "";
     QTest::newRow("radius 41 % long") << 2 << QRectF(100, 100, 141, 1) << false << 0 << badLength;
+    // Straight up and straight across: boxes of no width or height.
+    QTest::newRow("radius straight up") << 2 << QRectF(100, 10, 0, 90) << true << 1 << "";
+    QTest::newRow("radius straight across") << 2 << QRectF(100, 100, 90, 0) << true << 1 << "";
+    QTest::newRow("diameter straight across") << 2 << QRectF(5, 100, 190, 0) << true << 2 << "";
     QTest::newRow("line away from the centre")
             << 3 << QRectF(0, 0, 40, 40) << false << 0
             << QStringLiteral("Line endpoints should intersects center");

@@ -57,6 +57,9 @@ bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
 {
     m_readFailure.clear();
     const QRectF r = path.controlPointRect().normalized();
+    // A radius drawn straight up or across has a box of no width, which meets no rectangle:
+    // it is looked for with a pixel round it.
+    const QRectF reach = r.adjusted(-0.5, -0.5, 0.5, 0.5);
     const bool outline = templateIndex == 1 || templateIndex == 12 || templateIndex == 15
                          || templateIndex == 16;
     if (outline && isFreeArea(r)) {
@@ -64,7 +67,7 @@ bool InkformPieChart::handleClassifiedStroke(BObject *stroke, const QPainterPath
         return true;
     }
     // An outline drawn over a chart is read as handwriting: a zero, most likely.
-    QSharedPointer<ChartInfo> chart = findChart(r);
+    QSharedPointer<ChartInfo> chart = findChart(reach);
     if (chart) {
         if (templateIndex == 2 || templateIndex == 3) {
             if (handleRadius(*chart, stroke, r, templateIndex))
@@ -105,7 +108,7 @@ bool InkformPieChart::handleRadius(ChartInfo &chart, BObject *stroke, const QRec
         return true;
     }
     m_refused = true;
-    if (!chart.centerZone.intersects(r)) {
+    if (!chart.centerZone.intersects(r.adjusted(-0.5, -0.5, 0.5, 0.5))) {
         showError(tr("Line endpoints should intersects center"));
         return false;
     }
@@ -317,16 +320,42 @@ bool InkformPieChart::isComplete(ChartInfo &chart) const
     return std::all_of(parts.cbegin(), parts.cend(), [](const Sector &s) { return s.hasValue; });
 }
 
+QList<double> InkformPieChart::drawnShares(ChartInfo &chart)
+{
+    const QVector<Sector> parts = sectors(chart);
+    QList<double> shares;
+    for (const Sector &sector : parts) {
+        double span = sector.to - sector.from;
+        if (span <= 0)
+            span += 2 * M_PI;
+        // Percent of the circle, to one decimal: what the teacher drew, not a false precision.
+        shares.append(std::round(span / (2 * M_PI) * 1000) / 10);
+    }
+    return shares;
+}
+
 void InkformPieChart::buildObjects()
 {
     finishDescription();
+    bool unfinished = false;
     for (int i = 0; i < m_charts.size();) {
         QSharedPointer<ChartInfo> info = m_charts.at(i);
-        if (!isComplete(*info)) {
+        // Radii without any number: the sectors take the sizes they were drawn at.
+        const bool drawnOnly
+                = !isComplete(*info) && !info->angles.isEmpty() && info->valueRects.isEmpty();
+        if (!drawnOnly && !isComplete(*info)) {
+            unfinished = true;
             ++i;
             continue;
         }
         QVector<Sector> parts = sectors(*info);
+        if (drawnOnly) {
+            const QList<double> shares = drawnShares(*info);
+            for (int s = 0; s < parts.size(); ++s) {
+                parts[s].value = shares.at(s);
+                parts[s].valueText = QString::number(shares.at(s));
+            }
+        }
         for (auto it = info->valueRects.cbegin(); it != info->valueRects.cend(); ++it) {
             const int index = sectorOf(parts, it.key());
             if (index < 0)
@@ -335,6 +364,8 @@ void InkformPieChart::buildObjects()
             parts[index].valueParts.insert(centre, info->valueTexts.value(it.key()));
         }
         for (Sector &sector : parts) {
+            if (drawnOnly)
+                break;
             for (const QString &piece : qAsConst(sector.valueParts))
                 sector.valueText += piece;
             bool ok = false;
@@ -384,6 +415,10 @@ void InkformPieChart::buildObjects()
         m_charts.removeAt(i);
         emit recognitionFinished({chart}, GuardedObject::living(info->objects));
     }
+    // A sketch the start leaves as it was says what it lacks, rather than nothing happening.
+    if (unfinished)
+        showError(tr("Draw radii from the centre of the circle, and write a number in every "
+                     "sector or in none"));
 }
 
 void InkformPieChart::reset()

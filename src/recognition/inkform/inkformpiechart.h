@@ -68,6 +68,8 @@ public:
 
     // The sectors between neighbouring radii, the wrap-around sector last; sorts the angles.
     static QVector<Sector> sectors(ChartInfo &chart);
+    // Each sector's share of the circle in percent, as its radii were drawn, in sector order.
+    static QList<double> drawnShares(ChartInfo &chart);
     // Index of the sector that holds the angle, -1 for none.
     static int sectorOf(const QVector<Sector> &sectors, double angle);
 

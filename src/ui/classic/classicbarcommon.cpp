@@ -442,3 +442,16 @@ void ClassicBarCommon::startExternalApp(const QString &name)
     if (!ExternalApplication::startByName(name))
         qDebug() << "No external application started for" << name;
 }
+
+QString ClassicBarCommon::pictureOpenFilter()
+{
+    QStringList extensions;
+    for (const QString &format : Settings::instance()->readableImageFormats()) {
+        const QString extension = format.toLower();
+        if (!extensions.contains(extension))
+            extensions.append(extension);
+    }
+    return Settings::makeFileFilter(QCoreApplication::translate("ClassicMenu", "Pictures")
+                                            + QStringLiteral(" ("),
+                                    extensions);
+}

@@ -126,6 +126,9 @@ public:
     // A file that is not a picture would leave the page an empty background: the page keeps
     // the one it has and the teacher is told.
     static void setBackgroundImage(const QString &path);
+    // The open dialog's filter for a picture: one entry that lists every type the program
+    // reads, so that a folder of photos shows whole whatever their type.
+    static QString pictureOpenFilter();
     // What the teacher is told of a picture file that did not become the background: that it
     // is too large, with its size and the largest allowed, or that it is no picture.
     static QString backgroundRefusal(const QString &path, const PageBackground::FileRead &read);

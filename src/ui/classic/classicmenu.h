@@ -15,6 +15,7 @@
 #include <QRect>
 #include <QString>
 
+class QScrollArea;
 class ClassicMenuBackgroungs;
 class PagesDialog;
 class QHBoxLayout;
@@ -202,6 +203,9 @@ private:
     // Fills the More row with the items the bar has no room for and places it beside the More
     // item (rect, in the window), without showing it.
     void layOutMoreRow(const QRect &moreItem);
+    // Scrolls the More row by most of its width, towards its end or back.
+    void scrollMoreRow(bool forward);
+    void updateMoreArrows();
     void initToolParamMaps();
     void initPropertyPanel();
     // The property panel's captions in the language of the moment.
@@ -265,6 +269,11 @@ private:
     QMap<int, QString> m_systemMenuEntries;
     CustomWidget *m_moreDialog = nullptr;
     CustomWidget *m_moreContent = nullptr;
+    // Shown at the More row's ends while it holds more than the window's width: each tap
+    // brings the next items in.
+    CustomWidget *m_moreBack = nullptr;
+    CustomWidget *m_moreOn = nullptr;
+    QScrollArea *m_moreArea = nullptr;
     CustomWidget *m_filePanel = nullptr;
     CustomWidget *m_zoomPanel = nullptr;
     CustomWidget *m_pensPanel = nullptr;

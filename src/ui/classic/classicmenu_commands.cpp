@@ -378,5 +378,5 @@ void ClassicMenu::loadBackgroundFromFile()
     m_insertPanel->hideWidget();
     hideMore();
     ClassicBarCommon::setBackgroundImage(
-            getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
+            getFilePath(ClassicBarCommon::pictureOpenFilter(), QStringLiteral("pictures")));
 }

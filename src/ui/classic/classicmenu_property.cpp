@@ -113,6 +113,8 @@ void ClassicMenu::initPropertyPanel()
     m_settingsPreviewWidget = new CustomWidget(preview);
     m_settingsPreviewWidget->setFixedSize(d, d);
     m_settingsPreviewWidget->setBackgroundColor(Qt::black);
+    // The square shows the colour and see-through the settings give.
+    preview->setToolTip(tr("Preview"));
     auto *sizeLabel = new QLabel(m_propertyPanel);
     sizeLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("Size")));
     Settings *settings = Settings::instance();

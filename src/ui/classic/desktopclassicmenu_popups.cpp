@@ -335,7 +335,7 @@ void DesktopClassicMenu::clickedInsertItem()
         insertFile(QStringLiteral("Office (*.doc)"));
     } else if (name == QLatin1String("Image")) {
         ClassicBarCommon::placeOnBoard(
-                getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
+                getFilePath(ClassicBarCommon::pictureOpenFilter(), QStringLiteral("pictures")));
     } else if (name == QLatin1String("Flash")) {
         insertFile(QStringLiteral("Flash (*.swf)"));
     } else if (name == QLatin1String("Video")) {
@@ -353,7 +353,7 @@ void DesktopClassicMenu::insertFile(const QString &filter)
 void DesktopClassicMenu::setBackgroundImageFromFile()
 {
     ClassicBarCommon::setBackgroundImage(
-            getFilePath(Settings::saveImageFileFilter(), QStringLiteral("pictures")));
+            getFilePath(ClassicBarCommon::pictureOpenFilter(), QStringLiteral("pictures")));
 }
 
 void DesktopClassicMenu::clickedMathItem()

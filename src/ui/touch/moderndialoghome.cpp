@@ -6,6 +6,7 @@
 #include "ui_moderndialoghome.h"
 #include "widgets/base/barfit.h"
 #include "widgets/base/modernmenupos.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/aboutdialog.h"
 
 #include <QApplication>
@@ -368,22 +369,14 @@ void ModernDialogHome::placeSaveAsPanel()
                 = qMax(buttonWidth, metrics.horizontalAdvance(button->text()) + kSaveAsTextPadding);
     const int width = qMax(designWidth, buttonWidth + 2 * sideMargin);
 
-    switch (Settings::instance()->modernMenuPos) {
-    case MP_BOTTOM:
-        m_saveAsPanel->setGeometry(dialog.x() + dialog.width() - 1, dialog.y(), width, blockHeight);
-        break;
-    case MP_TOP:
-    case MP_LEFT:
-        m_saveAsPanel->setGeometry(dialog.x() + dialog.width() - 1, dialog.y() + arrowHeight, width,
-                                   blockHeight);
-        break;
-    case MP_RIGHT:
-        m_saveAsPanel->setGeometry(dialog.x() - width, dialog.y() + arrowHeight, width,
-                                   blockHeight);
-        break;
-    default:
-        break;
-    }
+    // The column opens on the side where the menu's lines end, and on the other where the
+    // window has no room there (a menu at the window's far edge, or a mirrored layout).
+    const int position = Settings::instance()->modernMenuPos;
+    const int top = position == MP_BOTTOM ? dialog.y() : dialog.y() + arrowHeight;
+    const bool towardsLeft = position == MP_RIGHT || isRightToLeft();
+    const QRect bounds = parentWidget() ? parentWidget()->rect() : dialog;
+    m_saveAsPanel->setGeometry(WindowPlacement::columnBeside(QSize(width, blockHeight), dialog, top,
+                                                             bounds, towardsLeft));
 
     const int panelHeight = m_saveAsPanel->height();
     for (CustomWidget *button : buttons) {

@@ -216,8 +216,13 @@ void ModernMenu::fitButtons()
     else
         m_overflowButton->setButtonSizeTall(across);
     m_tools->updateStripLength();
-    if (m_overflowPanel && m_overflowPanel->isVisible())
+    // A tap that opened the panel as the bar changed (a selection that ended with the tap
+    // takes Copy and Cut away) is not lost: the panel stays open with what is out now.
+    if (m_overflowPanel && m_overflowPanel->isVisible()) {
         m_overflowPanel->close();
+        if (!out.isEmpty())
+            openOverflowPanel();
+    }
 }
 
 void ModernMenu::toggleOverflowPanel()
@@ -228,6 +233,11 @@ void ModernMenu::toggleOverflowPanel()
         m_overflowPanel->close();
         return;
     }
+    openOverflowPanel();
+}
+
+void ModernMenu::openOverflowPanel()
+{
     QList<ModernMenuButton *> out;
     for (ModernMenuButton *button : barButtons()) {
         if (button->isWanted() && button->isOverflowed())

@@ -98,6 +98,8 @@ private:
     void fitButtons();
     void queueFit();
     void toggleOverflowPanel();
+    // Opens the overflow panel with the buttons the bar has no room for now.
+    void openOverflowPanel();
     // The open tool dialog's size with its colour strip; empty when none is open.
     QSize openToolDialogExtent() const;
 

@@ -263,6 +263,10 @@ void CustomWidget::focusOutEvent(QFocusEvent *event)
         emit focusOut(pointer);
         return;
     }
+    // A field of this panel took the keys: the panel stays, and leaves them there.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != this && isAncestorOf(focus))
+        return;
     const QRect globalRect(mapToGlobal(QPoint(0, 0)), size());
     if (globalRect.contains(pointer) && !keyboardTakenInWindow()) {
         // The focus went to something over this widget (a popup of a child, say).

@@ -9,7 +9,9 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
+#include <QFileDialog>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMargins>
@@ -256,6 +258,29 @@ QRect WindowPlacement::besideRect(const QSize &size, const QRect &avoid, const Q
     return best;
 }
 
+QRect WindowPlacement::columnBeside(const QSize &size, const QRect &opener, int top,
+                                    const QRect &bounds, bool towardsLeft)
+{
+    // On the right the column shares the opener's last pixel column, as a pop-out that
+    // continues it; on the left it stands against the opener's edge.
+    const QRect right(QPoint(opener.right(), top), size);
+    const QRect left(QPoint(opener.left() - size.width(), top), size);
+    const auto across = [&bounds](const QRect &side) {
+        return side.left() >= bounds.left() && side.right() <= bounds.right();
+    };
+    QRect placed = towardsLeft ? left : right;
+    if (!across(placed)) {
+        const QRect other = towardsLeft ? right : left;
+        if (across(other))
+            placed = other;
+    }
+    const int x = qBound(bounds.left(), placed.x(),
+                         qMax(bounds.left(), bounds.right() - size.width() + 1));
+    const int y = qBound(bounds.top(), placed.y(),
+                         qMax(bounds.top(), bounds.bottom() - size.height() + 1));
+    return QRect(QPoint(x, y), size);
+}
+
 QRect WindowPlacement::leastCovering(const QSize &size, const QWidget *avoided,
                                      const QPoint &centre, const QRect &free, const QRect &screen,
                                      bool *coversSubject)
@@ -499,6 +524,16 @@ void WindowPlacement::moveFrameTo(QWidget *window, const QPoint &to)
     handle->setFramePosition(to);
 }
 
+void WindowPlacement::keepFileDialogClicks(QFileDialog *dialog)
+{
+    // The name field's list of matching files is a pop-up: the press that closes it is not
+    // passed on, so the first press on Open after typing a name did nothing. The field
+    // completes nothing in a pop-up; the dialog's own list still follows what is typed.
+    auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (name && name->completer())
+        name->setCompleter(nullptr);
+}
+
 bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
@@ -521,6 +556,8 @@ bool WindowPlacement::eventFilter(QObject *watched, QEvent *event)
             returnFollowers(widget);
         return false;
     }
+    if (auto *files = qobject_cast<QFileDialog *>(widget))
+        keepFileDialogClicks(files);
     if (!takesPlacement(widget))
         return false;
     placeWindow(widget);

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+class QFileDialog;
+
 // Where the program's windows, palettes and questions open. Watching every top-level widget
 // as it shows, it centres one that has no place of its own on the part of the main window that
 // no bar or pull-out handle covers, inside the screen, keeps a question that its owner placed
@@ -66,6 +68,11 @@ public:
     // nearest centre; an empty rectangle when every side is too small.
     static QRect besideRect(const QSize &size, const QRect &avoid, const QPoint &centre,
                             const QRect &free);
+    // A pop-out column of size that opens beside opener, its top at top: on the side where
+    // lines end (the left in a mirrored layout, or first where towardsLeft says so), on the
+    // other side where that leaves bounds, and held inside bounds when neither side has room.
+    static QRect columnBeside(const QSize &size, const QRect &opener, int top, const QRect &bounds,
+                              bool towardsLeft);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -81,6 +88,7 @@ private:
     // Places a window again, from where it stands, once its frame has changed since.
     void placeFramedAgain(QWidget *window);
     void returnFollowers(QWidget *modal);
+    static void keepFileDialogClicks(QFileDialog *dialog);
 
     QPointer<QWidget> m_host;
     AreaProvider m_freeArea;

@@ -4,6 +4,7 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/controls/pulloutpanel.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -539,6 +540,11 @@ void PullOutWidget::onReleased()
 void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
 {
     if (!controlledWidget || isBankKeptOpen())
+        return;
+    // A field of the panel took the keys (a press into it): taking them back would leave the
+    // teacher typing into nothing.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus != controlledWidget && controlledWidget->isAncestorOf(focus))
         return;
     const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
     if (panel.contains(point) && !controlledWidget->keyboardTakenInWindow()) {

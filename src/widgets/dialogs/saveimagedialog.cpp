@@ -3,6 +3,7 @@
 #include "core/settings.h"
 #include "customdialogheader.h"
 #include "filepicker.h"
+#include "widgets/base/windowdismissal.h"
 #include "widgets/controls/customlineedit.h"
 
 #include <QComboBox>
@@ -26,7 +27,8 @@ const QString kSearchIcon = QStringLiteral(":/icons/icons/Settings/Search.png");
 const QString kSearchIconActive = QStringLiteral(":/icons/icons/Settings/SearchActive.png");
 const QString kAcceptIcon = QStringLiteral(":/icons/icons/Settings/Accept.png");
 const QString kAcceptIconActive = QStringLiteral(":/icons/icons/Settings/AcceptActive.png");
-const QString kCancelIcon = QStringLiteral(":/icons/icons/Settings/Remove.png");
+// The plain picture is white, unseen on the white window: the blue one stands for both.
+const QString kCancelIcon = QStringLiteral(":/icons/icons/Settings/RemoveActive.png");
 const QString kCancelIconActive = QStringLiteral(":/icons/icons/Settings/RemoveActive.png");
 const QColor kBorderColor(41, 45, 49);
 constexpr int kBorderWidth = 2;
@@ -60,8 +62,9 @@ SaveImageDialog::SaveImageDialog(QWidget *parent)
 {
     buildForm();
     fillPresets();
-    setWindowModality(Qt::ApplicationModal);
+    // Not modal: a press on the board beside it puts it away, as Escape does.
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    WindowDismissal::install(this, {}, [this]() { closeWidget(); });
     retranslate();
     m_header->setMoveRequestMode(true, this);
     setBackgroundColor(Qt::white);

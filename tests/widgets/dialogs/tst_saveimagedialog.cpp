@@ -55,7 +55,8 @@ void TestSaveImageDialog::startsAtTheUsualPreset()
     QCOMPARE(dialog.heightBox()->value(), 768);
     QCOMPARE(dialog.prefixEdit()->text(), QStringLiteral("file"));
     QVERIFY(!dialog.isSinglePageMode());
-    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    // Not modal: a press on the board beside it puts it away, as Escape does.
+    QCOMPARE(dialog.windowModality(), Qt::NonModal);
 }
 
 void TestSaveImageDialog::allPagesHandsOnFolderSuffixAndPrefix_data()

@@ -1,0 +1,46 @@
+#ifndef WINDOWDISMISSAL_H
+#define WINDOWDISMISSAL_H
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+// How a window of the program is put away without its own close button: Escape pressed in
+// it, or a press on another window of the program (a window that covers the whole screen
+// has no outside, and closes by Escape only). A window that holds input not yet applied asks
+// before it goes; the teacher's "no" keeps it open with what was typed.
+class WindowDismissal : public QObject
+{
+    Q_OBJECT
+public:
+    // True while the window holds input that closing would lose.
+    using UnsavedCheck = std::function<bool()>;
+    // What closing the window does; by default QWidget::close().
+    using Closer = std::function<void()>;
+
+    // Watches window from now on; the helper ends with the window.
+    static WindowDismissal *install(QWidget *window, UnsavedCheck unsaved = {}, Closer closer = {});
+    static WindowDismissal *of(const QWidget *window);
+
+    void setUnsavedCheck(UnsavedCheck unsaved) { m_unsaved = std::move(unsaved); }
+    // Puts the window away as Escape does: asks first where input would be lost. False when
+    // the window stays.
+    bool dismiss();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    WindowDismissal(QWidget *window, UnsavedCheck unsaved, Closer closer);
+    // Whether a press on widget stands outside the window and what it opened.
+    bool isOutside(const QWidget *widget) const;
+
+    QPointer<QWidget> m_window;
+    UnsavedCheck m_unsaved;
+    Closer m_closer;
+    bool m_asking = false;
+};
+
+#endif // WINDOWDISMISSAL_H
