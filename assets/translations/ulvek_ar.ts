@@ -1659,6 +1659,22 @@ Please wait...</source>
         <source>Rubber band</source>
         <translation>خط مطاطي</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>الصور</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>العناصر السابقة</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>العناصر التالية</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>معاينة</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Please wait...</source>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>الملف %1 تالف: تعذّرت قراءة جزء منه فتم تجاهله. تم الاحتفاظ بكل ما يسبق الجزء التالف.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>الملف %1 تالف: تعذّرت قراءة جزء من الصفحة %2 فتم تجاهله. تم الاحتفاظ بكل ما يسبق الجزء التالف.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>الملف %1 تالف: تعذّرت قراءة أجزاء من الصفحات %2 فتم تجاهلها. تم الاحتفاظ بكل ما يسبق الأجزاء التالفة.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Please wait...</source>
         <translation>النص بعد %L1 حرفًا في مربع نص واحد، أو %L2 في الصفحة، أو %L3 في الملف</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>الصور بعد %L1 ميغابكسل معروضة في آن واحد أو %L2 ميغابكسل مقروءة، أو الكبيرة جدًا بحيث يتعذّر عرضها بحجم أصغر</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>النص بعد %L1 سطرًا في مربع نص واحد، أو %L2 في الملف</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>الصور بعد %L1 ميغابكسل معروضة في آن واحد، أو %L2 ميغابكسل مقروءة، أو %L3 ميغابايت محفوظة، أو الكبيرة جدًا بحيث يتعذّر عرضها بحجم أصغر</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Please wait...</source>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>تعذّر التعرّف على الرقم، يُرجى المحاولة مرة أخرى</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>ارسم أنصاف أقطار من مركز الدائرة، واكتب عددًا في كل قطاع أو لا تكتب في أيٍّ منها</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Please wait...</source>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>تعذّر فتح %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>تعذّر فتح %1: درسه أكبر من %L2 ميغابايت، وهو الحد الأقصى لحجم الدرس.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Do you want to restore it?</source>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>تعذّر حفظ %1: الملف للقراءة فقط.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>تم تغيير %1 على القرص منذ فتح هذا الدرس أو حفظه، ربما بواسطة نسخة أخرى من البرنامج.
+هل تريد الاحتفاظ بالملف الموجود على القرص، أم استبداله بهذا الدرس، أم حفظ هذا الدرس باسم آخر؟</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>الاحتفاظ بالملف على القرص</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>استبدال الملف</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>حفظ باسم آخر...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>جارٍ الحفظ... يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>تمت كتابة %1 ميغابايت</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Do you want to restore it?</source>
         <translation>تعذر فتح مستند طلبه مشاهد عن بُعد: %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>تعذر فتح مستند طلبه مشاهد عن بُعد: %1
+المستند محمي بكلمة مرور: افتحه على السبورة لإدخال كلمة المرور.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Do you want to restore it?</source>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>الملف تالف أو ليس مستندًا.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>تعذر فتح مستند طلبه مشاهد عن بُعد: %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>المستند محمي بكلمة مرور: افتحه على السبورة لإدخال كلمة المرور.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Choose another file or folder.</source>
     <message>
         <source>Load theme</source>
         <translation>تحميل سمة</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>تعذّرت كتابة الصفحة %1 بتنسيق SMART Notebook: لن يكون بالإمكان فتحها مرة أخرى. تم الاحتفاظ بالملف السابق.</translation>
     </message>
 </context>
 <context>
@@ -6470,6 +6559,18 @@ Group selected objects and try again.</source>
         <source>The document %1 cannot be opened: %2</source>
         <translation>تعذّر فتح المستند %1: %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>يشغل وصف الصفحات %1 ميغابايت، ولا يتسع الدرس لأكثر من %2 ميغابايت منه. تقليل الكائنات في الصفحات أو تقليل عدد الصفحات يجعله أصغر.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 ميغابايت)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>يتجاوز محتواه بعد فك الضغط حجم ملفه بمقدار %1 ميغابايت، ولا يسمح الدرس بزيادة تتجاوز %2 ميغابايت. أكبر الأجزاء هي %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6567,6 +6668,34 @@ Please load valid theme.</source>
     <message>
         <source>Form</source>
         <translation>نموذج</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>نقل</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>الإعدادات</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>عدّ تنازلي</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>عدّ تصاعدي</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>بدء أو إيقاف مؤقت</translation>
     </message>
 </context>
 <context>
@@ -6775,6 +6904,17 @@ Choose another format (e.g PNG) to preserve transparency.</source>
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>صفحات الويب ومتصفح الويب غير متاحة لحساب المستخدم هذا: لا يعمل محرك الويب بصلاحيات المسؤول (root). يرجى تشغيل البرنامج كمستخدم عادي.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>صفحات الويب ومتصفح الويب غير متاحة على هذا الحاسوب: لا يسمح النظام لمحرك الويب بتشغيل بيئة الحماية المعزولة (sandbox) الخاصة به (مساحات أسماء المستخدمين معطّلة).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6841,6 +6981,17 @@ Choose another format (e.g PNG) to preserve transparency.</source>
     <message>
         <source>Web Browser</source>
         <translation>متصفح الويب</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>لم يتم تطبيق ما أدخلته. هل تريد الإغلاق وفقدانه؟</translation>
     </message>
 </context>
 <context>

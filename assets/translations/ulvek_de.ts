@@ -1659,6 +1659,22 @@ Bitte warten...</translation>
         <source>Rubber band</source>
         <translation>Gummiband</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>Vorherige Elemente</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>Weitere Elemente</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Bitte warten...</translation>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 ist beschädigt: Ein Teil davon konnte nicht gelesen werden und wurde ausgelassen. Alles vor der beschädigten Stelle bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 ist beschädigt: Ein Teil von Seite %2 konnte nicht gelesen werden und wurde ausgelassen. Alles vor der beschädigten Stelle bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>%1 ist beschädigt: Teile der Seiten %2 konnten nicht gelesen werden und wurden ausgelassen. Alles vor den beschädigten Stellen bleibt erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Bitte warten...</translation>
         <translation>Text über %L1 Zeichen in einem Textfeld, %L2 auf einer Seite oder %L3 in der Datei hinaus</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>Bilder über %L1 gleichzeitig angezeigte oder %L2 gelesene Megapixel hinaus oder zu groß für eine verkleinerte Anzeige</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>Text über %L1 Zeilen in einem Textfeld oder %L2 in der Datei hinaus</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>Bilder über %L1 gleichzeitig angezeigte Megapixel, %L2 gelesene Megapixel oder %L3 MB im Speicher hinaus oder zu groß für eine verkleinerte Anzeige</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Bitte warten...</translation>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>Ziffer nicht erkannt, bitte versuchen Sie es erneut</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>Zeichnen Sie Radien vom Kreismittelpunkt aus und schreiben Sie in jeden Sektor eine Zahl oder in keinen</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Bitte warten...</translation>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>%1 kann nicht geöffnet werden: Die Unterrichtsstunde darin ist größer als die %L2 MB, die eine Unterrichtsstunde haben darf.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Möchten Sie es wiederherstellen?</translation>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>%1 kann nicht gespeichert werden: Die Datei ist schreibgeschützt.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit diese Unterrichtsstunde geöffnet oder gespeichert wurde, vielleicht von einer anderen Kopie des Programms.
+Möchten Sie die Datei auf dem Datenträger behalten, sie durch diese Unterrichtsstunde ersetzen oder diese Unterrichtsstunde unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>Datei auf dem Datenträger behalten</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>Ersetzen</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>Unter anderem Namen speichern...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>Wird gespeichert ... bitte warten</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>%1 MB geschrieben</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Möchten Sie es wiederherstellen?</translation>
         <translation>Ein von einem entfernten Betrachter angefordertes Dokument konnte nicht geöffnet werden: %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>Ein von einem entfernten Betrachter angefordertes Dokument konnte nicht geöffnet werden: %1
+Es ist durch ein Passwort geschützt: Öffnen Sie es an der Tafel, um das Passwort einzugeben.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Möchten Sie es wiederherstellen?</translation>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>Die Datei ist beschädigt oder kein Dokument.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Ein von einem entfernten Betrachter angefordertes Dokument konnte nicht geöffnet werden: %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>Es ist durch ein Passwort geschützt: Öffnen Sie es an der Tafel, um das Passwort einzugeben.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Wählen Sie eine andere Datei oder einen anderen Ordner.</translation>
     <message>
         <source>Load theme</source>
         <translation>Design laden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>Seite %1 konnte nicht als SMART Notebook geschrieben werden: Sie ließe sich nicht wieder öffnen. Die vorherige Datei wurde behalten.</translation>
     </message>
 </context>
 <context>
@@ -6466,6 +6555,18 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
         <source>The document %1 cannot be opened: %2</source>
         <translation>Das Dokument %1 kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>Die Seitenbeschreibung umfasst %1 MB, eine Unterrichtsstunde fasst davon höchstens %2 MB. Seiten mit weniger Objekten oder weniger Seiten verkleinern sie.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>Der Inhalt ist entpackt %1 MB größer als die Datei, eine Unterrichtsstunde erlaubt höchstens %2 MB mehr. Die größten Teile sind %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6563,6 +6664,34 @@ Bitte laden Sie ein gültiges Design.</translation>
     <message>
         <source>Form</source>
         <translation>Formular</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>Rückwärts zählen</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Vorwärts zählen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>Starten oder anhalten</translation>
     </message>
 </context>
 <context>
@@ -6771,6 +6900,17 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>Webseiten und der Webbrowser sind für dieses Benutzerkonto nicht verfügbar: Die Web-Engine läuft nicht als Administrator (root). Bitte starten Sie das Programm als gewöhnlicher Benutzer.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>Webseiten und der Webbrowser sind auf diesem Computer nicht verfügbar: Das System lässt die Web-Engine ihre schützende Sandbox nicht starten (User-Namespaces sind ausgeschaltet).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6837,6 +6977,17 @@ Wählen Sie ein anderes Format (z. B. PNG), um die Transparenz zu erhalten.</tra
     <message>
         <source>Web Browser</source>
         <translation>Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>Ihre Eingaben wurden nicht übernommen. Schließen und die Eingaben verwerfen?</translation>
     </message>
 </context>
 <context>

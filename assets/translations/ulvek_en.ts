@@ -1659,6 +1659,22 @@ Please wait...</translation>
         <source>Rubber band</source>
         <translation>Rubber band</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>Earlier items</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>Further items</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Preview</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Please wait...</translation>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Please wait...</translation>
         <translation>text past %L1 characters in one text box, %L2 on a page or %L3 in the file</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>text past %L1 lines in one text box or %L2 in the file</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Please wait...</translation>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>Can&apos;t recognize digit, please try again</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>Draw radii from the centre of the circle, and write a number in every sector or in none</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Please wait...</translation>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Do you want to restore it?</translation>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>%1 cannot be saved: the file is read-only.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>Keep the file on the disk</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>Replace it</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>Save under another name...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>Saving .. please wait</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>%1 MB written</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Do you want to restore it?</translation>
         <translation>A document asked for by a remote viewer could not be opened: %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Do you want to restore it?</translation>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>The file is damaged or not a document.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>A document asked for by a remote viewer could not be opened: %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>It is protected by a password: open it on the board to give its password.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Choose another file or folder.</translation>
     <message>
         <source>Load theme</source>
         <translation>Load theme</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</translation>
     </message>
 </context>
 <context>
@@ -6466,6 +6555,18 @@ Group selected objects and try again.</translation>
         <source>The document %1 cannot be opened: %2</source>
         <translation>The document %1 cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6563,6 +6664,34 @@ Please load valid theme.</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>Count down</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Count up</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>Start or pause</translation>
     </message>
 </context>
 <context>
@@ -6771,6 +6900,17 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6837,6 +6977,17 @@ Choose another format (e.g PNG) to preserve transparency.</translation>
     <message>
         <source>Web Browser</source>
         <translation>Web Browser</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>What you entered has not been applied. Close and lose it?</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,22 @@ Veuillez patienter...</translation>
         <source>Rubber band</source>
         <translation>Élastique</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>Éléments précédents</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>Éléments suivants</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Veuillez patienter...</translation>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>Le fichier %1 est endommagé : une partie n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>Le fichier %1 est endommagé : une partie de la page %2 n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>Le fichier %1 est endommagé : des parties des pages %2 n’ont pas pu être lues et ont été laissées de côté. Tout ce qui précède les parties endommagées est conservé.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Veuillez patienter...</translation>
         <translation>le texte au-delà de %L1 caractères dans une zone de texte, de %L2 sur une page ou de %L3 dans le fichier</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>les images au-delà de %L1 mégapixels affichés à la fois ou de %L2 mégapixels lus, ou trop grandes pour être affichées en taille réduite</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>le texte au-delà de %L1 lignes dans une zone de texte ou de %L2 dans le fichier</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>les images au-delà de %L1 mégapixels affichés à la fois, de %L2 mégapixels lus ou de %L3 Mo conservés, ou trop grandes pour être affichées en taille réduite</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Veuillez patienter...</translation>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>Chiffre non reconnu, veuillez réessayer</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>Tracez des rayons depuis le centre du cercle et écrivez un nombre dans chaque secteur ou dans aucun</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Veuillez patienter...</translation>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>Impossible d’ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>Impossible d’ouvrir %1 : sa leçon dépasse les %L2 Mo autorisés pour une leçon.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Voulez-vous le restaurer ?</translation>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>Impossible d&apos;enregistrer %1 : le fichier est en lecture seule.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>%1 a été modifié sur le disque depuis l’ouverture ou l’enregistrement de cette leçon, peut-être par une autre copie du programme.
+Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer cette leçon sous un autre nom ?</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>Conserver le fichier sur le disque</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>Le remplacer</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>Enregistrer sous un autre nom...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>Enregistrement... veuillez patienter</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>%1 Mo écrits</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Voulez-vous le restaurer ?</translation>
         <translation>Le document demandé par un spectateur à distance n&apos;a pas pu être ouvert : %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert : %1
+Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Voulez-vous le restaurer ?</translation>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>Le fichier est endommagé ou n&apos;est pas un document.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert : %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Choisissez un autre fichier ou dossier.</translation>
     <message>
         <source>Load theme</source>
         <translation>Charger un thème</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>La page %1 n’a pas pu être enregistrée au format SMART Notebook : elle ne pourrait plus être ouverte. Le fichier précédent a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -6466,6 +6555,18 @@ Groupez les objets choisis et réessayez.</translation>
         <source>The document %1 cannot be opened: %2</source>
         <translation>Impossible d’ouvrir le document %1 : %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>sa description de pages occupe %1 Mo, alors qu’une leçon en contient au plus %2 Mo. Des pages avec moins d’objets, ou moins de pages, la réduisent.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 Mo)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>son contenu décompressé dépasse la taille de son fichier de %1 Mo, alors qu’une leçon admet au plus %2 Mo de plus. Les plus grandes parties sont %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6563,6 +6664,34 @@ Veuillez charger un thème valide.</translation>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Déplacer</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Compte progressif</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>Démarrer ou mettre en pause</translation>
     </message>
 </context>
 <context>
@@ -6771,6 +6900,17 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>Les pages web et le navigateur web ne sont pas disponibles pour ce compte utilisateur : le moteur web ne fonctionne pas en tant qu’administrateur (root). Veuillez démarrer le programme en tant qu’utilisateur ordinaire.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>Les pages web et le navigateur web ne sont pas disponibles sur cet ordinateur : le système ne permet pas au moteur web de démarrer son bac à sable de protection (les espaces de noms utilisateur sont désactivés).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6837,6 +6977,17 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     <message>
         <source>Web Browser</source>
         <translation>Navigateur web</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>Ce que vous avez saisi n’a pas été appliqué. Fermer et le perdre ?</translation>
     </message>
 </context>
 <context>

@@ -1659,6 +1659,22 @@ Even geduld...</translation>
         <source>Rubber band</source>
         <translation>Elastiek</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Afbeeldingen</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>Vorige items</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>Volgende items</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Voorbeeld</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Even geduld...</translation>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 is beschadigd: een deel ervan kon niet worden gelezen en is weggelaten. Alles vóór de beschadiging blijft behouden.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>%1 is beschadigd: een deel van pagina %2 kon niet worden gelezen en is weggelaten. Alles vóór de beschadiging blijft behouden.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>%1 is beschadigd: delen van de pagina’s %2 konden niet worden gelezen en zijn weggelaten. Alles vóór de beschadiging blijft behouden.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Even geduld...</translation>
         <translation>tekst voorbij %L1 tekens in één tekstvak, %L2 op een pagina of %L3 in het bestand</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>afbeeldingen voorbij %L1 megapixel die tegelijk worden getoond of %L2 megapixel die worden gelezen, of te groot om verkleind te tonen</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>tekst voorbij %L1 regels in één tekstvak of %L2 in het bestand</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>afbeeldingen voorbij %L1 megapixel die tegelijk worden getoond, %L2 megapixel die worden gelezen of %L3 MB die wordt bewaard, of te groot om verkleind te tonen</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Even geduld...</translation>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>Cijfer niet herkend, probeer het opnieuw</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>Teken stralen vanuit het middelpunt van de cirkel en schrijf een getal in elke sector of in geen enkele</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Even geduld...</translation>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>%1 kan niet worden geopend: de les erin is groter dan de toegestane %L2 MB voor een les.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Wilt u het herstellen?</translation>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>%1 kan niet worden opgeslagen: het bestand is alleen-lezen.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>%1 is op de schijf gewijzigd sinds deze les werd geopend of opgeslagen, mogelijk door een ander exemplaar van het programma.
+Wilt u het bestand op de schijf behouden, het vervangen door deze les of deze les onder een andere naam opslaan?</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>Bestand op de schijf behouden</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>Vervangen</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>Onder een andere naam opslaan...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>Opslaan... even geduld</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>%1 MB geschreven</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Wilt u het herstellen?</translation>
         <translation>Een document dat een externe kijker opvroeg, kon niet worden geopend: %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>Een document dat een externe kijker opvroeg, kon niet worden geopend: %1
+Het is beveiligd met een wachtwoord: open het op het bord om het wachtwoord in te voeren.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Wilt u het herstellen?</translation>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>Het bestand is beschadigd of geen document.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Een document dat een externe kijker opvroeg, kon niet worden geopend: %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>Het is beveiligd met een wachtwoord: open het op het bord om het wachtwoord in te voeren.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Kies een ander bestand of een andere map.</translation>
     <message>
         <source>Load theme</source>
         <translation>Thema laden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>Pagina %1 kon niet als SMART Notebook worden geschreven: die zou niet meer te openen zijn. Het vorige bestand is behouden.</translation>
     </message>
 </context>
 <context>
@@ -6466,6 +6555,18 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
         <source>The document %1 cannot be opened: %2</source>
         <translation>Het document %1 kan niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>de paginabeschrijving neemt %1 MB in beslag, terwijl een les daarvan hoogstens %2 MB kan bevatten. Pagina’s met minder objecten, of minder pagina’s, maken deze kleiner.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>de uitgepakte inhoud is %1 MB groter dan het bestand, terwijl een les hoogstens %2 MB groter mag zijn. De grootste delen zijn %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6563,6 +6664,34 @@ Laad een geldig thema.</translation>
     <message>
         <source>Form</source>
         <translation>Formulier</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Verplaatsen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>Aftellen</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Optellen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>Starten of pauzeren</translation>
     </message>
 </context>
 <context>
@@ -6771,6 +6900,17 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>Webpagina’s en de webbrowser zijn niet beschikbaar voor dit gebruikersaccount: de webengine draait niet als beheerder (root). Start het programma als gewone gebruiker.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>Webpagina’s en de webbrowser zijn niet beschikbaar op deze computer: het systeem laat de webengine zijn beschermende sandbox niet starten (user namespaces zijn uitgeschakeld).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6837,6 +6977,17 @@ Kies een andere indeling (bijv. PNG) om de transparantie te behouden.</translati
     <message>
         <source>Web Browser</source>
         <translation>Webbrowser</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>Wat u hebt ingevoerd, is niet toegepast. Sluiten en het kwijtraken?</translation>
     </message>
 </context>
 <context>

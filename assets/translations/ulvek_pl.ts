@@ -1659,6 +1659,22 @@ Proszę czekać...</translation>
         <source>Rubber band</source>
         <translation>Linia elastyczna</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Obrazy</translation>
+    </message>
+    <message>
+        <source>Earlier items</source>
+        <translation>Poprzednie elementy</translation>
+    </message>
+    <message>
+        <source>Further items</source>
+        <translation>Następne elementy</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Podgląd</translation>
+    </message>
 </context>
 <context>
     <name>ColorPicker</name>
@@ -1835,6 +1851,21 @@ Proszę czekać...</translation>
     </message>
 </context>
 <context>
+    <name>DamagedContent</name>
+    <message>
+        <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
+        <translation>Plik %1 jest uszkodzony: nie udało się odczytać jego części, więc ją pominięto. Zachowano wszystko, co poprzedza uszkodzenie.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
+        <translation>Plik %1 jest uszkodzony: nie udało się odczytać części strony %2, więc ją pominięto. Zachowano wszystko, co poprzedza uszkodzenie.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
+        <translation>Plik %1 jest uszkodzony: nie udało się odczytać części stron %2, więc je pominięto. Zachowano wszystko, co poprzedza uszkodzenie.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopClassicMenu</name>
     <message>
         <source>Colour</source>
@@ -1900,8 +1931,12 @@ Proszę czekać...</translation>
         <translation>tekst powyżej limitu znaków: %L1 w jednym polu tekstowym, %L2 na stronie lub %L3 w pliku</translation>
     </message>
     <message>
-        <source>pictures past %L1 megapixels shown at once or %L2 megapixels read, or too large to show smaller</source>
-        <translation>obrazy powyżej limitu megapikseli (wyświetlanych naraz: %L1, wczytanych: %L2) lub zbyt duże, by je pomniejszyć</translation>
+        <source>text past %L1 lines in one text box or %L2 in the file</source>
+        <translation>tekst powyżej limitu wierszy: %L1 w jednym polu tekstowym lub %L2 w pliku</translation>
+    </message>
+    <message>
+        <source>pictures past %L1 megapixels shown at once, %L2 megapixels read or %L3 MB kept, or too large to show smaller</source>
+        <translation>obrazy powyżej limitu (wyświetlanych naraz: %L1 megapikseli, wczytanych: %L2 megapikseli, przechowywanych: %L3 MB) lub zbyt duże, by je pomniejszyć</translation>
     </message>
 </context>
 <context>
@@ -3035,6 +3070,10 @@ Proszę czekać...</translation>
         <source>Can&apos;t recognize digit, please try again</source>
         <translation>Nie rozpoznano cyfry, spróbuj ponownie</translation>
     </message>
+    <message>
+        <source>Draw radii from the centre of the circle, and write a number in every sector or in none</source>
+        <translation>Narysuj promienie od środka koła i wpisz liczbę w każdym wycinku albo w żadnym</translation>
+    </message>
 </context>
 <context>
     <name>InkformRecognizer</name>
@@ -3099,6 +3138,10 @@ Proszę czekać...</translation>
     <message>
         <source>%1 cannot be opened: %2</source>
         <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
+        <translation>Nie można otworzyć %1: zawarta w nim lekcja jest większa niż dopuszczalne %L2 MB na lekcję.</translation>
     </message>
 </context>
 <context>
@@ -3908,6 +3951,32 @@ Czy chcesz go przywrócić?</translation>
         <source>%1 cannot be saved: the file is read-only.</source>
         <translation>Nie można zapisać %1: plik jest tylko do odczytu.</translation>
     </message>
+    <message>
+        <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
+Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
+        <translation>Plik %1 został zmieniony na dysku od czasu otwarcia lub zapisania tej lekcji, być może przez inną kopię programu.
+Zachować plik na dysku, zastąpić go tą lekcją czy zapisać tę lekcję pod inną nazwą?</translation>
+    </message>
+    <message>
+        <source>Keep the file on the disk</source>
+        <translation>Zachowaj plik na dysku</translation>
+    </message>
+    <message>
+        <source>Replace it</source>
+        <translation>Zastąp go</translation>
+    </message>
+    <message>
+        <source>Save under another name...</source>
+        <translation>Zapisz pod inną nazwą...</translation>
+    </message>
+    <message>
+        <source>Saving .. please wait</source>
+        <translation>Zapisywanie... proszę czekać</translation>
+    </message>
+    <message>
+        <source>%1 MB written</source>
+        <translation>Zapisano %1 MB</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>
@@ -4689,6 +4758,12 @@ Czy chcesz go przywrócić?</translation>
         <translation>Nie można otworzyć dokumentu, o który poprosił zdalny widz: %1
 %2</translation>
     </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+It is protected by a password: open it on the board to give its password.</source>
+        <translation>Nie można otworzyć dokumentu, o który poprosił zdalny widz: %1
+Jest chroniony hasłem: otwórz go na tablicy, aby podać hasło.</translation>
+    </message>
 </context>
 <context>
     <name>OrvixMainWindowAccess</name>
@@ -4707,6 +4782,16 @@ Czy chcesz go przywrócić?</translation>
     <message>
         <source>The file is damaged or not a document.</source>
         <translation>Plik jest uszkodzony lub nie jest dokumentem.</translation>
+    </message>
+    <message>
+        <source>A document asked for by a remote viewer could not be opened: %1
+%2</source>
+        <translation>Nie można otworzyć dokumentu, o który poprosił zdalny widz: %1
+%2</translation>
+    </message>
+    <message>
+        <source>It is protected by a password: open it on the board to give its password.</source>
+        <translation>Jest chroniony hasłem: otwórz go na tablicy, aby podać hasło.</translation>
     </message>
 </context>
 <context>
@@ -5051,6 +5136,10 @@ Wybierz inny plik lub folder.</translation>
     <message>
         <source>Load theme</source>
         <translation>Wczytaj motyw</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
+        <translation>Nie udało się zapisać strony %1 w formacie SMART Notebook: nie dałoby się jej ponownie otworzyć. Zachowano poprzedni plik.</translation>
     </message>
 </context>
 <context>
@@ -6467,6 +6556,18 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
         <source>The document %1 cannot be opened: %2</source>
         <translation>Nie można otworzyć dokumentu %1: %2</translation>
     </message>
+    <message>
+        <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
+        <translation>opis stron zajmuje %1 MB, a lekcja może go zawierać najwyżej %2 MB. Zmniejszy go mniejsza liczba obiektów na stronach lub mniejsza liczba stron.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 MB)</source>
+        <translation>%1 (%2 MB)</translation>
+    </message>
+    <message>
+        <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
+        <translation>po rozpakowaniu zawartość zajmuje o %1 MB więcej niż plik, a lekcja dopuszcza najwyżej %2 MB takiej nadwyżki. Największe części: %3.</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>
@@ -6564,6 +6665,34 @@ Wczytaj poprawny motyw.</translation>
     <message>
         <source>Form</source>
         <translation>Formularz</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Przesuń</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Count down</source>
+        <translation>Odliczanie w dół</translation>
+    </message>
+    <message>
+        <source>Count up</source>
+        <translation>Odliczanie w górę</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+        <source>Start or pause</source>
+        <translation>Uruchom lub wstrzymaj</translation>
     </message>
 </context>
 <context>
@@ -6772,6 +6901,17 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     </message>
 </context>
 <context>
+    <name>WebEngineSandbox</name>
+    <message>
+        <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
+        <translation>Strony internetowe i przeglądarka internetowa nie są dostępne dla tego konta użytkownika: silnik przeglądarki nie działa z uprawnieniami administratora (root). Uruchom program jako zwykły użytkownik.</translation>
+    </message>
+    <message>
+        <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
+        <translation>Strony internetowe i przeglądarka internetowa nie są dostępne na tym komputerze: system nie pozwala silnikowi przeglądarki uruchomić ochronnej piaskownicy (przestrzenie nazw użytkownika są wyłączone).</translation>
+    </message>
+</context>
+<context>
     <name>WebScenePages</name>
     <message>
         <source>Web pages are not available</source>
@@ -6838,6 +6978,17 @@ Wybierz inny format (np. PNG), aby zachować przezroczystość.</translation>
     <message>
         <source>Web Browser</source>
         <translation>Przeglądarka internetowa</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDismissal</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>What you entered has not been applied. Close and lose it?</source>
+        <translation>Wprowadzone dane nie zostały zastosowane. Zamknąć i je utracić?</translation>
     </message>
 </context>
 <context>
