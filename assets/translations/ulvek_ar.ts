@@ -6571,6 +6571,18 @@ Group selected objects and try again.</source>
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>يتجاوز محتواه بعد فك الضغط حجم ملفه بمقدار %1 ميغابايت، ولا يسمح الدرس بزيادة تتجاوز %2 ميغابايت. أكبر الأجزاء هي %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>تعذّر تطبيق كلمة المرور.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>لم يُحفظ الدرس %1 كي يبقى بالإمكان فتحه: %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>تعذّر حزم ملف الوسائط %1 في المستند: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

@@ -6567,6 +6567,18 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>Der Inhalt ist entpackt %1 MB größer als die Datei, eine Unterrichtsstunde erlaubt höchstens %2 MB mehr. Die größten Teile sind %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>Das Kennwort konnte nicht angewendet werden.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>Die Unterrichtsstunde %1 wurde nicht gespeichert, damit sie sich weiterhin öffnen lässt: %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>Die Mediendatei %1 kann nicht in das Dokument gepackt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

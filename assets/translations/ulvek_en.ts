@@ -6567,6 +6567,18 @@ Group selected objects and try again.</translation>
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>The password could not be applied.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>The lesson %1 was not saved, so that it can still be opened: %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>The media file %1 cannot be packed into the document: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

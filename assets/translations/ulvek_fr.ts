@@ -6567,6 +6567,18 @@ Groupez les objets choisis et réessayez.</translation>
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>son contenu décompressé dépasse la taille de son fichier de %1 Mo, alors qu’une leçon admet au plus %2 Mo de plus. Les plus grandes parties sont %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>Le mot de passe n’a pas pu être appliqué.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>La leçon %1 n’a pas été enregistrée, afin qu’elle puisse encore être ouverte : %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>Le fichier multimédia %1 ne peut pas être intégré au document : %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

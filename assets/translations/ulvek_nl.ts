@@ -6567,6 +6567,18 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>de uitgepakte inhoud is %1 MB groter dan het bestand, terwijl een les hoogstens %2 MB groter mag zijn. De grootste delen zijn %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>Het wachtwoord kon niet worden toegepast.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>De les %1 is niet opgeslagen, zodat deze nog geopend kan worden: %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>Het mediabestand %1 kan niet in het document worden opgenomen: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

@@ -6568,6 +6568,18 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
         <source>its content unpacks to %1 MB beyond its file, and a lesson holds at most %2 MB. The largest parts are %3.</source>
         <translation>po rozpakowaniu zawartość zajmuje o %1 MB więcej niż plik, a lekcja dopuszcza najwyżej %2 MB takiej nadwyżki. Największe części: %3.</translation>
     </message>
+    <message>
+        <source>The password could not be applied.</source>
+        <translation>Nie można zastosować hasła.</translation>
+    </message>
+    <message>
+        <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
+        <translation>Lekcja %1 nie została zapisana, aby nadal można ją było otworzyć: %2</translation>
+    </message>
+    <message>
+        <source>The media file %1 cannot be packed into the document: %2</source>
+        <translation>Nie można spakować pliku multimedialnego %1 do dokumentu: %2</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

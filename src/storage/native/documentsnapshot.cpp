@@ -16,7 +16,6 @@ namespace {
 const QString kPageDescription = QStringLiteral("pages.xml");
 constexpr int kCheckBlockLength = 16;
 // The user's texts of a save keep the document file's translation context.
-const char *const kContext = "TavrinFile";
 } // namespace
 
 DocumentSnapshot::DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media,
@@ -77,8 +76,8 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
         QByteArray check = TavrinFile::passwordCheckText();
         IOPages::encryptData(check, m_password, true);
         if (check.size() != kCheckBlockLength)
-            return fail(
-                    QCoreApplication::translate(kContext, "The password could not be applied."));
+            return fail(QCoreApplication::translate("TavrinFile",
+                                                    "The password could not be applied."));
         header.append(char(check.size()));
         header.append(check);
     }
@@ -108,7 +107,7 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
 
 QString DocumentSnapshot::tooLarge(const QString &name, const QString &why)
 {
-    return QCoreApplication::translate(kContext,
+    return QCoreApplication::translate("TavrinFile",
                                        "The lesson %1 was not saved, so that it can still be "
                                        "opened: %2")
             .arg(name, why);
@@ -122,7 +121,7 @@ QList<QPair<QString, qint64>> DocumentSnapshot::entrySizes(QString *missing)
         if (!entry.sourcePath.isEmpty()) {
             const QFileInfo info(entry.sourcePath);
             if (!info.isFile() || !info.isReadable()) {
-                *missing = QCoreApplication::translate(kContext,
+                *missing = QCoreApplication::translate("TavrinFile",
                                                        "The media file %1 cannot be packed into "
                                                        "the document.")
                                    .arg(entry.sourcePath);
@@ -160,16 +159,16 @@ bool DocumentSnapshot::writePackage(QIODevice *target)
         QFile file(entry.sourcePath);
         if (!file.open(QIODevice::ReadOnly)) {
             qWarning("GC could not open: %s", qUtf8Printable(entry.sourcePath));
-            return fail(
-                    QCoreApplication::translate(
-                            kContext, "The media file %1 cannot be packed into the document: %2")
-                            .arg(entry.sourcePath, file.errorString()));
+            return fail(QCoreApplication::translate(
+                                "TavrinFile",
+                                "The media file %1 cannot be packed into the document: %2")
+                                .arg(entry.sourcePath, file.errorString()));
         }
         if (!writer.addFile(entry.name, &file))
-            return fail(
-                    QCoreApplication::translate(
-                            kContext, "The media file %1 cannot be packed into the document: %2")
-                            .arg(entry.sourcePath, writer.errorString()));
+            return fail(QCoreApplication::translate(
+                                "TavrinFile",
+                                "The media file %1 cannot be packed into the document: %2")
+                                .arg(entry.sourcePath, writer.errorString()));
     }
     writer.close();
     return true;
