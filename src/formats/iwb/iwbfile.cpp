@@ -1,6 +1,5 @@
 #include "iwbfile.h"
 
-#include "base/dataaddress.h"
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
 #include "base/xmlruns.h"
@@ -933,12 +932,8 @@ QString IwbFile::addressFile(const QString &reference)
     const auto known = m_extracted.constFind(reference);
     if (known != m_extracted.constEnd())
         return known.value();
-    const QString folder = DocumentMediaFolder::folderOf(document());
-    if (folder.isEmpty())
-        return QString();
-    const QString target
-            = DocumentMediaFolder::freePath(folder, DataAddress::fileNameOf(reference));
-    const QString written = DataAddress::writeFile(reference, target) ? target : QString();
+    const QString written = DocumentMediaFolder::writeDataAddress(
+            DocumentMediaFolder::folderOf(document()), reference);
     m_extracted.insert(reference, written);
     return written;
 }

@@ -555,12 +555,7 @@ QString SmartFile::extractEntry(const QString &reference)
         return known.value();
     // A picture in its address is no name of an entry.
     if (DataAddress::isDataAddress(reference)) {
-        const QString folder = packageFolder();
-        if (folder.isEmpty())
-            return QString();
-        const QString target
-                = DocumentMediaFolder::freePath(folder, DataAddress::fileNameOf(reference));
-        const QString written = DataAddress::writeFile(reference, target) ? target : QString();
+        const QString written = DocumentMediaFolder::writeDataAddress(packageFolder(), reference);
         m_extracted.insert(reference, written);
         return written;
     }

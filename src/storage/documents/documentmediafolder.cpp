@@ -1,5 +1,6 @@
 #include "documentmediafolder.h"
 
+#include "base/dataaddress.h"
 #include "core/settings.h"
 #include "model/bdocument.h"
 
@@ -96,6 +97,14 @@ QString DocumentMediaFolder::freePath(const QString &folder, const QString &name
     }
     ++next;
     return target;
+}
+
+QString DocumentMediaFolder::writeDataAddress(const QString &folder, const QString &reference)
+{
+    if (folder.isEmpty())
+        return QString();
+    const QString target = freePath(folder, DataAddress::fileNameOf(reference));
+    return DataAddress::writeFile(reference, target) ? target : QString();
 }
 
 #include "moc_documentmediafolder.cpp"

@@ -23,6 +23,9 @@ public:
     // A path in the folder for a file of this name that does not exist yet: a name the folder
     // holds already (an inserted or appended document's file) gets a number ("cat0.png").
     static QString freePath(const QString &folder, const QString &name);
+    // Writes the picture of a data: address as a file of its own in the folder; the file's
+    // path, or empty when the folder is not there or the address gives no bytes.
+    static QString writeDataAddress(const QString &folder, const QString &reference);
 
 private:
     explicit DocumentMediaFolder(BDocument *document);
