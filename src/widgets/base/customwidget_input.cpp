@@ -263,9 +263,11 @@ void CustomWidget::focusOutEvent(QFocusEvent *event)
         emit focusOut(pointer);
         return;
     }
-    // A field of this panel took the keys: the panel stays, and leaves them there.
+    // A text field of this panel took the keys: the panel stays, and leaves them there. Other
+    // children (a thumbnail, a button) hand the focus back so that a press outside still closes.
     QWidget *focus = QApplication::focusWidget();
-    if (focus && focus != this && isAncestorOf(focus))
+    if (focus && focus != this && isAncestorOf(focus)
+        && focus->testAttribute(Qt::WA_InputMethodEnabled))
         return;
     const QRect globalRect(mapToGlobal(QPoint(0, 0)), size());
     if (globalRect.contains(pointer) && !keyboardTakenInWindow()) {

@@ -541,10 +541,11 @@ void PullOutWidget::onControlledWidgetFocusOut(QPoint point)
 {
     if (!controlledWidget || isBankKeptOpen())
         return;
-    // A field of the panel took the keys (a press into it): taking them back would leave the
+    // A text field of the panel took the keys (a press into it): taking them back would leave the
     // teacher typing into nothing.
     QWidget *focus = QApplication::focusWidget();
-    if (focus && focus != controlledWidget && controlledWidget->isAncestorOf(focus))
+    if (focus && focus != controlledWidget && controlledWidget->isAncestorOf(focus)
+        && focus->testAttribute(Qt::WA_InputMethodEnabled))
         return;
     const QRect panel(controlledWidget->mapToGlobal(QPoint(0, 0)), controlledWidget->size());
     if (panel.contains(point) && !controlledWidget->keyboardTakenInWindow()) {
