@@ -254,11 +254,20 @@ void TestMainWindowWindowDismissal::typedLinkIsAskedAbout()
     QTRY_VERIFY(!shownWidget<CustomMessageBox>());
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->linkEdit()->text(), QStringLiteral("example.org"));
-    // A press beside it asks again; "yes" closes it.
-    asked = false;
-    answerNextQuestion(QStringLiteral("yesButton"), &asked);
+    // A press beside it, on the board, leaves it open with what was typed and asks nothing.
     const QPoint beside = BoardArea::of(m_window.get()).topLeft() + QPoint(30, 30);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier, beside);
+    QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+    QVERIFY(!shownWidget<CustomMessageBox>());
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->linkEdit()->text(), QStringLiteral("example.org"));
+    // Escape asks again; "yes" closes it.
+    asked = false;
+    answerNextQuestion(QStringLiteral("yesButton"), &asked);
+    editor->activateWindow();
+    editor->linkEdit()->setFocus();
+    QTRY_VERIFY(QGuiApplication::focusWindow() == editor->windowHandle());
+    pressEscape();
     QTRY_VERIFY(asked);
     QTRY_VERIFY(!editor->isVisible());
 }

@@ -116,7 +116,13 @@ bool WindowDismissal::eventFilter(QObject *watched, QEvent *event)
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->windowHandle() == surface) {
                 if (isOutside(top))
-                    QTimer::singleShot(0, this, &WindowDismissal::dismiss);
+                    QTimer::singleShot(0, this, [this]() {
+                        // Typed input not yet applied keeps the window open at a press outside:
+                        // the teacher may be choosing on the board what it is for. Escape asks.
+                        if (m_unsaved && m_unsaved())
+                            return;
+                        dismiss();
+                    });
                 break;
             }
         }

@@ -9,8 +9,8 @@
 
 // How a window of the program is put away without its own close button: Escape pressed in
 // it, or a press on another window of the program (a window that covers the whole screen
-// has no outside, and closes by Escape only). A window that holds input not yet applied asks
-// before it goes; the teacher's "no" keeps it open with what was typed.
+// has no outside, and closes by Escape only). A window that holds input not yet applied stays
+// at a press outside and asks at Escape; the teacher's "no" keeps it open with what was typed.
 class WindowDismissal : public QObject
 {
     Q_OBJECT
