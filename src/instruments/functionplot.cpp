@@ -137,7 +137,7 @@ FunctionPlot::FunctionPlot(QWidget *parent)
     WindowDismissal::install(this, {}, [this]() {
         m_keypad->hide();
         hide();
-    });
+    })->setEscapeOnly(true);
     connect(Settings::instance(), &Settings::scaleUpdateRequest, this,
             &FunctionPlot::updateUiScale);
     retranslate();

@@ -21,7 +21,8 @@ namespace ClassicBarRig {
 inline void revealInMoreRow(ClassicMenu *bar, QWidget *item)
 {
     auto *area = bar->moreDialog()->findChild<QScrollArea *>();
-    if (!area)
+    // An item on the bar itself, or in another row, needs no arrows.
+    if (!area || !area->viewport()->isAncestorOf(item))
         return;
     const auto shown = [area, item]() {
         const QRect view(area->viewport()->mapToGlobal(QPoint()), area->viewport()->size());

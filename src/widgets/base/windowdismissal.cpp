@@ -111,7 +111,8 @@ bool WindowDismissal::eventFilter(QObject *watched, QEvent *event)
         // The press as the window system hands it to a window, once, before it goes to the
         // widget under it; never while a pop-up or a question takes the pointer.
         auto *surface = qobject_cast<QWindow *>(watched);
-        if (!surface || QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        if (m_escapeOnly || !surface || QApplication::activePopupWidget()
+            || QApplication::activeModalWidget())
             break;
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->windowHandle() == surface) {

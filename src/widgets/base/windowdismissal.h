@@ -25,6 +25,9 @@ public:
     static WindowDismissal *of(const QWidget *window);
 
     void setUnsavedCheck(UnsavedCheck unsaved) { m_unsaved = std::move(unsaved); }
+    // A window that covers the whole screen has no outside: a press on a window it opened
+    // beside it (a pad, a keypad) must not put it away. Only Escape does then.
+    void setEscapeOnly(bool escapeOnly) { m_escapeOnly = escapeOnly; }
     // Puts the window away as Escape does: asks first where input would be lost. False when
     // the window stays.
     bool dismiss();
@@ -41,6 +44,7 @@ private:
     UnsavedCheck m_unsaved;
     Closer m_closer;
     bool m_asking = false;
+    bool m_escapeOnly = false;
 };
 
 #endif // WINDOWDISMISSAL_H
