@@ -489,19 +489,25 @@ QString IwbFile::checkContent(const QByteArray &content) const
             svgContent = true;
         }
     }
-    // Content broken off after its first page is read up to the fault, and the load says so;
-    // broken before any page, there is nothing to read.
-    if (reader.hasError() && (pages > 0 || svgContent)) {
-        qWarning("IwbFile: the content is damaged at line %lld: %s", reader.lineNumber(),
-                 qUtf8Printable(reader.errorString()));
-        m_singlePage = pages == 0 && !pageSet;
-        m_pagesToRead = qMax(pages, 1);
+    // What the reading of the pages keeps of the check: the pages to read, and the runs the
+    // budget left out as byte positions. Declared entities could put elements where the
+    // reader's offsets do not show them, so with definitions no run is kept.
+    const auto keepChecked = [&](int pagesToRead) {
+        m_pagesToRead = pagesToRead;
         m_leftOutRuns = m_singlePage ? svgRuns : pageRuns;
         if (definitions || !toBytePositions(content, m_leftOutRuns))
             m_leftOutRuns.clear();
         m_checkedData = content.constData();
         m_checkedSize = content.size();
         return QString();
+    };
+    // Content broken off after its first page is read up to the fault, and the load says so;
+    // broken before any page, there is nothing to read.
+    if (reader.hasError() && (pages > 0 || svgContent)) {
+        qWarning("IwbFile: the content is damaged at line %lld: %s", reader.lineNumber(),
+                 qUtf8Printable(reader.errorString()));
+        m_singlePage = pages == 0 && !pageSet;
+        return keepChecked(qMax(pages, 1));
     }
     if (reader.hasError()) {
         qWarning("IwbFile: %s", qUtf8Printable(reader.errorString()));
@@ -519,14 +525,7 @@ QString IwbFile::checkContent(const QByteArray &content) const
         qWarning("IwbFile: the content holds no page");
         return tr("%1 holds no pages.").arg(QFileInfo(fileName()).fileName());
     }
-    m_pagesToRead = pages;
-    // Declared entities could put elements where the reader's offsets do not show them.
-    m_leftOutRuns = m_singlePage ? svgRuns : pageRuns;
-    if (definitions || !toBytePositions(content, m_leftOutRuns))
-        m_leftOutRuns.clear();
-    m_checkedData = content.constData();
-    m_checkedSize = content.size();
-    return QString();
+    return keepChecked(pages);
 }
 
 bool IwbFile::toBytePositions(const QByteArray &content, QVector<LeftOutRun> &runs)
