@@ -134,8 +134,8 @@ void TestHandlesRun::measure()
     QVERIFY(!m_sessionTools.isNull());
     // A point of the session tools panel's dark title, on the board while the panel is in.
     m_panelTitle = QPoint(m_sessionTools.x() + 60, 20);
-    QTest::mouseClick(select, Qt::LeftButton, {}, select->rect().center());
-    QTRY_COMPARE(ToolSelection::instance()->currentTool(), ToolSelection::T_SELECTION);
+    // Only the frame's handles are measured here; the runs below tap "Select" themselves.
+    ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
     QTest::mouseClick(surface, Qt::LeftButton, {}, middle);
     Selection *frame = ViewController::getInstance()->selection();

@@ -642,6 +642,8 @@ void TestMainWindowFileDialogs::openStartsWhereTheLessonWasSaved()
     QTRY_VERIFY((save = m_window->ownSaveDialog()) && save->isVisible());
     auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
+    // Typed before the dialog has the keyboard, a folder of the path stays chosen in its list.
+    QVERIFY(QTest::qWaitForWindowActive(save, kConditionDeadlineMs));
     name->clear();
     QTest::keyClicks(name, lesson);
     QTest::keyClick(name, Qt::Key_Return);

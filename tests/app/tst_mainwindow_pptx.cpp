@@ -64,7 +64,8 @@ void answerSaveDialogs(QTimer &timer, const QString &name, int &asked,
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, &timer, [name, &asked, suggested]() {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        // Keys reach a dialog once it has the keyboard, as a teacher's do.
+        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         ++asked;
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

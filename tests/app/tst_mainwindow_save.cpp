@@ -171,6 +171,8 @@ void TestMainWindowSave::typeAndSave(SaveFileDialog *dialog, const QString &name
 {
     QLineEdit *field = nameField(dialog);
     QVERIFY(field);
+    // Typed before the dialog has the keyboard, a folder of the path stays chosen in its list.
+    QVERIFY(QTest::qWaitForWindowActive(dialog, kConditionDeadlineMs));
     field->clear();
     QTest::keyClicks(field, name);
     if (!password.isEmpty()) {

@@ -98,7 +98,8 @@ void typeIntoNextDialog(QObject *owner, const QString &typed,
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         auto *field
                 = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!field || !dialog->isVisible())
+        // Keys reach a dialog once it has the keyboard, as a teacher's do.
+        if (!field || !dialog->isVisible() || !dialog->isActiveWindow())
             return;
         timer->stop();
         timer->deleteLater();

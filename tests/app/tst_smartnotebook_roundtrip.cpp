@@ -253,6 +253,8 @@ void TestSmartNotebookRoundTrip::saveAsThroughBar(bool classic, const QString &n
     QVERIFY(chooseType(dialog, kSaveType));
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(field);
+    // Typed before the dialog has the keyboard, a folder of the path stays chosen in its list.
+    QVERIFY(QTest::qWaitForWindowActive(dialog, kConditionDeadlineMs));
     field->clear();
     QTest::keyClicks(field, name);
     QTest::keyClick(field, Qt::Key_Return);
