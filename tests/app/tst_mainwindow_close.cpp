@@ -167,9 +167,9 @@ void TestMainWindowClose::failedSaveThenCloseAsksWhere()
     entry->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Save)->click();
     QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
     QVERIFY(m_window->isVisible());
-    // Keys go to the window that has the keyboard: typed into a dialog not yet active, the
-    // name's folders stay chosen in its list and Return opens one of them instead of saving.
-    QVERIFY(QTest::qWaitForWindowActive(m_window->ownSaveDialog(), kConditionDeadlineMs));
+    // Typed before the dialog itself has the keyboard (the question beside it may still have
+    // it), a folder of the path stays chosen in its list and Return opens it instead of saving.
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->ownSaveDialog()->isActiveWindow(), kConditionDeadlineMs);
 
     // Another place works, and the program then ends as the user asked.
     const QString elsewhere = folder + QStringLiteral("/elsewhere.tavrin");

@@ -642,8 +642,9 @@ void TestMainWindowFileDialogs::openStartsWhereTheLessonWasSaved()
     QTRY_VERIFY((save = m_window->ownSaveDialog()) && save->isVisible());
     auto *name = save->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    // Typed before the dialog has the keyboard, a folder of the path stays chosen in its list.
-    QVERIFY(QTest::qWaitForWindowActive(save, kConditionDeadlineMs));
+    // Typed before the dialog itself has the keyboard (a window beside it may still have it),
+    // a folder of the path stays chosen in its list and Return opens it instead of saving.
+    QTRY_VERIFY_WITH_TIMEOUT(save->isActiveWindow(), kConditionDeadlineMs);
     name->clear();
     QTest::keyClicks(name, lesson);
     QTest::keyClick(name, Qt::Key_Return);
