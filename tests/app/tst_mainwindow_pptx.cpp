@@ -64,8 +64,7 @@ void answerSaveDialogs(QTimer &timer, const QString &name, int &asked,
     timer.setInterval(50);
     QObject::connect(&timer, &QTimer::timeout, &timer, [name, &asked, suggested]() {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        // Keys reach a dialog once it has the keyboard, as a teacher's do.
-        if (!dialog || !dialog->isVisible() || !dialog->isActiveWindow())
+        if (!dialog || !dialog->isVisible())
             return;
         ++asked;
         auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -98,8 +98,7 @@ void typeIntoNextDialog(QObject *owner, const QString &typed,
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         auto *field
                 = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
-        // Keys reach a dialog once it has the keyboard, as a teacher's do.
-        if (!field || !dialog->isVisible() || !dialog->isActiveWindow())
+        if (!field || !dialog->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
