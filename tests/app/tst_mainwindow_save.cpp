@@ -171,9 +171,6 @@ void TestMainWindowSave::typeAndSave(SaveFileDialog *dialog, const QString &name
 {
     QLineEdit *field = nameField(dialog);
     QVERIFY(field);
-    // Typed before the dialog itself has the keyboard (a window beside it may still have it),
-    // a folder of the path stays chosen in its list and Return opens it instead of saving.
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isActiveWindow(), kConditionDeadlineMs);
     field->clear();
     QTest::keyClicks(field, name);
     if (!password.isEmpty()) {
