@@ -373,6 +373,8 @@ private:
     PullOutWidget *desktopHandle = nullptr;
     QString baseTitle;
     bool quitting = false;
+    // Closed for good (until shown again): an answer or a timer that comes later starts no load.
+    bool windowClosed = false;
     bool restoringAutoSave = false;
     QString openingPath;
     // The handed-over file that waits for the answer about unsaved work.

@@ -50,6 +50,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     Notification::instance()->disable();
     Notification::instance()->removeAll();
     Keyboard::instance()->closeWidget();
+    windowClosed = true;
     event->accept();
 }
 

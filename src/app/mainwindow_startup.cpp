@@ -105,6 +105,7 @@ void MainWindow::setFreeTempSpaceQuery(std::function<qint64()> query)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    windowClosed = false;
     updatePullOutButtonsPos();
     if (firstShowPending)
         runFirstShowWork();
@@ -247,6 +248,9 @@ void MainWindow::startAutoSaveTimer()
 void MainWindow::checkRestoreFile()
 {
     Settings *settings = Settings::instance();
+    // Ended before the offer came: the copy waits for the next start.
+    if (windowClosed)
+        return;
     if (settings->autoSaveFilePath.isEmpty()) {
         startAutoSaveTimer();
         removeStaleTempFolders();
@@ -272,6 +276,13 @@ void MainWindow::checkRestoreFile()
 void MainWindow::continueCheckRestoreFile(bool result)
 {
     Settings *settings = Settings::instance();
+    // An answer that came after the window closed (a logout's close, a run without a person)
+    // loads nothing into the closing program and forgets nothing: the copy waits for the next
+    // start.
+    if (windowClosed) {
+        qInfo("The restore offer was answered after the window closed; the copy is kept.");
+        return;
+    }
     startAutoSaveTimer();
     removeStaleTempFolders();
     if (result) {

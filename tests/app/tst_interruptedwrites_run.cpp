@@ -555,7 +555,14 @@ void TestInterruptedWritesRun::killedWriteLeavesAWholeFile()
                                               .right(3000))));
     }
     next.terminate();
-    QVERIFY(next.waitForFinished());
+    if (!next.waitForFinished()) {
+        const QString log
+                = ProgramRun::readText(next.userFolder() + QStringLiteral("ulvek-current.log"));
+        next.process().kill();
+        next.waitForFinished();
+        QFAIL(qPrintable(QStringLiteral("the next start did not end when asked:\n%1\n%2")
+                                 .arg(next.output().right(3000), log.right(6000))));
+    }
     QCOMPARE(filesIn(folder).keys(), QStringList{QFileInfo(target).fileName()});
 
     if (output == Notes) {

@@ -34,6 +34,7 @@ private slots:
     void restoreOffer_data();
     void restoreOffer();
     void missingCopyIsForgotten();
+    void restoreAnsweredAfterCloseKeepsTheCopy();
     void newDocument_data();
     void newDocument();
 
@@ -278,6 +279,49 @@ void TestMainWindowOpen::missingCopyIsForgotten()
     QVERIFY(settings->autoSaveFilePath.isEmpty());
     QVERIFY(settings->autoSaveLastFilePath.isEmpty());
     QVERIFY(m_window->autoSaves()->isActive());
+}
+
+// A logout closes the window while the offer waits; an answer that still comes (a run without a
+// person answers by itself) must not load the copy into the ending program, nor lose it.
+void TestMainWindowOpen::restoreAnsweredAfterCloseKeepsTheCopy()
+{
+    Settings *settings = Settings::instance();
+    settings->autoSaveFile = true;
+    m_window->autoSaves()->stopTimer();
+    QVERIFY(QDir().mkpath(QDir(settings->settingsPath()).filePath("autoSave")));
+    const QString copy = QDir(settings->settingsPath())
+                                 .filePath(QStringLiteral("autoSave/~autosave-week4.tavrin"));
+    m_window->documents()->save(copy, BDocumentManager::TavrinFormat, QString());
+    settings->autoSaveFilePath = copy;
+    m_window->documents()->setDocumentModified(false);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
+
+    QSignalSpy loaded(m_window->documents(), &BDocumentManager::fileLoaded);
+    m_window->checkRestoreFile();
+    MessageHubEntry *question = MessageHubForm::instance()->entries().value(0);
+    QVERIFY(question);
+    auto *ok = question->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(m_window->close());
+    ok->click();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(loaded.count(), 0);
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(settings->autoSaveFilePath, copy);
+    // Shown again, the window offers the copy as a new start would.
+    m_window->show();
+    m_window->checkRestoreFile();
+    QVERIFY(MessageHubForm::instance()->entries().value(0));
+    QCOMPARE(MessageHubForm::instance()->entries().value(0)->text(),
+             QStringLiteral("A document to restore was found.\nDo you want to restore it?"));
+    MessageHubForm::instance()
+            ->entries()
+            .value(0)
+            ->findChild<QDialogButtonBox *>()
+            ->button(QDialogButtonBox::Cancel)
+            ->click();
+    QVERIFY(!QFile::exists(copy));
 }
 
 void TestMainWindowOpen::newDocument_data()
