@@ -968,7 +968,8 @@ void readablePictures(benchmark::State &state)
 }
 
 // Saving the largest lesson the bounds allow, 24 pages of 5,000 rectangles (120,000 objects):
-// "save_peak_mb" is what the process grew by while it saved, beside the lesson it holds.
+// "save_peak_mb" is what the process grew by while it saved, beside the lesson it holds, and
+// "kept_mb" what it still holds more once the save is done.
 void savingTheLargestLesson(benchmark::State &state)
 {
     BDocument lesson(BDocument::BoardDocument);
@@ -979,21 +980,30 @@ void savingTheLargestLesson(benchmark::State &state)
         BPage *current = lesson.currentPage();
         for (int i = 0; i < 5000; ++i)
             current->addRectangle(QRectF(i % 70 * 12, i / 70 * 8, 10, 6));
+        // The records the board holds of what it showed, as the main window marks an opened
+        // lesson's objects: a lesson drawn by hand holds the same.
+        current->markBuiltObjectsReported();
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
     double peak = 0;
+    double kept = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();
-        TavrinFile writer;
-        writer.setDocument(&lesson);
-        writer.save(path);
+        {
+            TavrinFile writer;
+            writer.setDocument(&lesson);
+            writer.save(path);
+        }
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        malloc_trim(0);
+        kept = BenchMemory::residentMegabytes() - before;
     }
     state.counters["objects"] = 24 * 5000;
     state.counters["save_peak_mb"] = peak;
+    state.counters["kept_mb"] = kept;
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
     state.counters["file_kb"] = QFileInfo(path).size() / 1024.0;
