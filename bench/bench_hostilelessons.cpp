@@ -22,6 +22,7 @@
 #include "model/picturecache.h"
 #include "notebook/boardinboardview.h"
 #include "notebook/notesstream.h"
+#include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/documents/documentmediafolder.h"
 #include "storage/native/tavrinfile.h"
@@ -967,33 +968,50 @@ void readablePictures(benchmark::State &state)
     state.counters["pictures_mb"] = double(png.size()) * count / (1 << 20);
 }
 
-// Saving the largest lesson the bounds allow, 24 pages of 5,000 rectangles (120,000 objects):
-// "save_peak_mb" is what the process grew by while it saved, beside the lesson it holds.
+// Saving the largest lesson the bounds allow, 24 pages of 5,000 rectangles (120,000 objects), as
+// Save does: a recovery copy, then the file from its bytes, each written in a worker.
+// "save_peak_mb" is what the process grew by while it saved, beside the lesson it holds,
+// "kept_mb" what it still holds more once the save is done, and "board_ms" how long the board
+// waits while the records are taken from it.
 void savingTheLargestLesson(benchmark::State &state)
 {
-    BDocument lesson(BDocument::BoardDocument);
-    lesson.setUndoRecording(false);
+    BDocumentManager manager;
+    BDocument *lesson = manager.document();
+    lesson->setUndoRecording(false);
     for (int page = 0; page < 24; ++page) {
         if (page > 0)
-            lesson.addPage(QString(), QString());
-        BPage *current = lesson.currentPage();
+            lesson->addPage(QString(), QString());
+        BPage *current = lesson->currentPage();
         for (int i = 0; i < 5000; ++i)
             current->addRectangle(QRectF(i % 70 * 12, i / 70 * 8, 10, 6));
+        // The records the board holds of what it showed, as the main window marks an opened
+        // lesson's objects: a lesson drawn by hand holds the same.
+        current->markBuiltObjectsReported();
     }
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("largest.tavrin"));
+    const QString recovery = folder.filePath(QStringLiteral("largest.recovery.tavrin"));
+    IOPages *native = manager.handler(BDocumentManager::TavrinFormat);
+    native->setDocument(lesson);
+    QElapsedTimer board;
+    board.start();
+    native->prepareSave(QString());
+    const double boardMs = board.elapsed();
     double peak = 0;
+    double kept = 0;
     for (auto _ : state) {
         malloc_trim(0);
         const double before = BenchMemory::residentMegabytes();
         BenchMemory::resetPeak();
-        TavrinFile writer;
-        writer.setDocument(&lesson);
-        writer.save(path);
+        manager.save(path, BDocumentManager::TavrinFormat, QString(), recovery);
         peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+        malloc_trim(0);
+        kept = BenchMemory::residentMegabytes() - before;
     }
     state.counters["objects"] = 24 * 5000;
     state.counters["save_peak_mb"] = peak;
+    state.counters["kept_mb"] = kept;
+    state.counters["board_ms"] = boardMs;
     state.counters["goal_mb"] = 200;
     state.counters["goal_ms"] = 2000.0;
     state.counters["file_kb"] = QFileInfo(path).size() / 1024.0;

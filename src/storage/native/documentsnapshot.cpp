@@ -1,5 +1,6 @@
 #include "documentsnapshot.h"
 
+#include "pagedescriptionstream.h"
 #include "storage/documents/iopages.h"
 #include "storage/zip/bzipwriter.h"
 #include "tavrinfile.h"
@@ -52,20 +53,17 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
     auto *file = qobject_cast<QFileDevice *>(device);
     const QString name = QFileInfo(file ? file->fileName() : QString()).fileName();
 
-    // Everything that decides whether the lesson can be opened again is known before a byte of
-    // it is written: the description, and what each entry unpacks to.
-    m_pages = TavrinFile::writePageDescription(m_records);
-    m_records = PageRecords();
-    const QString invalid = TavrinFile::pageDescriptionProblem(m_pages, name);
-    if (!invalid.isEmpty())
-        return fail(invalid);
+    // The media are checked before a byte is written. The description is written as it is
+    // packed, and read back as it goes: one that could not be opened again, or that passes
+    // its bound, ends the save there, and the file it would have replaced is kept.
     QString missing;
     m_entrySizes = entrySizes(&missing);
     if (!missing.isEmpty())
         return fail(missing);
-    // A description past its bound is refused whatever the package packs to.
-    if (m_pages.size() > TavrinFile::largestPageDescription())
-        return fail(tooLarge(name, TavrinFile::packageOversize(m_entrySizes, 0)));
+    PageDescriptionStream description(std::move(m_records), name);
+    m_records = PageRecords();
+    if (!description.problem().isEmpty())
+        return fail(description.problem());
 
     if (!device->isOpen() && !device->open(QIODevice::WriteOnly))
         return fail(device->errorString());
@@ -85,20 +83,21 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
         return fail(device->errorString());
 
     if (m_password.isEmpty()) {
-        if (!writePackage(device))
+        if (!writePackage(device, &description))
             return false;
     } else {
         // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
         // the package is built in memory and encrypted into the file chunk by chunk.
         QBuffer package;
         package.open(QIODevice::ReadWrite);
-        if (!writePackage(&package))
+        if (!writePackage(&package, &description))
             return false;
         if (!IOPages::streamCopy(&package, device, m_chunkSize, m_password))
             return fail(device->errorString());
     }
     // What the package unpacks to beyond its file is known once it is packed; past the bound
     // the written file is given up, and the one it would have replaced is kept.
+    m_entrySizes.prepend({kPageDescription, description.written()});
     const QString oversize = TavrinFile::packageOversize(m_entrySizes, device->pos() - start);
     if (!oversize.isEmpty())
         return fail(tooLarge(name, oversize));
@@ -115,7 +114,7 @@ QString DocumentSnapshot::tooLarge(const QString &name, const QString &why)
 
 QList<QPair<QString, qint64>> DocumentSnapshot::entrySizes(QString *missing)
 {
-    QList<QPair<QString, qint64>> sizes{{kPageDescription, m_pages.size()}};
+    QList<QPair<QString, qint64>> sizes;
     QList<MediaPackList::Entry> entries = m_media.entries();
     for (MediaPackList::Entry &entry : entries) {
         if (!entry.sourcePath.isEmpty()) {
@@ -141,13 +140,12 @@ QList<QPair<QString, qint64>> DocumentSnapshot::entrySizes(QString *missing)
     return sizes;
 }
 
-bool DocumentSnapshot::writePackage(QIODevice *target)
+bool DocumentSnapshot::writePackage(QIODevice *target, PageDescriptionStream *description)
 {
     BZipWriter writer(target);
-    if (!writer.addFile(kPageDescription, m_pages))
-        return fail(writer.errorString());
-    // The description is packed; the memory goes back before the media are read.
-    m_pages = QByteArray();
+    if (!writer.addFile(kPageDescription, description))
+        return fail(description->problem().isEmpty() ? writer.errorString()
+                                                     : description->problem());
     const QList<MediaPackList::Entry> entries = m_media.entries();
     for (const MediaPackList::Entry &entry : entries) {
         if (entry.sourcePath.isEmpty()) {

@@ -10,10 +10,14 @@
 #include <QPair>
 #include <QString>
 
+class PageDescriptionStream;
+
 // A native document as it was when it was read from the board: the records of its page
-// description, the media to pack beside it and the password. Writing it builds the header,
-// the page description's XML, the zip package (deflating the media, encoding pictures that
-// have no file) and the encryption from these copies alone, so it can run in a worker thread.
+// description (implicitly shared with the objects' own, so taking them copies no record), the
+// media to pack beside it and the password. Writing it builds the header, the page
+// description's XML a few records at a time as the package takes it, the zip package
+// (deflating the media, encoding pictures that have no file) and the encryption from these
+// alone, so it can run in a worker thread.
 class DocumentSnapshot : public PreparedSave
 {
 public:
@@ -26,17 +30,17 @@ public:
 
     // The PNG bytes of a picture; empty when it cannot be encoded.
     static QByteArray pngBytes(const QImage &image);
+    // The teacher's message for a lesson refused because it could not be opened again.
+    static QString tooLarge(const QString &name, const QString &why);
 
 private:
-    bool writePackage(QIODevice *target);
-    // The name and unpacked size of every entry, the description first; pictures without a
-    // file are encoded for it. A media file that cannot be read is told in missing.
+    bool writePackage(QIODevice *target, PageDescriptionStream *description);
+    // The name and unpacked size of every media entry; pictures without a file are encoded
+    // for it. A media file that cannot be read is told in missing.
     QList<QPair<QString, qint64>> entrySizes(QString *missing);
-    static QString tooLarge(const QString &name, const QString &why);
 
     QString m_password;
     PageRecords m_records;
-    QByteArray m_pages;
     MediaPackList m_media;
     qint64 m_chunkSize = 0;
     QString m_refusal;

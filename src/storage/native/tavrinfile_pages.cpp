@@ -7,6 +7,7 @@
 #include "openedpackage.h"
 #include "pagecontentreader.h"
 #include "pagedescriptionscan.h"
+#include "pagedescriptionstream.h"
 #include "records/toolselection.h"
 #include "storage/documents/damagedcontent.h"
 #include "storage/documents/notesaccess.h"
@@ -17,12 +18,8 @@
 #include <QPointer>
 #include <QSet>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
-const QString kNamespaceUri = QStringLiteral("http://www.tavrin.org/tavrin");
-const QString kNamespacePrefix = QStringLiteral("tavrin");
-const QString kRoot = QStringLiteral("tavrin");
 const QString kMetadata = QStringLiteral("metadata");
 const QString kStorage = QStringLiteral("storage");
 const QString kInternal = QStringLiteral("internal");
@@ -63,50 +60,7 @@ PageRecords TavrinFile::pageRecords(MediaPackList *media)
 
 QByteArray TavrinFile::writePageDescription(const PageRecords &records)
 {
-    QByteArray text;
-    QXmlStreamWriter writer(&text);
-    writer.setAutoFormatting(true);
-    writer.writeStartDocument();
-    writer.writeStartElement(kRoot);
-    writer.writeNamespace(kNamespaceUri, kNamespacePrefix);
-
-    writer.writeStartElement(kMetadata);
-    for (const QPair<QString, QString> &entry : records.metadata)
-        writer.writeAttribute(entry.first, entry.second);
-    writer.writeEndElement();
-    writer.writeEmptyElement(kStorage);
-    writer.writeAttribute(kInternal,
-                          records.internalStorage ? QStringLiteral("1") : QStringLiteral("0"));
-
-    for (const PageRecords::Page &page : records.pages) {
-        BPage::writePropertiesXml(&writer, page.record);
-        // The actions come as a document of their own: everything inside its root is replayed.
-        QXmlStreamReader actions(page.actions);
-        actions.readNextStartElement();
-        int depth = 0;
-        while (!actions.atEnd()) {
-            actions.readNext();
-            if (actions.isStartElement()) {
-                ++depth;
-            } else if (actions.isEndElement()) {
-                if (depth == 0)
-                    break;
-                --depth;
-            }
-            writer.writeCurrentToken(actions);
-        }
-        for (const BProperties &object : page.objects)
-            BObject::writePropertiesXml(&writer, object);
-    }
-
-    // Inside the root, so that the description stays one well-formed document.
-    if (records.hasNotes) {
-        writer.writeEmptyElement(kNotes);
-        writer.writeAttribute(kNotes, QString::fromLatin1(records.notes.toBase64()));
-    }
-    writer.writeEndElement();
-    writer.writeEndDocument();
-    return text;
+    return PageDescriptionStream::writeAll(records);
 }
 
 // Reading.

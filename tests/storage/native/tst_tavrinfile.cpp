@@ -7,6 +7,7 @@
 #include "storage/documents/chosenlinkfiles.h"
 #include "storage/documents/documentfixture.h"
 #include "storage/native/tavrinfile.h"
+#include "storage/zip/bzipreader.h"
 #include "storage/zip/bzipwriter.h"
 
 #include <QBuffer>
@@ -41,6 +42,19 @@ QByteArray nativeFile(const QList<QPair<QString, QByteArray>> &entries)
     return bytes;
 }
 
+// Pages of long strokes ahead of the fixture's pages: their description is written and
+// read back in many parts.
+void fillLargeDocument(BDocument *document)
+{
+    fillDocument(document);
+    for (int page = 0; page < 3; ++page) {
+        BPage *added = document->addPage(QString(), QStringLiteral("Long"));
+        for (int seed = 0; seed < 600; ++seed)
+            addStroke(added, seed, 40);
+    }
+    document->setCurrentPage(0);
+}
+
 // Sibling pages, each followed by its actions as the writer puts them.
 QString blankPages(int count, int firstNumber = 0)
 {
@@ -72,6 +86,8 @@ private slots:
     void protectedFileHasCheckBlockAndBlocks();
     void roundTrip_data();
     void roundTrip();
+    void largeLessonRoundTrip_data();
+    void largeLessonRoundTrip();
     void picturesOfTheSameNameKeepApart();
     void pastedPictureTravelsAsPng();
     void hyperlinks();
@@ -82,6 +98,8 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void failedSaveKeepsThePreviousFile();
+    void unreadableDescriptionIsRefused_data();
+    void unreadableDescriptionIsRefused();
     void mediaFolderBelongsToTheDocument();
     void referencesOutsideThePackageAreDropped_data();
     void referencesOutsideThePackageAreDropped();
@@ -240,6 +258,44 @@ void TestTavrinFile::roundTrip()
     auto *group = dynamic_cast<BGroup *>(loaded->page(0)->objectList(true, false).last());
     QVERIFY(group);
     QCOMPARE(group->childCount(), 2);
+}
+
+void TestTavrinFile::largeLessonRoundTrip_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("protected") << QStringLiteral("geheim");
+}
+
+// A description of megabytes is written in parts as the package takes it: every record of every
+// page comes back, and the file's entry is what the records give as a whole.
+void TestTavrinFile::largeLessonRoundTrip()
+{
+    QFETCH(QString, password);
+    BDocument document(BDocument::BoardDocument);
+    fillLargeDocument(&document);
+    const QList<BPropertiesList> before = snapshot(&document);
+    const QString lesson = path(QStringLiteral("large.tavrin"));
+    QVERIFY(save(&document, lesson, password));
+
+    int errors = 0;
+    std::unique_ptr<BDocument> loaded = load(lesson, password, &errors);
+    QCOMPARE(errors, 0);
+    QCOMPARE(loaded->pageCount(), 6);
+    QCOMPARE(snapshot(loaded.get()), before);
+    if (!password.isEmpty())
+        return;
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(kPlainHeader);
+    BZipReader reader(&file);
+    const QByteArray written = reader.fileData(QStringLiteral("pages.xml"));
+    QVERIFY2(written.size() > 2 << 20, QByteArray::number(written.size()).constData());
+    QXmlStreamReader check(written);
+    while (!check.atEnd())
+        check.readNext();
+    QVERIFY2(!check.hasError(), qPrintable(check.errorString()));
+    QVERIFY(written.endsWith("</tavrin>\n"));
 }
 
 void TestTavrinFile::picturesOfTheSameNameKeepApart()
@@ -535,6 +591,37 @@ void TestTavrinFile::failedSaveKeepsThePreviousFile()
     QCOMPARE(readBytes(target), previous);
     // No half-written file is left beside it.
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             QStringList({QStringLiteral("lesson.tavrin")}));
+}
+
+void TestTavrinFile::unreadableDescriptionIsRefused_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("plain") << QString();
+    QTest::newRow("protected") << QStringLiteral("geheim");
+}
+
+// A description the reader would refuse (here a metadata name XML cannot hold) is found while it
+// is written: the save is refused and the previous file stays as it was.
+void TestTavrinFile::unreadableDescriptionIsRefused()
+{
+    QFETCH(QString, password);
+    BDocument document(BDocument::BoardDocument);
+    fillDocument(&document);
+    const QString lesson = path(QStringLiteral("lesson.tavrin"));
+    QVERIFY(save(&document, lesson, password));
+    const QByteArray previous = readBytes(lesson);
+
+    m_file->setMetadata(QStringLiteral("lesson plan"), QStringLiteral("fractions"));
+    QSignalSpy failed(m_file.get(), &IOPages::loadError);
+    QVERIFY(!save(&document, lesson, password));
+    QCOMPARE(failed.count(), 1);
+    const QString told = failed.first().first().toString();
+    QVERIFY2(told.contains(QLatin1String("lesson.tavrin"))
+                     && told.contains(QLatin1String("damaged")),
+             qPrintable(told));
+    QCOMPARE(readBytes(lesson), previous);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("lesson.tavrin")}));
 }
 
