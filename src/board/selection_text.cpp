@@ -141,9 +141,10 @@ void Selection::startTextEditing()
                 QTransform::fromTranslate(origin.x() - parentOrigin.x() - text->pos().x(),
                                           origin.y() - parentOrigin.y() - text->pos().y()));
         if (view) {
+            // Wraps at the view's edge; a text at the edge or past it is still a few letters wide.
             const double right = view->mapToScene(view->viewport()->rect().topRight()).x();
-            text->setTextWidth(right - text->sceneBoundingRect().x()
-                               - Settings::instance()->textWidthMargin);
+            text->setLayoutWidth(qMax(0.0, right - text->sceneBoundingRect().x()
+                                                   - Settings::instance()->textWidthMargin));
         } else {
             qDebug() << "Error: View is null" << 326;
         }

@@ -330,7 +330,7 @@ void TextEditUi::unsetTextItem()
     leaveSourceView();
     if (m_document) {
         if (!m_tableEditing && m_textItem)
-            m_textItem->setTextWidth(m_document->idealWidth());
+            m_textItem->setLayoutWidth(m_document->idealWidth());
         disconnectDocument();
         m_document = nullptr;
         m_highlighter->detachFromDocument();

@@ -316,7 +316,7 @@ BText::BText(const BText &other)
 {
     useMediaRestrictedDocument();
     setupItem();
-    setTextWidth(other.textWidth());
+    setLayoutWidth(other.textWidth());
     // The copy lays out as the text does, without looking for long runs again.
     document()->setDefaultTextOption(other.document()->defaultTextOption());
     QGraphicsTextItem::setHtml(other.toHtml());
@@ -365,17 +365,14 @@ void BText::setHtml(const QString &html)
 
 void BText::setLayoutWidth(double width)
 {
-    // A box narrower than a few letters makes each run of letters into as many lines as it has
-    // letters.
-    if (width > 0)
-        width = qMax(width, fewestPixelsPerLine());
+    if (width >= 0)
+        width = qMax(width, narrowestLayoutWidth(document()->defaultFont()));
     setTextWidth(width);
 }
 
-double BText::fewestPixelsPerLine() const
+double BText::narrowestLayoutWidth(const QFont &font)
 {
-    return DocumentBudget::kFewestCharactersPerLine
-           * QFontMetricsF(document()->defaultFont()).averageCharWidth();
+    return DocumentBudget::kFewestCharactersPerLine * QFontMetricsF(font).averageCharWidth();
 }
 
 qint64 BText::laidOutLines() const
@@ -481,7 +478,7 @@ bool BText::isEmpty() const
 
 void BText::adjustWidthToContents()
 {
-    setTextWidth(document()->idealWidth());
+    setLayoutWidth(document()->idealWidth());
 }
 
 void BText::resetEditState()
@@ -585,7 +582,7 @@ void BText::setProperties(const BProperties &properties)
     m_width = size.width();
     m_height = size.height();
     if (m_fromReco) {
-        setTextWidth(-1);
+        setLayoutWidth(-1);
         return;
     }
     // The saved height is that of the whole text: a cut one would be laid out again and again

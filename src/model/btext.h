@@ -3,6 +3,7 @@
 
 #include "bobject.h"
 
+#include <QFont>
 #include <QGraphicsTextItem>
 #include <QRectF>
 #include <QString>
@@ -40,9 +41,12 @@ public:
     bool isModified() const;
     bool isEmpty() const;
     void adjustWidthToContents();
-    // Sets the width the text wraps at (none when 0 or less), never narrower than a few
-    // average letters of its font.
+    // Sets the width the text wraps at: none when negative, else never narrower than
+    // narrowestLayoutWidth() of its font. Every width a text is laid out at comes through here.
     void setLayoutWidth(double width);
+    // A box narrower than a few average letters makes each run of letters into as many lines as
+    // it has letters, so a text of that font is never laid out narrower.
+    static double narrowestLayoutWidth(const QFont &font);
     // The lines the text is laid out in now.
     qint64 laidOutLines() const;
     void resetEditState();
@@ -84,7 +88,6 @@ private:
     // Sets the text, its lines broken anywhere where it holds runs too long to break at words;
     // in a document being read, cut where it would lay out more lines than are left.
     void setLaidOutHtml(const QString &html);
-    double fewestPixelsPerLine() const;
     // Widens the text step by step until it wraps to the height it had where it was written.
     void correctWidth();
 

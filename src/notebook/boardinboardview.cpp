@@ -2,13 +2,13 @@
 
 #include "board/strokeeraser.h"
 #include "board/viewcontrollerbase.h"
-#include "records/toolselection.h"
 #include "model/bimage.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
 #include "model/btext.h"
 #include "notesmanager.h"
+#include "records/toolselection.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -293,7 +293,8 @@ void BoardInBoardView::mouseDoubleClickEvent(QMouseEvent *event)
                 text->setTextInteractionFlags(Qt::TextEditorInteraction);
                 text->setSizePending();
                 text->setFocus();
-                text->setTextWidth(width() - text->sceneBoundingRect().x() - kTextRightMargin);
+                text->setLayoutWidth(
+                        qMax(0.0, width() - text->sceneBoundingRect().x() - kTextRightMargin));
                 return;
             }
         } else if (object && object->objectType() == ToolSelection::T_IMAGE

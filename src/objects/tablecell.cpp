@@ -201,7 +201,7 @@ void TableCell::layoutContent()
             return;
         if (auto *text = dynamic_cast<BText *>(m_content)) {
             text->moveTo(m_rect.topLeft());
-            text->setTextWidth(m_rect.width());
+            text->setLayoutWidth(qMax(0.0, m_rect.width()));
         } else {
             item->setTransform(QTransform::fromTranslate(m_rect.x(), m_rect.y()));
         }

@@ -7,8 +7,8 @@
 #include <QDebug>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QPointer>
 #include <QRandomGenerator>
-#include <QTimerEvent>
 #include <QUrl>
 
 namespace {
@@ -37,6 +37,9 @@ OrvixAction::OrvixAction(QString actionId, QObject *parent)
     : QObject(parent)
     , id(actionId.isEmpty() ? makeId(kIdLength) : actionId)
 {
+    m_pageTimer.setSingleShot(true);
+    m_pageTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_pageTimer, &QTimer::timeout, this, &OrvixAction::turnPage);
 }
 
 OrvixAction::~OrvixAction()
@@ -97,16 +100,16 @@ bool OrvixAction::parse(const QJsonObject &object)
 void OrvixAction::restartTimer()
 {
     stopTimer();
-    if (delay > 0)
-        timerId = startTimer(delay, Qt::CoarseTimer);
+    if (delay <= 0)
+        return;
+    m_paging = true;
+    m_pageTimer.start(delay);
 }
 
 void OrvixAction::stopTimer()
 {
-    if (timerId != -1) {
-        killTimer(timerId);
-        timerId = -1;
-    }
+    m_paging = false;
+    m_pageTimer.stop();
 }
 
 QString OrvixAction::typeName(int value)
@@ -138,11 +141,13 @@ QString OrvixAction::makeId(int length)
             QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex().left(length));
 }
 
-void OrvixAction::timerEvent(QTimerEvent *event)
+void OrvixAction::turnPage()
 {
-    QObject::timerEvent(event);
-    if (event->timerId() == timerId)
-        emit switchPage();
+    // The turn may stop the paging or end the request.
+    const QPointer<OrvixAction> alive(this);
+    emit switchPage();
+    if (alive && m_paging)
+        m_pageTimer.start(delay);
 }
 
 #include "moc_orvixaction.cpp"

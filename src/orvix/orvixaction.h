@@ -3,9 +3,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QJsonObject;
-class QTimerEvent;
 
 // One viewer request: its kind, its keys and, for an opened document, the page timer.
 class OrvixAction : public QObject
@@ -22,15 +22,16 @@ public:
     // controller's error state set.
     bool parse(const QJsonObject &object);
     bool isOpenFile() const { return type == OPEN_FILE; }
+    // Pages on after delay; each turn starts the next delay once it is done, so a turn that
+    // comes late never shortens the time the page after it is shown.
     void restartTimer();
     void stopTimer();
-    bool isTimerRunning() const { return timerId != -1; }
+    bool isTimerRunning() const { return m_paging; }
 
     static QString typeName(int type);
     static QString makeId(int length);
 
     QString id;
-    int timerId = -1;
     Type type = INVALID;
     QString srcFile;
     bool loop = false;
@@ -40,8 +41,11 @@ public:
 signals:
     void switchPage();
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
+private:
+    void turnPage();
+
+    QTimer m_pageTimer;
+    bool m_paging = false;
 };
 
 #endif // ORVIXACTION_H

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace {
 constexpr qint64 kMegabyte = 1024 * 1024;
 // Downloads from this size on are shown in the message hub as they come.
@@ -60,7 +62,7 @@ void OrvixController::clearQueue()
     }
 }
 
-bool OrvixController::keepUnsavedDocument()
+bool OrvixController::keepUnsavedDocument(QString *keptPath)
 {
     OrvixBoardAccess *board = OrvixBoardAccess::instance();
     if (!board->hasUnsavedChanges())
@@ -75,10 +77,19 @@ bool OrvixController::keepUnsavedDocument()
         return false;
     }
     qDebug() << "Remote control: unsaved document saved to:" << path;
-    board->notifyTeacher(tr("The board was changed by a remote viewer. Your unsaved document "
-                            "was saved to:\n%1")
-                                 .arg(path));
+    if (keptPath)
+        *keptPath = path;
+    else
+        announceKept(path);
     return true;
+}
+
+void OrvixController::announceKept(const QString &path)
+{
+    if (OrvixBoardAccess *board = OrvixBoardAccess::instance())
+        board->notifyTeacher(tr("The board was changed by a remote viewer. Your unsaved document "
+                                "was saved to:\n%1")
+                                     .arg(path));
 }
 
 bool OrvixController::startViewing(bool newDocument)
@@ -278,8 +289,11 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
     if (!board)
         return false;
     // The opened file replaces the board's document, so unsaved work is kept first; when
-    // that fails the teacher's document stays and nothing opens.
-    if (!keepUnsavedDocument())
+    // that fails the teacher's document stays and nothing opens. The teacher hears of the
+    // copy once the file has replaced the document (openEnded).
+    if (!m_keptPath.isEmpty())
+        announceKept(std::exchange(m_keptPath, QString()));
+    if (!keepUnsavedDocument(&m_keptPath))
         return false;
     // Viewing starts over the lesson rather than over a new document: the load replaces the
     // lesson once the file has been read, and a load that fails leaves it on the board, where
@@ -292,15 +306,7 @@ bool OrvixController::openDocument(QString path, const QString &shownName)
     m_opening = true;
     m_openFailed = false;
     board->openFile(path);
-    if (m_openFailed)
-        return false;
-    OrvixAction *action = currentAction();
-    if (!action || action->delay == -1)
-        return true;
-    connect(action, &OrvixAction::switchPage, this, &OrvixController::onSwitchPage,
-            Qt::UniqueConnection);
-    action->restartTimer();
-    return true;
+    return !m_openFailed;
 }
 
 void OrvixController::openEnded(bool opened)
@@ -310,10 +316,30 @@ void OrvixController::openEnded(bool opened)
     m_opening = false;
     const bool startedHere = m_viewingStartedByOpen;
     m_viewingStartedByOpen = false;
-    if (opened)
+    const QString kept = std::exchange(m_keptPath, QString());
+    OrvixBoardAccess *board = OrvixBoardAccess::instance();
+    if (opened) {
+        if (!kept.isEmpty())
+            announceKept(kept);
+        // The first page is shown for its whole delay from the moment it is there.
+        OrvixAction *action = currentAction();
+        if (action && action->isOpenFile() && action->delay != -1) {
+            connect(action, &OrvixAction::switchPage, this, &OrvixController::onSwitchPage,
+                    Qt::UniqueConnection);
+            action->restartTimer();
+        }
         return;
+    }
     m_openFailed = true;
     qDebug("Remote control: the document was not opened.");
+    // The lesson was not replaced: while it is still on the board with its changes, the copy
+    // written for it is not needed and not announced.
+    if (!kept.isEmpty()) {
+        if (board && board->hasUnsavedChanges())
+            QFile::remove(kept);
+        else
+            announceKept(kept);
+    }
     if (OrvixAction *action = currentAction(); action && action->isOpenFile())
         action->stopTimer();
     // The bar and the teacher's pen come back over the lesson that stayed.

@@ -50,8 +50,10 @@ private slots:
 private:
     explicit OrvixController(QObject *parent);
     // Before a remote request throws the board's document away: false when it holds unsaved
-    // changes that could not be kept, so the document must stay.
-    bool keepUnsavedDocument();
+    // changes that could not be kept, so the document must stay. The copy is announced to the
+    // teacher at once, or, given keptPath, left for the caller to announce.
+    bool keepUnsavedDocument(QString *keptPath = nullptr);
+    void announceKept(const QString &path);
     // Whether the file is there and reads whole as a document; else the teacher is told.
     bool checkDocument(const QString &path, const QString &shownName);
 
@@ -61,6 +63,8 @@ private:
     // The board is reading the file openDocument() handed it.
     bool m_opening = false;
     bool m_openFailed = false;
+    // The copy of the lesson written for the file being read, told once the file replaced it.
+    QString m_keptPath;
     // Viewing mode was entered for the file being read, not by a start request before it.
     bool m_viewingStartedByOpen = false;
 };

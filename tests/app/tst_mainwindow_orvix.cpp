@@ -176,21 +176,26 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QCOMPARE(ask(R"({"action":"stop"})"), QByteArray(R"({"status":"ok"})"));
     QCOMPARE(document()->pageCount(), 1);
 
-    // Every page the lesson shows from the moment it has opened, in order, with when it came:
-    // a busy machine delivers the turns late, never out of order nor closer than the timer's
-    // interval.
+    // Every page the lesson shows from the moment it has opened, in order, with when its turn
+    // began and when it was done. The second turn is a slow one, as on a busy machine: the page
+    // after it must still stay up for the whole delay.
     BDocument *shown = document();
     bool opened = false;
     QList<int> seen;
-    QList<qint64> times;
+    QList<qint64> begun;
+    QList<qint64> done;
     QElapsedTimer clock;
     clock.start();
+    int delay = 0;
     const auto record = [&]() {
         const int index = shown->currentPageIndex();
-        if (opened && (seen.isEmpty() || seen.last() != index)) {
-            seen.append(index);
-            times.append(clock.elapsed());
-        }
+        if (!opened || (!seen.isEmpty() && seen.last() == index))
+            return;
+        begun.append(clock.elapsed());
+        seen.append(index);
+        if (seen.size() == 2)
+            QThread::msleep(ulong(delay) * 3 / 5);
+        done.append(clock.elapsed());
     };
     const QMetaObject::Connection loaded
             = connect(m_window->documents(), &BDocumentManager::fileLoaded, this, [&]() {
@@ -206,6 +211,10 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     QCOMPARE(
             ask(R"({"action":"open_file","srcFile":"/elsewhere/lesson.tavrin","overideDelay":true,"delay":"100"})"),
             QByteArray(R"({"status":"ok"})"));
+    OrvixAction *paging = OrvixController::instance()->currentAction();
+    QVERIFY(paging && paging->isTimerRunning());
+    delay = paging->delay;
+    QVERIFY(delay > 0);
     QTRY_COMPARE(document()->pageCount(), 3);
     // Opening the lesson lays the window out again; the menus and handles stay away, as
     // after a plain start.
@@ -216,15 +225,19 @@ void TestMainWindowOrvix::openedLessonPagesOnTimer()
     for (PullOutWidget *handle : m_window->handles())
         QVERIFY(!handle->isVisible());
     QCOMPARE(document(), shown);
-    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 4, kConditionDeadlineMs);
-    QCOMPARE(seen.mid(0, 4), (QList<int>{0, 1, 2, 0}));
-    // The timer keeps its cadence, so one turn delivered late brings the next closer; yet the
-    // k-th turn never comes before k intervals from the request (a coarse timer may fire a
-    // twentieth early).
-    for (int turn = 1; turn < 4; ++turn)
-        QVERIFY2(times.at(turn) - asked >= turn * 95,
-                 qPrintable(
-                         QStringLiteral("turn %1 at %2 ms").arg(turn).arg(times.at(turn) - asked)));
+    QTRY_VERIFY_WITH_TIMEOUT(seen.size() >= 5, kConditionDeadlineMs);
+    QCOMPARE(seen.mid(0, 5), (QList<int>{0, 1, 2, 0, 1}));
+    // A busy machine delivers turns late, never early: the first no sooner than a delay after
+    // the request, each later one no sooner than a delay after the turn before was done (a
+    // millisecond or two of the clocks' rounding aside).
+    QVERIFY2(begun.at(1) - asked >= delay - 2,
+             qPrintable(QStringLiteral("first turn at %1 ms").arg(begun.at(1) - asked)));
+    for (int turn = 2; turn < 5; ++turn)
+        QVERIFY2(begun.at(turn) - done.at(turn - 1) >= delay - 2,
+                 qPrintable(QStringLiteral("page %1 shown for %2 ms of %3")
+                                    .arg(turn - 1)
+                                    .arg(begun.at(turn) - done.at(turn - 1))
+                                    .arg(delay)));
     QCOMPARE(ask(R"({"action":"stop","newDocument":false})"), QByteArray(R"({"status":"ok"})"));
     const int page = document()->currentPageIndex();
     QTest::qWait(800);
@@ -557,7 +570,8 @@ void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing_data()
 
 // A lesson that reads whole when the viewer asks, but not when the board opens it (it changed
 // in between): the viewing begun for it ends, the bar comes back and the teacher's lesson, read
-// over by nothing, is still on the board with its unsaved strokes.
+// over by nothing, is still on the board with its unsaved strokes. It was never replaced, so no
+// copy of it stays in the backup folder and the message hub names none.
 void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing()
 {
     QFETCH(QByteArray, replacement);
@@ -569,6 +583,9 @@ void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing()
     QVERIFY(drawStroke(document()->currentPage(), QPointF(120, 140)));
     m_window->documents()->setDocumentModified(true);
     const Lesson before = lesson();
+    const QDir backup(
+            QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
+    const QStringList backups = backup.entryList(QDir::Files);
     DocumentFixture::PasswordUser user({QString()});
     const int messages = hubEntries();
 
@@ -588,6 +605,9 @@ void TestMainWindowOrvix::loadThatFailsAfterItsCheckEndsTheViewing()
     QVERIFY(!controller->viewing);
     QVERIFY(user.questions.isEmpty());
     QVERIFY(lessonStayed(before, false));
+    QCoreApplication::processEvents();
+    QVERIFY(!hubSaysSince(messages, QStringLiteral("Your unsaved document was saved to")));
+    QCOMPARE(backup.entryList(QDir::Files), backups);
     QVERIFY(drawStroke(before.page, QPointF(160, 200)));
     m_window->documents()->setDocumentModified(false);
 }

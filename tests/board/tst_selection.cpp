@@ -4,6 +4,7 @@
 #include "board/selectiontexteditor.h"
 #include "board/viewcontroller.h"
 #include "common/testenvironment.h"
+#include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bpage.h"
 #include "model/bpath.h"
@@ -12,7 +13,9 @@
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QSignalSpy>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QUndoStack>
 #include <QWidget>
@@ -54,6 +57,8 @@ private slots:
     void objectMarkedForDeletionIsRemovedUndoably();
     void emptyingKeepsLastSelection();
     void textEditingInPlace();
+    void textAtTheViewEdgeIsEditedAFewLettersWide_data();
+    void textAtTheViewEdgeIsEditedAFewLettersWide();
     void emptyTextLeavesTheBoard_data();
     void emptyTextLeavesTheBoard();
 
@@ -290,6 +295,57 @@ void TestSelection::textEditingInPlace()
     QCOMPARE(text->textInteractionFlags(), Qt::NoTextInteraction);
     QVERIFY(!text->data(ToolSelection::ID_TODELETE).toBool());
     QVERIFY(page.objects().contains(text));
+}
+
+void TestSelection::textAtTheViewEdgeIsEditedAFewLettersWide_data()
+{
+    QTest::addColumn<double>("room");
+    QTest::newRow("1 px") << 1.0;
+    QTest::newRow("8 px") << 8.0;
+    QTest::newRow("50 px") << 50.0;
+    QTest::newRow("past the edge") << -30.0;
+}
+
+// A text being edited wraps at the view's edge; one that stands so near the edge that only a
+// letter or two would fit is still laid out a few letters wide, and a long run typed into it
+// lays out in a bounded number of lines.
+void TestSelection::textAtTheViewEdgeIsEditedAFewLettersWide()
+{
+    QFETCH(double, room);
+    BPage page;
+    QGraphicsView view(&page);
+    view.setObjectName(QStringLiteral("view"));
+    view.resize(500, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    Selection frame;
+    page.addItem(&frame);
+    FakeTextEditor editor;
+    frame.setTextEditUi(&editor);
+    const double right = view.mapToScene(view.viewport()->rect().topRight()).x();
+    const double margin = Settings::instance()->textWidthMargin;
+    auto *text = new BText(QRectF(right - margin - room, 60, 200, 80), QString());
+    page.addObject(text);
+    text->setFlag(QGraphicsItem::ItemIsSelectable);
+
+    frame.setEditTextModePending(true);
+    frame.addObject(text, false);
+    QCOMPARE(editor.boundText, text);
+    const double narrowest = BText::narrowestLayoutWidth(text->document()->defaultFont());
+    QVERIFY(narrowest > 8.0);
+    const double left = right - margin - text->sceneBoundingRect().x();
+    QVERIFY(qAbs(left - room) < 1.0);
+    QCOMPARE(text->textWidth(), qMax(left, narrowest));
+
+    const int letters = 4000;
+    QString run;
+    while (run.size() < letters)
+        run += QStringLiteral("abcdefghij");
+    QTextCursor(text->document()).insertText(run);
+    text->document()->size();
+    QVERIFY2(text->laidOutLines() <= letters / 2,
+             qPrintable(QStringLiteral("%1 lines").arg(text->laidOutLines())));
+    frame.removeSelectedItems();
 }
 
 void TestSelection::emptyTextLeavesTheBoard_data()

@@ -7,6 +7,8 @@
 #include "model/btext.h"
 
 #include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
 
 class TestTableCell : public QObject
 {
@@ -16,6 +18,8 @@ private slots:
     void otherObjectsAreCentredAndFitted();
     void replacedContentIsDeletedOnlyWhenAsked();
     void copyShowsACloneAndCellDeletesItsContent();
+    void narrowCellLaysTextOutAFewLettersWide_data();
+    void narrowCellLaysTextOutAFewLettersWide();
 };
 
 void TestTableCell::textFillsTheCellFromItsCorner()
@@ -97,6 +101,38 @@ void TestTableCell::copyShowsACloneAndCellDeletesItsContent()
     }
     QVERIFY(!original);
     QVERIFY(!copied);
+}
+
+void TestTableCell::narrowCellLaysTextOutAFewLettersWide_data()
+{
+    QTest::addColumn<double>("width");
+    QTest::newRow("1 px") << 1.0;
+    QTest::newRow("8 px") << 8.0;
+    QTest::newRow("50 px") << 50.0;
+    QTest::newRow("no width") << 0.0;
+}
+
+// A cell narrower than a few letters would lay its text out a letter a line: the text keeps the
+// width every text has at least, and a long run typed into it lays out in a bounded number of
+// lines.
+void TestTableCell::narrowCellLaysTextOutAFewLettersWide()
+{
+    QFETCH(double, width);
+    TableCell cell(QRectF(10, 10, width, 40));
+    auto *text = new BText(QRectF(0, 0, 200, 20), QString());
+    cell.setTextObject(text, true);
+    const double narrowest = BText::narrowestLayoutWidth(text->document()->defaultFont());
+    QVERIFY(narrowest > 8.0);
+    QCOMPARE(text->textWidth(), qMax(width, narrowest));
+
+    const int letters = 4000;
+    QString run;
+    while (run.size() < letters)
+        run += QStringLiteral("abcdefghij");
+    QTextCursor(text->document()).insertText(run);
+    text->document()->size();
+    QVERIFY2(text->laidOutLines() <= letters / 2,
+             qPrintable(QStringLiteral("%1 lines").arg(text->laidOutLines())));
 }
 
 TAVRIN_TEST_MAIN(TestTableCell)

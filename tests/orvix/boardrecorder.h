@@ -2,6 +2,7 @@
 #define BOARDRECORDER_H
 
 #include "orvix/orvixboardaccess.h"
+#include "orvix/orvixcontroller.h"
 
 #include <QStringList>
 
@@ -35,6 +36,8 @@ public:
     {
         calls << QStringLiteral("open ") + path;
         page = 0;
+        // The board reports the end of its load, as the main window does.
+        OrvixController::instance()->openEnded(true);
     }
     bool hasUnsavedChanges() const override { return unsaved; }
     QString keepUnsavedDocument() override

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 #include <cmath>
 #include <memory>
@@ -325,7 +326,8 @@ void TestInkformFlowChart::noteFollowsTheShapesSize()
 
     shape->setTransform(QTransform::fromScale(30.0 / width, 1.0));
     emit shape->itemResized();
-    QCOMPARE(note->textWidth(), 25.0);
+    // The shape leaves 20 wide for its note, narrower than any text is laid out.
+    QCOMPARE(note->textWidth(), BText::narrowestLayoutWidth(note->document()->defaultFont()));
     const QRectF r = shape->sceneBoundingRect();
     QVERIFY(near(note->scenePos(), r.topLeft() + QPointF(5, 5), 1.0));
     qDeleteAll(built);

@@ -20,7 +20,6 @@ const char *const kLinesProperty = "connectedLines";
 const char *const kBeginProperty = "beginEndpointShape";
 const char *const kEndProperty = "endEndpointShape";
 constexpr double kNoteInset = 5.0;
-constexpr double kSmallestNoteWidth = 25.0;
 constexpr double kGrowth = 10.0;
 constexpr double kEndArea = 10.0;
 
@@ -284,7 +283,7 @@ void InkformFlowChart::onShapeResized()
         const QRectF r = shape->sceneBoundingRect();
         text->setPos(0, 0);
         text->moveTo(QPointF(r.x() + kNoteInset, r.y() + kNoteInset));
-        text->setTextWidth(qMax(r.width() - 2 * kNoteInset, kSmallestNoteWidth));
+        text->setLayoutWidth(qMax(0.0, r.width() - 2 * kNoteInset));
     }
 }
 
@@ -333,7 +332,7 @@ BText *InkformFlowChart::noteForShape(BPath *shape)
     const QRectF r = shape->graphicsItem()->sceneBoundingRect();
     auto *text = new BText(QString());
     text->moveTo(QPointF(r.x() + kNoteInset, r.y() + kNoteInset));
-    text->setTextWidth(r.width() - 2 * kNoteInset);
+    text->setLayoutWidth(qMax(0.0, r.width() - 2 * kNoteInset));
     setGuarded(shape, kNoteProperty, text);
     emit processAuxilaryObjects({text}, {});
     return text;
