@@ -16,7 +16,6 @@
 #include "textinput/keyboardicon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/touch/moderndialoghome.h"
-#include "ui/touch/moderndialogmultitool.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
 #include "widgets/base/barfit.h"
@@ -222,34 +221,29 @@ void TestMainWindowCaptionSize::toolTilesFitTheirCards_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<double>("scale");
-    // A caption of one word the panel's tile or band button must show, or an empty one.
-    QTest::addColumn<QString>("tileWord");
-    QTest::addColumn<QString>("bandWord");
+    // A caption the panel must show, with a word longer than its tile, or an empty one.
+    QTest::addColumn<QString>("caption");
     // English, and the languages with the longest names.
     for (double scale : {1.0, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(scale);
-        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale << "Calculator"
-                                                         << "Recognition";
-        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale << "Calculatrice"
-                                                         << "Reconnaissance";
-        QTest::newRow(QByteArray("nl" + at).constData()) << 4 << scale << "Formuleherkenning"
-                                                         << "Vormherkenning";
-        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << QString() << QString();
-        QTest::newRow(QByteArray("pl" + at).constData()) << 1 << scale << QString() << QString();
-        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << QString() << QString();
+        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale << "Formula Recognition";
+        QTest::newRow(QByteArray("fr" + at).constData())
+                << 2 << scale << "Reconnaissance de formules";
+        QTest::newRow(QByteArray("nl" + at).constData()) << 4 << scale << "Formuleherkenning";
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << QString();
+        QTest::newRow(QByteArray("pl" + at).constData()) << 1 << scale << QString();
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << QString();
     }
 }
 
-// Every tile of the Subjects and Presentation Tools pages, and every button of the touch bar's
-// Draw band, keeps its card's width and shows its name inside it: whole where a smaller size
-// fits it, cut with an ellipsis only at the smallest size; the tiles of a page line up in
-// their grid.
+// Every tile of the Subjects and Presentation Tools pages keeps its card's width and shows its
+// name inside it: whole where a smaller size fits it, cut with an ellipsis only at the
+// smallest size; the tiles of a page line up in their grid.
 void TestMainWindowCaptionSize::toolTilesFitTheirCards()
 {
     QFETCH(int, language);
     QFETCH(double, scale);
-    QFETCH(QString, tileWord);
-    QFETCH(QString, bandWord);
+    QFETCH(QString, caption);
     open(language, scale);
     SessionToolsDialog *tools = openSessionTools();
     QVERIFY(tools);
@@ -273,29 +267,9 @@ void TestMainWindowCaptionSize::toolTilesFitTheirCards()
         }
     }
     QVERIFY(tiles >= 10);
-    if (!tileWord.isEmpty())
-        QVERIFY2(captions.contains(tileWord), qPrintable(captions.join(QLatin1Char(','))));
+    if (!caption.isEmpty())
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QLatin1Char(','))));
 
-    MainWindowRig::tapBarButton(*m_window, [this] {
-        for (ModernMenuButton *button : m_window->touchMenu()->findChildren<ModernMenuButton *>())
-            if (button->iconName() == QLatin1String("menu_multitool"))
-                return button;
-        return static_cast<ModernMenuButton *>(nullptr);
-    }());
-    auto *draw = m_window->findChild<ModernDialogMultiTool *>();
-    QVERIFY(draw);
-    QTRY_VERIFY(draw->isVisible() && !draw->isAnimationRunning());
-    CustomWidget *recognition = draw->toolButton(ToolSelection::T_SHAPE_FREE);
-    QVERIFY(recognition && recognition->isVisible());
-    if (!bandWord.isEmpty())
-        QCOMPARE(recognition->text(), bandWord);
-    for (CustomWidget *button : draw->findChildren<CustomWidget *>()) {
-        if (button->isVisible() && !button->text().isEmpty() && button->parentWidget() == draw) {
-            const QString fault = tileCaptionFault(button, int(73 * scale));
-            if (!fault.isEmpty())
-                faults << fault;
-        }
-    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

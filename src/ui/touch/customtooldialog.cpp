@@ -40,15 +40,18 @@ double uiScale()
 
 } // namespace
 
-int CustomToolDialog::sizeCaption(CustomWidget *button, int width, int height)
+int CustomToolDialog::sizeCaption(CustomWidget *button, const QString &text, int width, int height)
 {
+    const int pixelSize = qMax(BarFit::readingPixelSize(), int(height * kCaptionHeightFactor));
+    QFont font = button->getTextFont();
+    font.setPixelSize(pixelSize);
+    button->setTextPixelSize(pixelSize);
     button->setTextWordWrap(false);
     button->setTextMarginBottom(int(height * kCaptionMarginFactor));
-    // The button keeps its width; its caption shrinks or is cut by the tiles' rule.
-    BarFit::fitTileCaption(button,
-                           qMax(BarFit::readingPixelSize(), int(height * kCaptionHeightFactor)),
-                           width - 2 * BarFit::scaled(kCaptionPadding), false);
-    return width;
+    // A caption longer than the button at the reading size widens it rather than being cut.
+    const int needed
+            = QFontMetrics(font).horizontalAdvance(text) + 2 * BarFit::scaled(kCaptionPadding);
+    return qMax(width, needed);
 }
 
 CustomToolDialog::CustomToolDialog(QWidget *parent, bool docked, ToolSelection *tools)
@@ -116,7 +119,7 @@ void CustomToolDialog::changeEvent(QEvent *event)
         CustomWidget *button = it.key();
         const QString text = translatedCaption(it.value());
         button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
-        sizeCaption(button, button->minimumWidth(), button->minimumHeight());
+        sizeCaption(button, text, button->minimumWidth(), button->minimumHeight());
     }
 }
 
@@ -131,8 +134,8 @@ CustomWidget *CustomToolDialog::addItemButton(const QString &icon, const char *s
     // The caption's room is set here alone, from its width at the reading size.
     button->setElideText(true);
     button->setTextMargins(QMargins(0, 0, 0, 0));
+    button->setMinMaxDimensions(sizeCaption(button, text, width, height), height);
     button->setText(text, Qt::AlignHCenter | Qt::AlignBottom);
-    button->setMinMaxDimensions(sizeCaption(button, width, height), height);
     appendToRow(button);
     button->setThemeObject(kButtonThemeObject);
     m_captionSources.insert(button, source);
@@ -510,7 +513,8 @@ void CustomToolDialog::fitItemsToLength(int length)
         auto *button = qobject_cast<CustomWidget *>(item);
         if (!button)
             continue;
-        button->setMinMaxDimensions(sizeCaption(button, buttonWidth, buttonHeight), buttonHeight);
+        button->setMinMaxDimensions(sizeCaption(button, button->text(), buttonWidth, buttonHeight),
+                                    buttonHeight);
     }
     placeOnLines(items, lineOfItems(items, length), vertical);
 }

@@ -158,9 +158,9 @@ private:
     void storeAndApply(ToolSelection::ToolParams record, bool notify);
     void applyParams(ToolSelection::ToolParams record, bool notify);
     static int paramKey(ToolSelection::Tools tool);
-    // Caption of an item button (its text()): 22 % of its height, on one line, fitted to the
-    // button by the tiles' rule; gives the button's width, which the caption does not widen.
-    static int sizeCaption(CustomWidget *button, int width, int height);
+    // Caption of an item button: 22 % of its height, never under the reading size, on one
+    // line; gives the width the button needs for it, at least the given width.
+    static int sizeCaption(CustomWidget *button, const QString &text, int width, int height);
 
     QGridLayout *m_layout = nullptr;
     CustomWidget *m_leftSpacer = nullptr;

@@ -454,7 +454,7 @@ void CustomToolDialog::updateScale()
         auto *button = qobject_cast<CustomWidget *>(child);
         if (!button)
             continue;
-        button->setMinMaxDimensions(sizeCaption(button, w73, h50), h50);
+        button->setMinMaxDimensions(sizeCaption(button, button->text(), w73, h50), h50);
         if (vertical) {
             height += h50;
             width = qMax(width, button->width() + m10);
