@@ -25,7 +25,7 @@ bool captionFits(const QFont &font, const QString &text, int room, bool wrap)
             return false;
     }
     const QRect drawn = metrics.boundingRect(QRect(0, 0, room, 1 << 20), Qt::TextWordWrap, text);
-    return drawn.height() <= kTileCaptionLines * metrics.lineSpacing();
+    return qRound(double(drawn.height()) / qMax(1, metrics.lineSpacing())) <= kTileCaptionLines;
 }
 
 // Each word wider than room cut to it; without wrap, the caption as one line.
