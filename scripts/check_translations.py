@@ -6,7 +6,9 @@ scratch copies of assets/translations/ulvek_*.ts, so a text added to the code si
 were last refreshed shows up as unfinished. Every message of the checked languages must then
 carry a finished translation (every plural form of a %n message) that keeps the placeholders
 of its source: %1..%99 and %n, & accelerators, line feeds, HTML tags and the spaces around
-the text. ulvek_en.ts is the identity and is not checked.
+the text. French puts a no-break space (U+00A0 or U+202F) before : ; ! and ?, so that a
+wrapped line never starts with the mark: a plain space there is a fault. ulvek_en.ts is the
+identity and is not checked.
 
 Usage: check_translations.py [--lupdate PATH] [--no-lupdate] [PROJECT_DIR]
 Exit status 0 when every text is translated, 1 with one line per fault, 2 when lupdate fails.
@@ -26,6 +28,8 @@ import xml.etree.ElementTree as ET
 LANGUAGES = ('pl', 'fr', 'de', 'nl', 'ar')
 ARG = re.compile(r'%(?:L?[1-9][0-9]?|n)')
 TAG = re.compile(r'</?\s*([A-Za-z][A-Za-z0-9]*)')
+# The marks French sets apart by a space, which must not break before them.
+FRENCH_BREAK_BEFORE_MARK = re.compile(r'[ \t\n]+[:;!?]')
 
 
 def placeholders(text):
@@ -73,6 +77,8 @@ def check_file(path, language):
                 continue
             expected = placeholders(source)
             numerus = message.get('numerus') == 'yes'
+            if language == 'fr' and any(FRENCH_BREAK_BEFORE_MARK.search(f) for f in forms):
+                faults.append('%s: a plain space before : ; ! or ? (use U+00A0 or U+202F)' % where)
             for form in forms:
                 got = placeholders(form)
                 # A plural form may spell out its number ("one page") instead of showing %n,

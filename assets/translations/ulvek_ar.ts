@@ -5401,6 +5401,10 @@ Do you want to accept the changes?</source>
         <source>Include document notes in file.</source>
         <translation>تضمين ملاحظات المستند في الملف.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>بدون عنوان</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

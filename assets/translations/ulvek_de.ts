@@ -5401,6 +5401,10 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <source>Include document notes in file.</source>
         <translation>Notizen des Dokuments in die Datei aufnehmen.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

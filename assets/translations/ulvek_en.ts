@@ -5401,6 +5401,10 @@ Do you want to accept the changes?</translation>
         <source>Include document notes in file.</source>
         <translation>Include document notes in file.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Untitled</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

@@ -12,7 +12,7 @@
     <name>AppUpdate</name>
     <message>
         <source>Updates are only looked for over a secure connection (HTTPS): %1</source>
-        <translation>Les mises à jour ne sont recherchées que par une connexion sécurisée (HTTPS) : %1</translation>
+        <translation>Les mises à jour ne sont recherchées que par une connexion sécurisée (HTTPS)&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please check for an update first.</source>
@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Updates are only downloaded over a secure connection (HTTPS): %1</source>
-        <translation>Les mises à jour ne sont téléchargées que par une connexion sécurisée (HTTPS) : %1</translation>
+        <translation>Les mises à jour ne sont téléchargées que par une connexion sécurisée (HTTPS)&#xa0;: %1</translation>
     </message>
     <message>
         <source>The update package has a file type that cannot be installed: %1</source>
-        <translation>Le paquet de mise à jour a un type de fichier qui ne peut pas être installé : %1</translation>
+        <translation>Le paquet de mise à jour a un type de fichier qui ne peut pas être installé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The update cannot be saved in %1.</source>
@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>The update was refused: the downloaded package does not match the checksum the update server gives.</source>
-        <translation>La mise à jour a été refusée : le paquet téléchargé ne correspond pas à la somme de contrôle donnée par le serveur de mise à jour.</translation>
+        <translation>La mise à jour a été refusée&#xa0;: le paquet téléchargé ne correspond pas à la somme de contrôle donnée par le serveur de mise à jour.</translation>
     </message>
     <message>
         <source>The update server redirected the download too often.</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>The update server gives no checksum for version %1, so it cannot be installed safely.</source>
-        <translation>Le serveur de mise à jour ne donne aucune somme de contrôle pour la version %1 ; elle ne peut donc pas être installée en toute sécurité.</translation>
+        <translation>Le serveur de mise à jour ne donne aucune somme de contrôle pour la version %1&#xa0;; elle ne peut donc pas être installée en toute sécurité.</translation>
     </message>
     <message>
         <source>The update package could not be unpacked.</source>
@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Voice:</source>
-        <translation>Voix :</translation>
+        <translation>Voix&#xa0;:</translation>
     </message>
     <message>
         <source>Speech Rate:</source>
-        <translation>Débit de parole :</translation>
+        <translation>Débit de parole&#xa0;:</translation>
     </message>
     <message>
         <source>Auto save file</source>
@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Interval:</source>
-        <translation>Intervalle :</translation>
+        <translation>Intervalle&#xa0;:</translation>
     </message>
     <message>
         <source>Minutes</source>
@@ -119,15 +119,15 @@
     </message>
     <message>
         <source>Default Font:</source>
-        <translation>Police par défaut :</translation>
+        <translation>Police par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>Size:</source>
-        <translation>Taille :</translation>
+        <translation>Taille&#xa0;:</translation>
     </message>
     <message>
         <source>Font Colour:</source>
-        <translation>Couleur de police :</translation>
+        <translation>Couleur de police&#xa0;:</translation>
     </message>
     <message>
         <source>Default Fill Colour</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>On Screen Keyboard:</source>
-        <translation>Clavier visuel :</translation>
+        <translation>Clavier visuel&#xa0;:</translation>
     </message>
     <message>
         <source>Default Display:</source>
-        <translation>Écran par défaut :</translation>
+        <translation>Écran par défaut&#xa0;:</translation>
     </message>
     <message>
         <source>UI Scale</source>
@@ -159,11 +159,11 @@
     </message>
     <message>
         <source>Scene zoom factor:</source>
-        <translation>Facteur de zoom du tableau :</translation>
+        <translation>Facteur de zoom du tableau&#xa0;:</translation>
     </message>
     <message>
         <source>LibreOffice Path:</source>
-        <translation>Chemin de LibreOffice :</translation>
+        <translation>Chemin de LibreOffice&#xa0;:</translation>
     </message>
     <message>
         <source>Recognition languages</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>Note: The settings above were limited to optimal ranges. Nevertheless, setting them to extreme values may result in unpredictable behaviour of the ScreenShare server. Change them only if you are completely aware of what you&apos;re doing.</source>
-        <translation>Remarque : les réglages ci-dessus ont été limités à des plages optimales. Des valeurs extrêmes peuvent néanmoins provoquer un comportement imprévisible du serveur ScreenShare. Ne les modifiez que si vous savez exactement ce que vous faites.</translation>
+        <translation>Remarque&#xa0;: les réglages ci-dessus ont été limités à des plages optimales. Des valeurs extrêmes peuvent néanmoins provoquer un comportement imprévisible du serveur ScreenShare. Ne les modifiez que si vous savez exactement ce que vous faites.</translation>
     </message>
     <message>
         <source>English</source>
@@ -398,7 +398,7 @@ Veuillez patienter...</translation>
     <name>BDocumentManager</name>
     <message>
         <source>%1 cannot be opened: its format is not supported.</source>
-        <translation>%1 ne peut pas être ouvert : son format n&apos;est pas pris en charge.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: son format n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -406,11 +406,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>This file is encrypted. Enter password:</source>
-        <translation>Ce fichier est chiffré. Saisissez le mot de passe :</translation>
+        <translation>Ce fichier est chiffré. Saisissez le mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>%1 was not opened: it is protected by a password.</source>
-        <translation>%1 n&apos;a pas été ouvert : il est protégé par un mot de passe.</translation>
+        <translation>%1 n&apos;a pas été ouvert&#xa0;: il est protégé par un mot de passe.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -418,11 +418,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>%1 cannot be saved: its format is not supported.</source>
-        <translation>%1 ne peut pas être enregistré : son format n&apos;est pas pris en charge.</translation>
+        <translation>%1 ne peut pas être enregistré&#xa0;: son format n&apos;est pas pris en charge.</translation>
     </message>
     <message>
         <source>Saving error: </source>
-        <translation>Erreur d&apos;enregistrement : </translation>
+        <translation>Erreur d&apos;enregistrement&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -444,7 +444,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Audio and video cannot be played: the media library could not be loaded.</source>
-        <translation>L&apos;audio et la vidéo ne peuvent pas être lus : la bibliothèque multimédia n&apos;a pas pu être chargée.</translation>
+        <translation>L&apos;audio et la vidéo ne peuvent pas être lus&#xa0;: la bibliothèque multimédia n&apos;a pas pu être chargée.</translation>
     </message>
 </context>
 <context>
@@ -483,7 +483,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is a link; links are not extracted.</source>
-        <translation>L&apos;entrée « %1 » est un lien ; les liens ne sont pas extraits.</translation>
+        <translation>L&apos;entrée « %1 » est un lien&#xa0;; les liens ne sont pas extraits.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; has no usable name.</source>
@@ -507,7 +507,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is left out: the document has unpacked all that one document may.</source>
-        <translation>L’entrée « %1 » est laissée de côté : le document a déjà décompressé tout ce qu’un document peut.</translation>
+        <translation>L’entrée « %1 » est laissée de côté&#xa0;: le document a déjà décompressé tout ce qu’un document peut.</translation>
     </message>
     <message>
         <source>The archive would unpack to more than one document may.</source>
@@ -515,7 +515,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is left out: the document has unpacked as many files as one document may.</source>
-        <translation>L’entrée « %1 » est laissée de côté : le document a déjà décompressé autant de fichiers qu’un document peut.</translation>
+        <translation>L’entrée « %1 » est laissée de côté&#xa0;: le document a déjà décompressé autant de fichiers qu’un document peut.</translation>
     </message>
 </context>
 <context>
@@ -550,7 +550,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its ZIP64 sizes are missing.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : ses tailles ZIP64 manquent.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: ses tailles ZIP64 manquent.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; claims a size that its data cannot hold.</source>
@@ -558,7 +558,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its sizes do not agree.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : ses tailles ne concordent pas.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: ses tailles ne concordent pas.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; uses an unsupported compression method (%2).</source>
@@ -566,23 +566,23 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its header was not found.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : son en-tête est introuvable.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: son en-tête est introuvable.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its headers do not agree.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : ses en-têtes ne concordent pas.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: ses en-têtes ne concordent pas.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its size does not match.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : sa taille ne correspond pas.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: sa taille ne correspond pas.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its CRC-32 does not match.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : son CRC-32 ne correspond pas.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: son CRC-32 ne correspond pas.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its data end early.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : ses données s&apos;arrêtent trop tôt.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: ses données s&apos;arrêtent trop tôt.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; could not be written.</source>
@@ -594,31 +594,31 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its data cannot be unpacked.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : ses données ne peuvent pas être décompressées.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: ses données ne peuvent pas être décompressées.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: it is larger than its recorded size.</source>
-        <translation>L&apos;entrée « %1 » est endommagée : elle est plus grande que sa taille enregistrée.</translation>
+        <translation>L&apos;entrée « %1 » est endommagée&#xa0;: elle est plus grande que sa taille enregistrée.</translation>
     </message>
     <message>
         <source>The archive is refused: the headers of entry &quot;%1&quot; give different compression methods.</source>
-        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des méthodes de compression différentes.</translation>
+        <translation>L’archive est refusée&#xa0;: les en-têtes de l’entrée « %1 » indiquent des méthodes de compression différentes.</translation>
     </message>
     <message>
         <source>The archive is refused: the headers of entry &quot;%1&quot; give different sizes.</source>
-        <translation>L’archive est refusée : les en-têtes de l’entrée « %1 » indiquent des tailles différentes.</translation>
+        <translation>L’archive est refusée&#xa0;: les en-têtes de l’entrée « %1 » indiquent des tailles différentes.</translation>
     </message>
     <message>
         <source>The archive is refused: entries &quot;%1&quot; and &quot;%2&quot; share their stored data.</source>
-        <translation>L’archive est refusée : les entrées « %1 » et « %2 » partagent leurs données stockées.</translation>
+        <translation>L’archive est refusée&#xa0;: les entrées « %1 » et « %2 » partagent leurs données stockées.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its headers give different names.</source>
-        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des noms différents.</translation>
+        <translation>L’entrée « %1 » est endommagée&#xa0;: ses en-têtes indiquent des noms différents.</translation>
     </message>
     <message>
         <source>Entry &quot;%1&quot; is damaged: its headers give different sizes.</source>
-        <translation>L’entrée « %1 » est endommagée : ses en-têtes indiquent des tailles différentes.</translation>
+        <translation>L’entrée « %1 » est endommagée&#xa0;: ses en-têtes indiquent des tailles différentes.</translation>
     </message>
 </context>
 <context>
@@ -636,11 +636,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>A zip archive cannot hold more than %1 entries; &quot;%2&quot; was not added.</source>
-        <translation>Une archive zip ne peut pas contenir plus de %1 entrées ; « %2 » n&apos;a pas été ajouté.</translation>
+        <translation>Une archive zip ne peut pas contenir plus de %1 entrées&#xa0;; « %2 » n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>The archive has reached 4 GiB; &quot;%1&quot; was not added.</source>
-        <translation>L&apos;archive a atteint 4 Gio ; « %1 » n&apos;a pas été ajouté.</translation>
+        <translation>L&apos;archive a atteint 4 Gio&#xa0;; « %1 » n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>The archive cannot be written.</source>
@@ -652,11 +652,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The archive directory is full; &quot;%1&quot; was not added.</source>
-        <translation>Le répertoire de l&apos;archive est plein ; « %1 » n&apos;a pas été ajouté.</translation>
+        <translation>Le répertoire de l&apos;archive est plein&#xa0;; « %1 » n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>The archive would grow past 4 GiB; &quot;%1&quot; was not added.</source>
-        <translation>L&apos;archive dépasserait 4 Gio ; « %1 » n&apos;a pas été ajouté.</translation>
+        <translation>L&apos;archive dépasserait 4 Gio&#xa0;; « %1 » n&apos;a pas été ajouté.</translation>
     </message>
     <message>
         <source>The data for the archive could not be read.</source>
@@ -679,7 +679,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Screen Message:</source>
-        <translation>Message à l&apos;écran :</translation>
+        <translation>Message à l&apos;écran&#xa0;:</translation>
     </message>
     <message>
         <source>Silence</source>
@@ -698,7 +698,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The notebook could not be saved: %1</source>
-        <translation>Le bloc-notes n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le bloc-notes n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Open</source>
@@ -706,7 +706,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The notes file could not be read: %1</source>
-        <translation>Le fichier de notes n&apos;a pas pu être lu : %1</translation>
+        <translation>Le fichier de notes n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Notes</source>
@@ -1085,7 +1085,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Confirm delete this page?</source>
-        <translation>Supprimer vraiment cette page ?</translation>
+        <translation>Supprimer vraiment cette page&#xa0;?</translation>
     </message>
     <message>
         <source>Removing a page</source>
@@ -1711,7 +1711,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Log level: NoLog, Default or Verbose (or 0, 1, 2)</source>
-        <translation>Niveau de journal : NoLog, Default ou Verbose (ou 0, 1, 2)</translation>
+        <translation>Niveau de journal&#xa0;: NoLog, Default ou Verbose (ou 0, 1, 2)</translation>
     </message>
     <message>
         <source>Writes no log lines</source>
@@ -1726,7 +1726,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>X Axis Scale Interval:</source>
-        <translation>Intervalle de graduation de l&apos;axe X :</translation>
+        <translation>Intervalle de graduation de l&apos;axe X&#xa0;:</translation>
     </message>
     <message>
         <source>1</source>
@@ -1734,11 +1734,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Y Axis Scale Interval:</source>
-        <translation>Intervalle de graduation de l&apos;axe Y :</translation>
+        <translation>Intervalle de graduation de l&apos;axe Y&#xa0;:</translation>
     </message>
     <message>
         <source>Z Axis Scale Interval:</source>
-        <translation>Intervalle de graduation de l&apos;axe Z :</translation>
+        <translation>Intervalle de graduation de l&apos;axe Z&#xa0;:</translation>
     </message>
     <message>
         <source>Co-ordinate System</source>
@@ -1854,15 +1854,15 @@ Veuillez patienter...</translation>
     <name>DamagedContent</name>
     <message>
         <source>%1 is damaged: part of it could not be read and was left out. What came before the damage is kept.</source>
-        <translation>Le fichier %1 est endommagé : une partie n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: une partie n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
     </message>
     <message>
         <source>%1 is damaged: part of page %2 could not be read and was left out. What came before the damage is kept.</source>
-        <translation>Le fichier %1 est endommagé : une partie de la page %2 n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: une partie de la page %2 n’a pas pu être lue et a été laissée de côté. Tout ce qui précède la partie endommagée est conservé.</translation>
     </message>
     <message>
         <source>%1 is damaged: parts of pages %2 could not be read and were left out. What came before the damage is kept.</source>
-        <translation>Le fichier %1 est endommagé : des parties des pages %2 n’ont pas pu être lues et ont été laissées de côté. Tout ce qui précède les parties endommagées est conservé.</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: des parties des pages %2 n’ont pas pu être lues et ont été laissées de côté. Tout ce qui précède les parties endommagées est conservé.</translation>
     </message>
 </context>
 <context>
@@ -1885,7 +1885,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The picture &quot;%1&quot; is too large to be shown: it has %2 x %3 pixels, and at most %4 pixels can be shown.</source>
-        <translation>L&apos;image « %1 » est trop grande pour être affichée : elle a %2 x %3 pixels, et au plus %4 pixels peuvent être affichés.</translation>
+        <translation>L&apos;image « %1 » est trop grande pour être affichée&#xa0;: elle a %2 x %3 pixels, et au plus %4 pixels peuvent être affichés.</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -1916,7 +1916,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>%1 holds more than one lesson may: left out were %2.</source>
-        <translation>%1 contient plus qu’une leçon ne peut en contenir : ont été laissés de côté %2.</translation>
+        <translation>%1 contient plus qu’une leçon ne peut en contenir&#xa0;: ont été laissés de côté %2.</translation>
     </message>
     <message>
         <source>media files past the first %L1</source>
@@ -1951,15 +1951,15 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Authorize application?</source>
-        <translation>Autoriser l&apos;application ?</translation>
+        <translation>Autoriser l&apos;application&#xa0;?</translation>
     </message>
     <message>
         <source>Application allowed by DropBox account?</source>
-        <translation>Application autorisée par le compte DropBox ?</translation>
+        <translation>Application autorisée par le compte DropBox&#xa0;?</translation>
     </message>
     <message>
         <source>Error: %1</source>
-        <translation>Erreur : %1</translation>
+        <translation>Erreur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1978,11 +1978,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>This location name:</source>
-        <translation>Nom de cet emplacement :</translation>
+        <translation>Nom de cet emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Target Locations:</source>
-        <translation>Emplacements cibles :</translation>
+        <translation>Emplacements cibles&#xa0;:</translation>
     </message>
     <message>
         <source>Animated</source>
@@ -1990,23 +1990,23 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Select File:</source>
-        <translation>Choisir un fichier :</translation>
+        <translation>Choisir un fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Enter website URL:</source>
-        <translation>Saisissez l&apos;adresse du site web :</translation>
+        <translation>Saisissez l&apos;adresse du site web&#xa0;:</translation>
     </message>
     <message>
         <source>Enter text information:</source>
-        <translation>Saisissez le texte :</translation>
+        <translation>Saisissez le texte&#xa0;:</translation>
     </message>
     <message>
         <source>Enter page index:</source>
-        <translation>Saisissez le numéro de page :</translation>
+        <translation>Saisissez le numéro de page&#xa0;:</translation>
     </message>
     <message>
         <source>Select audio file:</source>
-        <translation>Choisir un fichier audio :</translation>
+        <translation>Choisir un fichier audio&#xa0;:</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -2218,7 +2218,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation>Fichier :</translation>
+        <translation>Fichier&#xa0;:</translation>
     </message>
     <message>
         <source>file path</source>
@@ -2248,7 +2248,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>This formula cannot be plotted: %1</source>
-        <translation>Cette formule ne peut pas être tracée : %1</translation>
+        <translation>Cette formule ne peut pas être tracée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2302,11 +2302,11 @@ Veuillez patienter...</translation>
     <name>FormulaKitLoader</name>
     <message>
         <source>Function graphs cannot be drawn: the file %1 is missing. Please install the program again.</source>
-        <translation>Les graphes de fonctions ne peuvent pas être tracés : le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+        <translation>Les graphes de fonctions ne peuvent pas être tracés&#xa0;: le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Function graphs cannot be drawn: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
-        <translation>Les graphes de fonctions ne peuvent pas être tracés : le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+        <translation>Les graphes de fonctions ne peuvent pas être tracés&#xa0;: le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>
@@ -2324,7 +2324,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Write the formula above, or type it: x^2+1, (a+b)/2, sqrt(x)</source>
-        <translation>Écrivez la formule ci-dessus ou tapez-la : x^2+1, (a+b)/2, sqrt(x)</translation>
+        <translation>Écrivez la formule ci-dessus ou tapez-la&#xa0;: x^2+1, (a+b)/2, sqrt(x)</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -2393,7 +2393,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>This formula cannot be plotted: %1</source>
-        <translation>Cette formule ne peut pas être tracée : %1</translation>
+        <translation>Cette formule ne peut pas être tracée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter a formula</source>
@@ -2466,7 +2466,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Saving error: </source>
-        <translation>Erreur d&apos;enregistrement : </translation>
+        <translation>Erreur d&apos;enregistrement&#xa0;: </translation>
     </message>
     <message>
         <source>There is not enough room for %1 on the disk that holds %2.</source>
@@ -2481,11 +2481,11 @@ Veuillez patienter...</translation>
     <name>IOfficeDocuments</name>
     <message>
         <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, is not installed.</source>
-        <translation>Le document n&apos;a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, n&apos;est pas installé.</translation>
+        <translation>Le document n&apos;a pas été importé&#xa0;: bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>The document was not imported: bubblewrap (bwrap), which keeps the converter away from your files, cannot start a sandbox on this system (user namespaces may be turned off).</source>
-        <translation>Le document n&apos;a pas été importé : bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
+        <translation>Le document n&apos;a pas été importé&#xa0;: bubblewrap (bwrap), qui tient le convertisseur à l&apos;écart de vos fichiers, ne peut pas démarrer de bac à sable sur ce système (les espaces de noms utilisateur sont peut-être désactivés).</translation>
     </message>
     <message>
         <source> Unable to find pdfinfo tool. Check installation.</source>
@@ -2501,7 +2501,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The document cannot be found: %1</source>
-        <translation>Le document est introuvable : %1</translation>
+        <translation>Le document est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to find LibreOffice Location. Please specify location in settings and try again.</source>
@@ -2549,42 +2549,42 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Libre Office error!</source>
-        <translation>Erreur de LibreOffice !</translation>
+        <translation>Erreur de LibreOffice&#xa0;!</translation>
     </message>
     <message>
         <source>PDF Info error!</source>
-        <translation>Erreur de PDF Info !</translation>
+        <translation>Erreur de PDF Info&#xa0;!</translation>
     </message>
     <message>
         <source>Import Office document error!</source>
-        <translation>Erreur d&apos;importation du document Office !</translation>
+        <translation>Erreur d&apos;importation du document Office&#xa0;!</translation>
     </message>
     <message>
         <source>The document was not converted: the settings that keep its links to other files and addresses unloaded could not be written.</source>
-        <translation>Le document n&apos;a pas été converti : les réglages qui empêchent le chargement de ses liens vers d&apos;autres fichiers et adresses n&apos;ont pas pu être écrits.</translation>
+        <translation>Le document n&apos;a pas été converti&#xa0;: les réglages qui empêchent le chargement de ses liens vers d&apos;autres fichiers et adresses n&apos;ont pas pu être écrits.</translation>
     </message>
     <message>
         <source>%1 was not imported: its first page alone takes more disk space than a lesson may.</source>
-        <translation>%1 n&apos;a pas été importé : sa première page à elle seule occupe plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
+        <translation>%1 n&apos;a pas été importé&#xa0;: sa première page à elle seule occupe plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
     </message>
     <message>
         <source>The pages of %1 after page %2 were left out: they would take more disk space than a lesson may.</source>
-        <translation>Les pages de %1 après la page %2 ont été laissées de côté : elles occuperaient plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
+        <translation>Les pages de %1 après la page %2 ont été laissées de côté&#xa0;: elles occuperaient plus d&apos;espace disque qu&apos;une leçon ne le peut.</translation>
     </message>
     <message>
         <source>%1 was not imported: the disk is nearly full.</source>
-        <translation>%1 n&apos;a pas été importé : le disque est presque plein.</translation>
+        <translation>%1 n&apos;a pas été importé&#xa0;: le disque est presque plein.</translation>
     </message>
     <message>
         <source>The pages of %1 after page %2 were left out: the disk is nearly full.</source>
-        <translation>Les pages de %1 après la page %2 ont été laissées de côté : le disque est presque plein.</translation>
+        <translation>Les pages de %1 après la page %2 ont été laissées de côté&#xa0;: le disque est presque plein.</translation>
     </message>
 </context>
 <context>
     <name>ImageOCR</name>
     <message>
         <source>Error: unknown job type</source>
-        <translation>Erreur : type de tâche inconnu</translation>
+        <translation>Erreur&#xa0;: type de tâche inconnu</translation>
     </message>
 </context>
 <context>
@@ -2647,7 +2647,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>This picture cannot be read: %1</source>
-        <translation>Cette image ne peut pas être lue : %1</translation>
+        <translation>Cette image ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>wait till background process finish</source>
@@ -2845,15 +2845,15 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>ImageReader: error loaded SVG is invalid %1</source>
-        <translation>ImageReader : le SVG chargé n&apos;est pas valide %1</translation>
+        <translation>ImageReader&#xa0;: le SVG chargé n&apos;est pas valide %1</translation>
     </message>
     <message>
         <source>ImageReader: error loading SVG: %1, img is nul</source>
-        <translation>ImageReader : erreur de chargement du SVG : %1, l&apos;image est vide</translation>
+        <translation>ImageReader&#xa0;: erreur de chargement du SVG&#xa0;: %1, l&apos;image est vide</translation>
     </message>
     <message>
         <source>ImageReader: error reading image file %1</source>
-        <translation>ImageReader : erreur de lecture du fichier image %1</translation>
+        <translation>ImageReader&#xa0;: erreur de lecture du fichier image %1</translation>
     </message>
 </context>
 <context>
@@ -2872,15 +2872,15 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Import page range:</source>
-        <translation>Pages à importer :</translation>
+        <translation>Pages à importer&#xa0;:</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Use Font Aliasing</source>
@@ -2888,7 +2888,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Idle</source>
@@ -2960,11 +2960,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>There is not enought space. This is not accurate estimation. Continue?</source>
-        <translation>L&apos;espace disponible est insuffisant. Cette estimation est approximative. Continuer ?</translation>
+        <translation>L&apos;espace disponible est insuffisant. Cette estimation est approximative. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Import may take long time. Continue?</source>
-        <translation>L&apos;importation peut prendre longtemps. Continuer ?</translation>
+        <translation>L&apos;importation peut prendre longtemps. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Importing page %1 of %2 ... please wait</source>
@@ -3117,11 +3117,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>%1 holds no lesson: its &quot;%2&quot; is missing or damaged.</source>
-        <translation>%1 ne contient aucune leçon : son « %2 » manque ou est endommagé.</translation>
+        <translation>%1 ne contient aucune leçon&#xa0;: son « %2 » manque ou est endommagé.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its content is damaged (line %2: %3).</source>
-        <translation>%1 ne peut pas être ouvert : son contenu est endommagé (ligne %2 : %3).</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: son contenu est endommagé (ligne %2&#xa0;: %3).</translation>
     </message>
     <message>
         <source>%1 holds no pages.</source>
@@ -3129,26 +3129,26 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>%1: 1 picture could not be found and was left out.</source>
-        <translation>%1 : 1 image est introuvable et a été laissée de côté.</translation>
+        <translation>%1&#xa0;: 1 image est introuvable et a été laissée de côté.</translation>
     </message>
     <message>
         <source>%1: %2 pictures could not be found and were left out.</source>
-        <translation>%1 : %2 images sont introuvables et ont été laissées de côté.</translation>
+        <translation>%1&#xa0;: %2 images sont introuvables et ont été laissées de côté.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its lesson is larger than the %L2 MB a lesson may be.</source>
-        <translation>Impossible d’ouvrir %1 : sa leçon dépasse les %L2 Mo autorisés pour une leçon.</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: sa leçon dépasse les %L2 Mo autorisés pour une leçon.</translation>
     </message>
 </context>
 <context>
     <name>Keyboard</name>
     <message>
         <source>The on-screen keyboard program &quot;%1&quot; could not be started; set onScreenKeyboardProgram to one that is installed.</source>
-        <translation>Le programme de clavier visuel « %1 » n&apos;a pas pu être lancé ; réglez onScreenKeyboardProgram sur un programme installé.</translation>
+        <translation>Le programme de clavier visuel « %1 » n&apos;a pas pu être lancé&#xa0;; réglez onScreenKeyboardProgram sur un programme installé.</translation>
     </message>
 </context>
 <context>
@@ -3170,19 +3170,19 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The language server must be reached over HTTPS: %1</source>
-        <translation>Le serveur de langues doit être joint en HTTPS : %1</translation>
+        <translation>Le serveur de langues doit être joint en HTTPS&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to create directory: %1</source>
-        <translation>Impossible de créer le dossier : %1</translation>
+        <translation>Impossible de créer le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to open file: %1</source>
-        <translation>Impossible d&apos;ouvrir le fichier : %1</translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The server did not answer in time</source>
@@ -3234,11 +3234,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>Unable to replace %1: %2</source>
-        <translation>Impossible de remplacer %1 : %2</translation>
+        <translation>Impossible de remplacer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Unable to rename %1: %2</source>
-        <translation>Impossible de renommer %1 : %2</translation>
+        <translation>Impossible de renommer %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3705,7 +3705,7 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The picture of slide %1 could not be encoded: %2</source>
-        <translation>L&apos;image de la diapositive %1 n&apos;a pas pu être encodée : %2</translation>
+        <translation>L&apos;image de la diapositive %1 n&apos;a pas pu être encodée&#xa0;: %2</translation>
     </message>
     <message>
         <source>The picture of slide %1 could not be written.</source>
@@ -3731,7 +3731,7 @@ Veuillez patienter...</translation>
     <name>LibraryUpdate</name>
     <message>
         <source>The catalogue address is not a web address: %1</source>
-        <translation>L&apos;adresse du catalogue n&apos;est pas une adresse web : %1</translation>
+        <translation>L&apos;adresse du catalogue n&apos;est pas une adresse web&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library catalogue is larger than 1 MiB.</source>
@@ -3755,11 +3755,11 @@ Veuillez patienter...</translation>
     </message>
     <message>
         <source>The library server redirected to an address that is not a web address: %1</source>
-        <translation>Le serveur de la bibliothèque a redirigé vers une adresse qui n&apos;est pas une adresse web : %1</translation>
+        <translation>Le serveur de la bibliothèque a redirigé vers une adresse qui n&apos;est pas une adresse web&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library address is not a web address: %1</source>
-        <translation>L&apos;adresse de la bibliothèque n&apos;est pas une adresse web : %1</translation>
+        <translation>L&apos;adresse de la bibliothèque n&apos;est pas une adresse web&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library archive was not downloaded.</source>
@@ -3787,7 +3787,7 @@ Veuillez patienter...</translation>
     <message>
         <source>Installed version:
 v</source>
-        <translation>Version installée :
+        <translation>Version installée&#xa0;:
 v</translation>
     </message>
     <message>
@@ -3847,7 +3847,7 @@ v</translation>
     </message>
     <message>
         <source>This link would start a program and was not opened:</source>
-        <translation>Ce lien lancerait un programme et n&apos;a pas été ouvert :</translation>
+        <translation>Ce lien lancerait un programme et n&apos;a pas été ouvert&#xa0;:</translation>
     </message>
     <message>
         <source>No program is set up to open &quot;%1&quot;.</source>
@@ -3883,7 +3883,7 @@ fermez la loupe pour la déverrouiller</translation>
     </message>
     <message>
         <source>The document has been modified. Do you want to save your changes?</source>
-        <translation>Le document a été modifié. Voulez-vous enregistrer vos modifications ?</translation>
+        <translation>Le document a été modifié. Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Save File</source>
@@ -3896,7 +3896,7 @@ fermez la loupe pour la déverrouiller</translation>
     <message>
         <source>Unable to write file:
 %1</source>
-        <translation>Impossible d&apos;écrire le fichier :
+        <translation>Impossible d&apos;écrire le fichier&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3907,7 +3907,7 @@ fermez la loupe pour la déverrouiller</translation>
         <source>The presentation could not be written:
 %1
 %2</source>
-        <translation>La présentation n&apos;a pas pu être écrite :
+        <translation>La présentation n&apos;a pas pu être écrite&#xa0;:
 %1
 %2</translation>
     </message>
@@ -3921,7 +3921,7 @@ fermez la loupe pour la déverrouiller</translation>
     </message>
     <message>
         <source>%1 cannot be saved: name too long.</source>
-        <translation>%1 ne peut pas être enregistré : nom trop long.</translation>
+        <translation>%1 ne peut pas être enregistré&#xa0;: nom trop long.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3930,7 +3930,7 @@ fermez la loupe pour la déverrouiller</translation>
     <message>
         <source>Warning! No write access to path:
 %1</source>
-        <translation>Attention ! Pas d&apos;accès en écriture au chemin :
+        <translation>Attention&#xa0;! Pas d&apos;accès en écriture au chemin&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -3939,23 +3939,23 @@ Consider freeing additional space.
 Current available free space %1 MB</source>
         <translation>L&apos;emplacement temporaire actuel manque d&apos;espace. Certaines fonctions peuvent ne pas marcher.
 Pensez à libérer de l&apos;espace.
-Espace libre actuellement disponible : %1 Mo</translation>
+Espace libre actuellement disponible&#xa0;: %1 Mo</translation>
     </message>
     <message>
         <source>A document to restore was found.
 Do you want to restore it?</source>
         <translation>Un document à restaurer a été trouvé.
-Voulez-vous le restaurer ?</translation>
+Voulez-vous le restaurer&#xa0;?</translation>
     </message>
     <message>
         <source>%1 cannot be saved: the file is read-only.</source>
-        <translation>Impossible d&apos;enregistrer %1 : le fichier est en lecture seule.</translation>
+        <translation>Impossible d&apos;enregistrer %1&#xa0;: le fichier est en lecture seule.</translation>
     </message>
     <message>
         <source>%1 has been changed on the disk since this lesson was opened or saved, perhaps by another copy of the program.
 Keep the file on the disk, replace it with this lesson, or save this lesson under another name?</source>
         <translation>%1 a été modifié sur le disque depuis l’ouverture ou l’enregistrement de cette leçon, peut-être par une autre copie du programme.
-Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer cette leçon sous un autre nom ?</translation>
+Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer cette leçon sous un autre nom&#xa0;?</translation>
     </message>
     <message>
         <source>Keep the file on the disk</source>
@@ -4002,7 +4002,7 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     </message>
     <message>
         <source>Mode:</source>
-        <translation>Mode :</translation>
+        <translation>Mode&#xa0;:</translation>
     </message>
     <message>
         <source>Flip</source>
@@ -4025,11 +4025,11 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     <name>MediaKitLoader</name>
     <message>
         <source>Sound and cameras cannot start: the file %1 is missing. Please install the program again.</source>
-        <translation>Le son et les caméras ne peuvent pas démarrer : le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+        <translation>Le son et les caméras ne peuvent pas démarrer&#xa0;: le fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Sound and cameras cannot start: the file %1 is damaged or does not belong to this version. Please install the program again.</source>
-        <translation>Le son et les caméras ne peuvent pas démarrer : le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+        <translation>Le son et les caméras ne peuvent pas démarrer&#xa0;: le fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>
@@ -4101,19 +4101,19 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     </message>
     <message>
         <source>Title:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Font:</source>
-        <translation>Police :</translation>
+        <translation>Police&#xa0;:</translation>
     </message>
     <message>
         <source>Font size:</source>
-        <translation>Taille de police :</translation>
+        <translation>Taille de police&#xa0;:</translation>
     </message>
     <message>
         <source>Font colour:</source>
-        <translation>Couleur de police :</translation>
+        <translation>Couleur de police&#xa0;:</translation>
     </message>
     <message>
         <source>Change</source>
@@ -4575,7 +4575,7 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     </message>
     <message>
         <source>The notes file could not be read: %1</source>
-        <translation>Le fichier de notes n&apos;a pas pu être lu : %1</translation>
+        <translation>Le fichier de notes n&apos;a pas pu être lu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -4600,11 +4600,11 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     <name>OcrEngineLoader</name>
     <message>
         <source>Text recognition cannot start: its file %1 is missing. Please install the program again.</source>
-        <translation>La reconnaissance de texte ne peut pas démarrer : son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+        <translation>La reconnaissance de texte ne peut pas démarrer&#xa0;: son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Text recognition cannot start: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
-        <translation>La reconnaissance de texte ne peut pas démarrer : son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+        <translation>La reconnaissance de texte ne peut pas démarrer&#xa0;: son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>Text recognition cannot start.</source>
@@ -4724,45 +4724,45 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
     <name>OrvixController</name>
     <message>
         <source>A document asked for by a remote viewer is larger than %1 MB and was not fetched: %2</source>
-        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n&apos;a pas été récupéré : %2</translation>
+        <translation>Un document demandé par un visualiseur distant dépasse %1 Mo et n&apos;a pas été récupéré&#xa0;: %2</translation>
     </message>
     <message>
         <source>Fetching the document a remote viewer asked for: %1, %2 of %3 MB</source>
-        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 sur %3 Mo</translation>
+        <translation>Récupération du document demandé par un visualiseur distant&#xa0;: %1, %2 sur %3 Mo</translation>
     </message>
     <message>
         <source>Fetching the document a remote viewer asked for: %1, %2 MB so far</source>
-        <translation>Récupération du document demandé par un visualiseur distant : %1, %2 Mo jusqu&apos;ici</translation>
+        <translation>Récupération du document demandé par un visualiseur distant&#xa0;: %1, %2 Mo jusqu&apos;ici</translation>
     </message>
     <message>
         <source>The board was not cleared for a remote viewer: your unsaved document could not be saved.</source>
-        <translation>Le tableau n&apos;a pas été vidé pour un spectateur distant : votre document non enregistré n&apos;a pas pu être enregistré.</translation>
+        <translation>Le tableau n&apos;a pas été vidé pour un spectateur distant&#xa0;: votre document non enregistré n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The board was changed by a remote viewer. Your unsaved document was saved to:
 %1</source>
-        <translation>Le tableau a été modifié par un spectateur distant. Votre document non enregistré a été enregistré dans :
+        <translation>Le tableau a été modifié par un spectateur distant. Votre document non enregistré a été enregistré dans&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>A document asked for by a remote viewer could not be fetched: %1</source>
-        <translation>Un document demandé par un spectateur distant n&apos;a pas pu être récupéré : %1</translation>
+        <translation>Un document demandé par un spectateur distant n&apos;a pas pu être récupéré&#xa0;: %1</translation>
     </message>
     <message>
         <source>A document asked for by a remote viewer could not be found: %1</source>
-        <translation>Le document demandé par un spectateur à distance est introuvable : %1</translation>
+        <translation>Le document demandé par un spectateur à distance est introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>A document asked for by a remote viewer could not be opened: %1
 %2</source>
-        <translation>Le document demandé par un spectateur à distance n&apos;a pas pu être ouvert : %1
+        <translation>Le document demandé par un spectateur à distance n&apos;a pas pu être ouvert&#xa0;: %1
 %2</translation>
     </message>
     <message>
         <source>A document asked for by a remote viewer could not be opened: %1
 It is protected by a password: open it on the board to give its password.</source>
-        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert : %1
-Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
+        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert&#xa0;: %1
+Il est protégé par un mot de passe&#xa0;: ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -4786,12 +4786,12 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     <message>
         <source>A document asked for by a remote viewer could not be opened: %1
 %2</source>
-        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert : %1
+        <translation>Le document demandé par un spectateur à distance n’a pas pu être ouvert&#xa0;: %1
 %2</translation>
     </message>
     <message>
         <source>It is protected by a password: open it on the board to give its password.</source>
-        <translation>Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
+        <translation>Il est protégé par un mot de passe&#xa0;: ouvrez-le sur le tableau pour saisir son mot de passe.</translation>
     </message>
 </context>
 <context>
@@ -4840,14 +4840,14 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     </message>
     <message>
         <source>Password Protection?</source>
-        <translation>Protection par mot de passe ?</translation>
+        <translation>Protection par mot de passe&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>PhysicalShowClassic</name>
     <message>
         <source>No camera detected!</source>
-        <translation>Aucune caméra détectée !</translation>
+        <translation>Aucune caméra détectée&#xa0;!</translation>
     </message>
     <message>
         <source>Mute</source>
@@ -4859,15 +4859,15 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     </message>
     <message>
         <source>Camera:</source>
-        <translation>Caméra :</translation>
+        <translation>Caméra&#xa0;:</translation>
     </message>
     <message>
         <source>Resolution:</source>
-        <translation>Résolution :</translation>
+        <translation>Résolution&#xa0;:</translation>
     </message>
     <message>
         <source>Audio:</source>
-        <translation>Audio :</translation>
+        <translation>Audio&#xa0;:</translation>
     </message>
     <message>
         <source>No Audio</source>
@@ -4875,7 +4875,7 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     </message>
     <message>
         <source>Profiles:</source>
-        <translation>Profils :</translation>
+        <translation>Profils&#xa0;:</translation>
     </message>
     <message>
         <source>Container</source>
@@ -4887,7 +4887,7 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     </message>
     <message>
         <source>Bit rate (Kb):</source>
-        <translation>Débit (Kb) :</translation>
+        <translation>Débit (Kb)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio codec</source>
@@ -4895,7 +4895,7 @@ Il est protégé par un mot de passe : ouvrez-le sur le tableau pour saisir son 
     </message>
     <message>
         <source>FPS:</source>
-        <translation>IPS :</translation>
+        <translation>IPS&#xa0;:</translation>
     </message>
     <message>
         <source>Auto add recorded video to document</source>
@@ -4947,7 +4947,7 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
     <message>
         <source>The recording did not start: the camera sent nothing to record for 10 seconds.</source>
-        <translation>L&apos;enregistrement n&apos;a pas démarré : la caméra n&apos;a rien envoyé à enregistrer pendant 10 secondes.</translation>
+        <translation>L&apos;enregistrement n&apos;a pas démarré&#xa0;: la caméra n&apos;a rien envoyé à enregistrer pendant 10 secondes.</translation>
     </message>
 </context>
 <context>
@@ -4984,7 +4984,7 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
     <message>
         <source>Save not supported for format: PrometheanFormat</source>
-        <translation>Enregistrement non pris en charge pour le format : PrometheanFormat</translation>
+        <translation>Enregistrement non pris en charge pour le format&#xa0;: PrometheanFormat</translation>
     </message>
 </context>
 <context>
@@ -5018,11 +5018,11 @@ Choisissez un autre fichier ou dossier.</translation>
     <name>ProxyAuthDialog</name>
     <message>
         <source>User name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -5139,7 +5139,7 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
     <message>
         <source>Page %1 could not be written as SMART Notebook: it would not open again. The previous file was kept.</source>
-        <translation>La page %1 n’a pas pu être enregistrée au format SMART Notebook : elle ne pourrait plus être ouverte. Le fichier précédent a été conservé.</translation>
+        <translation>La page %1 n’a pas pu être enregistrée au format SMART Notebook&#xa0;: elle ne pourrait plus être ouverte. Le fichier précédent a été conservé.</translation>
     </message>
 </context>
 <context>
@@ -5262,7 +5262,7 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
     <message>
         <source>Items found: </source>
-        <translation>Éléments trouvés : </translation>
+        <translation>Éléments trouvés&#xa0;: </translation>
     </message>
     <message>
         <source>Loading...</source>
@@ -5278,7 +5278,7 @@ Choisissez un autre fichier ou dossier.</translation>
     </message>
     <message>
         <source>Do you want remove the folder &apos;%1&apos;?</source>
-        <translation>Voulez-vous supprimer le dossier « %1 » ?</translation>
+        <translation>Voulez-vous supprimer le dossier « %1 »&#xa0;?</translation>
     </message>
     <message>
         <source>New Folder</source>
@@ -5299,7 +5299,7 @@ Choisissez un autre fichier ou dossier.</translation>
         <source>The UI scale has been changed.
 Do you want to accept the changes?</source>
         <translation>L&apos;échelle de l&apos;interface a été modifiée.
-Voulez-vous accepter les modifications ?</translation>
+Voulez-vous accepter les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The previous settings will be restored in</source>
@@ -5325,7 +5325,7 @@ Voulez-vous accepter les modifications ?</translation>
     <name>STT</name>
     <message>
         <source>The speech model is missing: %1</source>
-        <translation>Le modèle vocal est manquant : %1</translation>
+        <translation>Le modèle vocal est manquant&#xa0;: %1</translation>
     </message>
     <message>
         <source>The speech engine refused its settings.</source>
@@ -5391,7 +5391,7 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Save notes</source>
@@ -5400,6 +5400,10 @@ Voulez-vous accepter les modifications ?</translation>
     <message>
         <source>Include document notes in file.</source>
         <translation>Inclure les notes du document dans le fichier.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 <context>
@@ -5410,11 +5414,11 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Output path:</source>
-        <translation>Chemin de sortie :</translation>
+        <translation>Chemin de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>File name prefix:</source>
-        <translation>Préfixe du nom de fichier :</translation>
+        <translation>Préfixe du nom de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Specify output file name prefix. Final file name is composed base on prefix_pageNumber.extension i.e. example_1.jpg&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -5422,7 +5426,7 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Output file name:</source>
-        <translation>Nom du fichier de sortie :</translation>
+        <translation>Nom du fichier de sortie&#xa0;:</translation>
     </message>
     <message>
         <source>Image format</source>
@@ -5430,19 +5434,19 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Sizes:</source>
-        <translation>Tailles :</translation>
+        <translation>Tailles&#xa0;:</translation>
     </message>
     <message>
         <source>Width:</source>
-        <translation>Largeur :</translation>
+        <translation>Largeur&#xa0;:</translation>
     </message>
     <message>
         <source>Height:</source>
-        <translation>Hauteur :</translation>
+        <translation>Hauteur&#xa0;:</translation>
     </message>
     <message>
         <source>Format:</source>
-        <translation>Format :</translation>
+        <translation>Format&#xa0;:</translation>
     </message>
     <message>
         <source>Select Directory</source>
@@ -5485,15 +5489,15 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Profile:</source>
-        <translation>Profil :</translation>
+        <translation>Profil&#xa0;:</translation>
     </message>
     <message>
         <source>Audio: </source>
-        <translation>Audio : </translation>
+        <translation>Audio&#xa0;: </translation>
     </message>
     <message>
         <source>FPS:</source>
-        <translation>IPS :</translation>
+        <translation>IPS&#xa0;:</translation>
     </message>
     <message>
         <source>Default</source>
@@ -5545,7 +5549,7 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>Bit rate (Kb):</source>
-        <translation>Débit (Kb) :</translation>
+        <translation>Débit (Kb)&#xa0;:</translation>
     </message>
     <message>
         <source>Audio codec</source>
@@ -5561,7 +5565,7 @@ Voulez-vous accepter les modifications ?</translation>
     </message>
     <message>
         <source>No screen recorder is available: ffmpeg is not installed.</source>
-        <translation>Aucun enregistreur d&apos;écran disponible : ffmpeg n&apos;est pas installé.</translation>
+        <translation>Aucun enregistreur d&apos;écran disponible&#xa0;: ffmpeg n&apos;est pas installé.</translation>
     </message>
     <message>
         <source>None</source>
@@ -5582,7 +5586,7 @@ Voulez-vous accepter les modifications ?</translation>
     <message>
         <source>Maximum resolutions:
 </source>
-        <translation>Résolutions maximales :
+        <translation>Résolutions maximales&#xa0;:
 </translation>
     </message>
 </context>
@@ -5638,7 +5642,7 @@ Veuillez réinstaller l&apos;application pour corriger le problème</translation
     </message>
     <message>
         <source>The picture could not be read: %1</source>
-        <translation>L&apos;image n&apos;a pas pu être lue : %1</translation>
+        <translation>L&apos;image n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>Screen Wrap</source>
@@ -5706,23 +5710,23 @@ Veuillez réinstaller l&apos;application pour corriger le problème</translation
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation>Chemin :</translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
     <message>
         <source>Parameters:</source>
-        <translation>Paramètres :</translation>
+        <translation>Paramètres&#xa0;:</translation>
     </message>
     <message>
         <source>Work Path:</source>
-        <translation>Dossier de travail :</translation>
+        <translation>Dossier de travail&#xa0;:</translation>
     </message>
     <message>
         <source>Remark:</source>
-        <translation>Remarque :</translation>
+        <translation>Remarque&#xa0;:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -6048,11 +6052,11 @@ externes</translation>
     <name>SlideShow</name>
     <message>
         <source>The slide show did not start: no page has a delay of one second or more.</source>
-        <translation>Le diaporama n&apos;a pas démarré : aucune page n&apos;a un délai d&apos;une seconde ou plus.</translation>
+        <translation>Le diaporama n&apos;a pas démarré&#xa0;: aucune page n&apos;a un délai d&apos;une seconde ou plus.</translation>
     </message>
     <message>
         <source>Slide show: tap for the next page; hold a finger still for a second or press Esc to stop.</source>
-        <translation>Diaporama : touchez pour la page suivante ; gardez un doigt immobile une seconde ou appuyez sur Échap pour arrêter.</translation>
+        <translation>Diaporama&#xa0;: touchez pour la page suivante&#xa0;; gardez un doigt immobile une seconde ou appuyez sur Échap pour arrêter.</translation>
     </message>
 </context>
 <context>
@@ -6075,7 +6079,7 @@ externes</translation>
     </message>
     <message>
         <source>Delay (sec):</source>
-        <translation>Délai (s) :</translation>
+        <translation>Délai (s)&#xa0;:</translation>
     </message>
     <message>
         <source>Apply to all pages</source>
@@ -6281,19 +6285,19 @@ externes</translation>
     <name>SmartFile</name>
     <message>
         <source>%1 cannot be opened: it is no SMART Notebook file or it is damaged.</source>
-        <translation>%1 ne peut pas être ouvert : ce n&apos;est pas un fichier SMART Notebook ou il est endommagé.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: ce n&apos;est pas un fichier SMART Notebook ou il est endommagé.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest is too large.</source>
-        <translation>%1 ne peut pas être ouvert : son manifeste est trop grand.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: son manifeste est trop grand.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest &quot;%2&quot; is missing or damaged.</source>
-        <translation>%1 ne peut pas être ouvert : son manifeste « %2 » manque ou est endommagé.</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: son manifeste « %2 » manque ou est endommagé.</translation>
     </message>
     <message>
         <source>%1 cannot be opened: its manifest is damaged (%2).</source>
-        <translation>%1 ne peut pas être ouvert : son manifeste est endommagé (%2).</translation>
+        <translation>%1 ne peut pas être ouvert&#xa0;: son manifeste est endommagé (%2).</translation>
     </message>
     <message>
         <source>%1 holds no pages.</source>
@@ -6305,7 +6309,7 @@ externes</translation>
     </message>
     <message>
         <source>%1 cannot be opened: none of the pages it names is in the file.</source>
-        <translation>Impossible d&apos;ouvrir %1 : aucune des pages qu&apos;il cite ne se trouve dans le fichier.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: aucune des pages qu&apos;il cite ne se trouve dans le fichier.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -6316,11 +6320,11 @@ externes</translation>
     </message>
     <message>
         <source>%1: these pages are missing from the file and were left out: %2</source>
-        <translation>%1 : ces pages manquent dans le fichier et ont été omises : %2</translation>
+        <translation>%1&#xa0;: ces pages manquent dans le fichier et ont été omises&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir %1 : %2</translation>
+        <translation>Impossible d’ouvrir %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -6331,7 +6335,7 @@ externes</translation>
     </message>
     <message>
         <source>Operation mode:</source>
-        <translation>Mode de fonctionnement :</translation>
+        <translation>Mode de fonctionnement&#xa0;:</translation>
     </message>
     <message>
         <source>Require application restart.</source>
@@ -6384,11 +6388,11 @@ externes</translation>
     </message>
     <message>
         <source>Do you want to update?</source>
-        <translation>Voulez-vous les mettre à jour ?</translation>
+        <translation>Voulez-vous les mettre à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Title</source>
@@ -6416,7 +6420,7 @@ externes</translation>
     </message>
     <message>
         <source>Found:</source>
-        <translation>Trouvés :</translation>
+        <translation>Trouvés&#xa0;:</translation>
     </message>
     <message>
         <source>No objects selected...</source>
@@ -6424,29 +6428,29 @@ externes</translation>
     </message>
     <message>
         <source>The collection item &quot;%1&quot; was not placed: its file is missing or lies outside the collections folder.</source>
-        <translation>L&apos;élément de collection « %1 » n&apos;a pas été placé : son fichier manque ou se trouve hors du dossier des collections.</translation>
+        <translation>L&apos;élément de collection « %1 » n&apos;a pas été placé&#xa0;: son fichier manque ou se trouve hors du dossier des collections.</translation>
     </message>
 </context>
 <context>
     <name>StrokesRecognizer</name>
     <message>
         <source>Error: unable to find recognizer. Recognition for current language not installed.</source>
-        <translation>Erreur : module de reconnaissance introuvable. La reconnaissance pour la langue actuelle n&apos;est pas installée.</translation>
+        <translation>Erreur&#xa0;: module de reconnaissance introuvable. La reconnaissance pour la langue actuelle n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>Error: unable to create strokes object</source>
-        <translation>Erreur : impossible de créer l&apos;objet des traits</translation>
+        <translation>Erreur&#xa0;: impossible de créer l&apos;objet des traits</translation>
     </message>
     <message>
         <source>Error: unable to recognize text</source>
-        <translation>Erreur : impossible de reconnaître le texte</translation>
+        <translation>Erreur&#xa0;: impossible de reconnaître le texte</translation>
     </message>
 </context>
 <context>
     <name>Table</name>
     <message>
         <source>A table in this document is damaged; its cells were kept.</source>
-        <translation>Un tableau de ce document est endommagé ; ses cellules ont été conservées.</translation>
+        <translation>Un tableau de ce document est endommagé&#xa0;; ses cellules ont été conservées.</translation>
     </message>
 </context>
 <context>
@@ -6513,7 +6517,7 @@ Groupez les objets choisis et réessayez.</translation>
     <name>TavrinFile</name>
     <message>
         <source>The page description of %1 is damaged (line %2: %3).</source>
-        <translation>La description de page de %1 est endommagée (ligne %2 : %3).</translation>
+        <translation>La description de page de %1 est endommagée (ligne %2&#xa0;: %3).</translation>
     </message>
     <message>
         <source>The document %1 holds no pages.</source>
@@ -6521,7 +6525,7 @@ Groupez les objets choisis et réessayez.</translation>
     </message>
     <message>
         <source>The document %1 has %2 pages; a document can hold at most %3.</source>
-        <translation>Le document %1 a %2 pages ; un document peut en contenir au plus %3.</translation>
+        <translation>Le document %1 a %2 pages&#xa0;; un document peut en contenir au plus %3.</translation>
     </message>
     <message>
         <source>The media file %1 cannot be packed into the document.</source>
@@ -6541,19 +6545,19 @@ Groupez les objets choisis et réessayez.</translation>
     </message>
     <message>
         <source>The protected document %1 is damaged: its content cannot be decrypted.</source>
-        <translation>Le document protégé %1 est endommagé : son contenu ne peut pas être déchiffré.</translation>
+        <translation>Le document protégé %1 est endommagé&#xa0;: son contenu ne peut pas être déchiffré.</translation>
     </message>
     <message>
         <source>The document %1 is damaged: it holds no page description.</source>
-        <translation>Le document %1 est endommagé : il ne contient aucune description de page.</translation>
+        <translation>Le document %1 est endommagé&#xa0;: il ne contient aucune description de page.</translation>
     </message>
     <message>
         <source>The document %1 is too large to open: its content would unpack to more than any lesson holds.</source>
-        <translation>Le document %1 est trop grand pour être ouvert : son contenu décompressé dépasserait ce que peut contenir une leçon.</translation>
+        <translation>Le document %1 est trop grand pour être ouvert&#xa0;: son contenu décompressé dépasserait ce que peut contenir une leçon.</translation>
     </message>
     <message>
         <source>The document %1 cannot be opened: %2</source>
-        <translation>Impossible d’ouvrir le document %1 : %2</translation>
+        <translation>Impossible d’ouvrir le document %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>its page description takes %1 MB, and a lesson holds at most %2 MB of it. Pages with fewer objects, or fewer pages, make it smaller.</source>
@@ -6573,11 +6577,11 @@ Groupez les objets choisis et réessayez.</translation>
     </message>
     <message>
         <source>The lesson %1 was not saved, so that it can still be opened: %2</source>
-        <translation>La leçon %1 n’a pas été enregistrée, afin qu’elle puisse encore être ouverte : %2</translation>
+        <translation>La leçon %1 n’a pas été enregistrée, afin qu’elle puisse encore être ouverte&#xa0;: %2</translation>
     </message>
     <message>
         <source>The media file %1 cannot be packed into the document: %2</source>
-        <translation>Le fichier multimédia %1 ne peut pas être intégré au document : %2</translation>
+        <translation>Le fichier multimédia %1 ne peut pas être intégré au document&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -6608,7 +6612,7 @@ Groupez les objets choisis et réessayez.</translation>
     </message>
     <message>
         <source>What time is it?</source>
-        <translation>Quelle heure est-il ?</translation>
+        <translation>Quelle heure est-il&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -6638,7 +6642,7 @@ Groupez les objets choisis et réessayez.</translation>
     </message>
     <message>
         <source>Page %1 text pos: %2x%3</source>
-        <translation>Page %1 position du texte : %2x%3</translation>
+        <translation>Page %1 position du texte&#xa0;: %2x%3</translation>
     </message>
 </context>
 <context>
@@ -6720,7 +6724,7 @@ Veuillez charger un thème valide.</translation>
         <source>The application will be closed.
 Do you want save the changes?</source>
         <translation>L&apos;application va se fermer.
-Voulez-vous enregistrer les modifications ?</translation>
+Voulez-vous enregistrer les modifications&#xa0;?</translation>
     </message>
     <message>
         <source>Progress...0%</source>
@@ -6833,11 +6837,11 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>Error: null pixmap!</source>
-        <translation>Erreur : image vide !</translation>
+        <translation>Erreur&#xa0;: image vide&#xa0;!</translation>
     </message>
     <message>
         <source>Error: unable save picture to:</source>
-        <translation>Erreur : impossible d&apos;enregistrer l&apos;image dans :</translation>
+        <translation>Erreur&#xa0;: impossible d&apos;enregistrer l&apos;image dans&#xa0;:</translation>
     </message>
     <message>
         <source>Image slice</source>
@@ -6893,7 +6897,7 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>This is a vote object, and it can only be edited by a teacher</source>
-        <translation>Ceci est un objet de vote ; seul un enseignant peut le modifier</translation>
+        <translation>Ceci est un objet de vote&#xa0;; seul un enseignant peut le modifier</translation>
     </message>
     <message>
         <source>The imported document</source>
@@ -6908,18 +6912,18 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>Message: </source>
-        <translation>Message : </translation>
+        <translation>Message&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>WebEngineSandbox</name>
     <message>
         <source>Web pages and the web browser are not available to this user account: the web engine does not run as the administrator (root). Please start the program as an ordinary user.</source>
-        <translation>Les pages web et le navigateur web ne sont pas disponibles pour ce compte utilisateur : le moteur web ne fonctionne pas en tant qu’administrateur (root). Veuillez démarrer le programme en tant qu’utilisateur ordinaire.</translation>
+        <translation>Les pages web et le navigateur web ne sont pas disponibles pour ce compte utilisateur&#xa0;: le moteur web ne fonctionne pas en tant qu’administrateur (root). Veuillez démarrer le programme en tant qu’utilisateur ordinaire.</translation>
     </message>
     <message>
         <source>Web pages and the web browser are not available on this computer: the system does not let the web engine start its protective sandbox (user namespaces are switched off).</source>
-        <translation>Les pages web et le navigateur web ne sont pas disponibles sur cet ordinateur : le système ne permet pas au moteur web de démarrer son bac à sable de protection (les espaces de noms utilisateur sont désactivés).</translation>
+        <translation>Les pages web et le navigateur web ne sont pas disponibles sur cet ordinateur&#xa0;: le système ne permet pas au moteur web de démarrer son bac à sable de protection (les espaces de noms utilisateur sont désactivés).</translation>
     </message>
 </context>
 <context>
@@ -6933,15 +6937,15 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     <name>WebViewLoader</name>
     <message>
         <source>The web page cannot be opened: %1</source>
-        <translation>La page web ne peut pas être ouverte : %1</translation>
+        <translation>La page web ne peut pas être ouverte&#xa0;: %1</translation>
     </message>
     <message>
         <source>The web browser cannot be opened: its file %1 is missing. Please install the program again.</source>
-        <translation>Le navigateur web ne peut pas être ouvert : son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
+        <translation>Le navigateur web ne peut pas être ouvert&#xa0;: son fichier %1 est manquant. Veuillez réinstaller le programme.</translation>
     </message>
     <message>
         <source>The web browser cannot be opened: its file %1 is damaged or does not belong to this version. Please install the program again.</source>
-        <translation>Le navigateur web ne peut pas être ouvert : son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
+        <translation>Le navigateur web ne peut pas être ouvert&#xa0;: son fichier %1 est endommagé ou n&apos;appartient pas à cette version. Veuillez réinstaller le programme.</translation>
     </message>
 </context>
 <context>
@@ -6980,11 +6984,11 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>Opening: %1</source>
-        <translation>Ouverture : %1</translation>
+        <translation>Ouverture&#xa0;: %1</translation>
     </message>
     <message>
         <source>Loaded: %1</source>
-        <translation>Chargé : %1</translation>
+        <translation>Chargé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Web Browser</source>
@@ -6999,7 +7003,7 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>What you entered has not been applied. Close and lose it?</source>
-        <translation>Ce que vous avez saisi n’a pas été appliqué. Fermer et le perdre ?</translation>
+        <translation>Ce que vous avez saisi n’a pas été appliqué. Fermer et le perdre&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -7010,19 +7014,19 @@ Choisissez un autre format (par ex. PNG) pour conserver la transparence.</transl
     </message>
     <message>
         <source>Extraction error: zip file read error</source>
-        <translation>Erreur d&apos;extraction : erreur de lecture du fichier zip</translation>
+        <translation>Erreur d&apos;extraction&#xa0;: erreur de lecture du fichier zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file open error</source>
-        <translation>Erreur d&apos;extraction : erreur d&apos;ouverture du fichier zip</translation>
+        <translation>Erreur d&apos;extraction&#xa0;: erreur d&apos;ouverture du fichier zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file permission error</source>
-        <translation>Erreur d&apos;extraction : erreur d&apos;autorisation du fichier zip</translation>
+        <translation>Erreur d&apos;extraction&#xa0;: erreur d&apos;autorisation du fichier zip</translation>
     </message>
     <message>
         <source>Extraction error: zip file error</source>
-        <translation>Erreur d&apos;extraction : erreur du fichier zip</translation>
+        <translation>Erreur d&apos;extraction&#xa0;: erreur du fichier zip</translation>
     </message>
 </context>
 <context>

@@ -5401,6 +5401,10 @@ Wilt u de wijzigingen accepteren?</translation>
         <source>Include document notes in file.</source>
         <translation>Notities van het document in het bestand opnemen.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Naamloos</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

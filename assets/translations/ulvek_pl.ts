@@ -5401,6 +5401,10 @@ Czy chcesz zatwierdzić zmiany?</translation>
         <source>Include document notes in file.</source>
         <translation>Dołącz notatki dokumentu do pliku.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez tytułu</translation>
+    </message>
 </context>
 <context>
     <name>SaveImageDialog</name>

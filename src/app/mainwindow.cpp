@@ -37,7 +37,6 @@
 
 namespace {
 const QString kProductName = QStringLiteral("Tavrin");
-const QString kUntitled = QStringLiteral(" - Untitled.tavrin");
 // The board scene is unbounded for every practical purpose: the whole int range.
 const QRectF kBoardSceneRect(-2147483648.0, -2147483648.0, 4294967295.0, 4294967295.0);
 } // namespace
@@ -62,7 +61,7 @@ MainWindow::MainWindow(QWidget *parent)
     Settings *settings = Settings::instance();
     baseTitle = kProductName + QStringLiteral(" (") + settings->installedVersion()
                 + QStringLiteral(")");
-    setWindowTitle(baseTitle + kUntitled);
+    setWindowTitle(lessonTitle(QString()));
 
     ui->menu_File->hide();
     ui->menuBar->hide();

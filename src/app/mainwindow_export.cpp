@@ -547,7 +547,7 @@ QString MainWindow::suggestedExportName(const QString &suffix) const
     Settings *settings = Settings::instance();
     const QString lesson = lessonPath();
     QString folder;
-    QString base = QStringLiteral("Untitled");
+    QString base = untitledBaseName();
     if (!lesson.isEmpty()) {
         const QFileInfo info(lesson);
         folder = info.absolutePath();

@@ -67,7 +67,7 @@ bool MainWindow::isProgramFolder(const QString &folder)
 QString MainWindow::lessonTitle(const QString &path) const
 {
     if (path.isEmpty())
-        return baseTitle + QStringLiteral(" - Untitled.tavrin");
+        return baseTitle + QStringLiteral(" - ") + untitledBaseName() + QStringLiteral(".tavrin");
     const QFileInfo info(path);
     return baseTitle + QStringLiteral(" - ") + info.completeBaseName() + QLatin1Char('.')
            + info.suffix() + QStringLiteral(" (") + QDir::toNativeSeparators(info.absolutePath())

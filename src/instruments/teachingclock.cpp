@@ -1,5 +1,7 @@
 #include "teachingclock.h"
 
+#include "base/widgetscaling.h"
+#include "core/settings.h"
 #include "instruments/teachingclockanalog.h"
 #include "instruments/teachingclockdigital.h"
 #include "instruments/teachingclocktimechanger.h"
@@ -107,6 +109,24 @@ TeachingClock::TeachingClock(QWidget *parent)
         connect(changer, &TeachingClockTimeChanger::nextButtonClicked, this,
                 &TeachingClock::timeChangerUpClicked);
     }
+    updateScale();
+    connect(Settings::instance(), &Settings::scaleUpdateRequest, this, &TeachingClock::updateScale);
+}
+
+void TeachingClock::updateScale()
+{
+    const Settings *settings = Settings::instance();
+    const double scale = settings->uiScale;
+    // The face, the changers and the answer row follow the window's width (resizeEvent); the
+    // header and the resize handle were made at their design sizes, and a settings change
+    // scales them by the step from the previous scale.
+    const double factor = sender() == settings ? settings->scaleChangeFactor : scale;
+    scaleWidgetTree(ui->header, factor);
+    const int handle = qMax(1, int(kResizerSize * scale));
+    m_resizer->setMinMaxDimensions(handle, handle);
+    m_resizer->setMinimumParentSize(
+            QPoint(int(kMinimumWidth * scale), int(kMinimumHeight * scale)));
+    resize(int(kDesignWidth * scale), int(kDesignHeight * scale));
 }
 
 TeachingClock::~TeachingClock() = default;

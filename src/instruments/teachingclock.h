@@ -36,6 +36,8 @@ public slots:
     void onDigitalTimeChanged();
     void onAnalogTimeChanged();
     void toggleClockVisibility();
+    // The window's size and its header's follow the interface scale.
+    void updateScale();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

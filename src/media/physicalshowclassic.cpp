@@ -192,6 +192,9 @@ void PhysicalShowClassic::buildForm()
     m_audioInput = new QComboBox(preview);
     m_audioInput->setObjectName(QStringLiteral("cB_AudioInput"));
     m_audioInput->addItem(tr("No Audio"));
+    // The lists are as wide as their longest entry in the scaled font, never cut.
+    for (QComboBox *list : {m_camera, m_resolution, m_audioInput})
+        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     devices->addWidget(cameraLabel);
     devices->addWidget(m_camera, 1);
     devices->addWidget(resolutionLabel);
@@ -340,6 +343,7 @@ void PhysicalShowClassic::setScale()
         }
     }
     m_fitInView->setFixedHeight(int(24 * s));
+    fitListsToText();
     adjustSize();
 }
 
@@ -409,6 +413,18 @@ void PhysicalShowClassic::fillAudioInputs()
         preferred = m_audioInput->findData(m_soundSources->defaultAudioDevice());
     if (preferred >= 0)
         m_audioInput->setCurrentIndex(preferred);
+    fitListsToText();
+}
+
+void PhysicalShowClassic::fitListsToText()
+{
+    // A list's own size hint leaves its longest entry a pixel or two short of its field, which
+    // then ends in an ellipsis: each keeps a space's width more.
+    for (QComboBox *list : {m_camera, m_resolution, m_audioInput}) {
+        list->setMinimumWidth(0);
+        list->setMinimumWidth(list->sizeHint().width()
+                              + list->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
+    }
 }
 
 QString PhysicalShowClassic::chosenAudioSource() const
@@ -439,6 +455,7 @@ void PhysicalShowClassic::fillDeviceLists()
           static_cast<QWidget *>(m_resolution), static_cast<QWidget *>(m_captureScreen)})
         widget->setEnabled(found);
     showStatus(found ? QString() : m_noCameraText);
+    fitListsToText();
 }
 
 void PhysicalShowClassic::refreshCamList()

@@ -87,6 +87,8 @@ private:
     void buildForm();
     void fillProfiles();
     void fillDeviceLists();
+    // Gives the camera, resolution and sound lists the width of their longest entry.
+    void fitListsToText();
     void fitPreview(bool returnWhenFits);
     void setCaptureControlsEnabled(bool enabled);
     void closeCamera();

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QVariant>
 
@@ -17,7 +16,6 @@ const char *const kIdProperty = "id";
 constexpr double kCaptionPixelPerHeight = 0.122;
 // Room kept free on each side of the caption, per tile height.
 constexpr double kCaptionPaddingPerHeight = 0.03;
-constexpr int kCaptionLines = 2;
 } // namespace
 
 SessionItemTile::SessionItemTile(const QSize &size, const QString &iconPath, int id,
@@ -59,29 +57,15 @@ void SessionItemTile::changeEvent(QEvent *event)
 
 void SessionItemTile::refitCaption()
 {
+    // The tile keeps its card's width: the caption fits the card, not the card the caption.
     const int tileHeight = height();
-    setTextPixelSize(qMax(BarFit::readingPixelSize(), int(tileHeight * kCaptionPixelPerHeight)));
     const int padding = qRound(tileHeight * kCaptionPaddingPerHeight);
+    const int width = qRound(tileHeight * m_widthPerHeight);
     setTextMarginValues(padding, padding, 0, 0);
-    setFixedWidth(fittingWidth(qRound(tileHeight * m_widthPerHeight), padding));
-}
-
-int SessionItemTile::fittingWidth(int designWidth, int padding) const
-{
-    // The caption keeps its size: it wraps between words onto a second line, and a word wider
-    // than the tile, or a caption that would need a third line, widens the tile instead.
-    const QFontMetrics metrics(getTextFont());
-    int width = designWidth;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        width = qMax(width, metrics.horizontalAdvance(word) + 2 * padding + 1);
-    const auto lines = [&](int w) {
-        const QRect drawn = metrics.boundingRect(QRect(0, 0, w - 2 * padding, 1 << 20),
-                                                 Qt::TextWordWrap, text());
-        return qRound(double(drawn.height()) / qMax(1, metrics.lineSpacing()));
-    };
-    while (lines(width) > kCaptionLines)
-        width += qMax(1, padding);
-    return width;
+    setFixedWidth(width);
+    BarFit::fitTileCaption(
+            this, qMax(BarFit::readingPixelSize(), int(tileHeight * kCaptionPixelPerHeight)),
+            width - 2 * padding - 1, true);
 }
 
 void SessionItemTile::addToGrid(QGridLayout *grid, QWidget *widget, int perRow)

@@ -6,8 +6,8 @@
 class QGridLayout;
 
 // A tile of the session tools panel's pages: an instrument's or tool's picture on a card
-// with its caption along the bottom, at least at the reading size: a long caption wraps onto a
-// second line or widens the tile.
+// with its caption along the bottom, wrapped onto a second line where it is long and fitted
+// to the card by the tiles' rule (BarFit::fitTileCaption).
 class SessionItemTile : public CustomWidget
 {
     Q_OBJECT
@@ -29,9 +29,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The width at which the caption shows whole in at most two lines, not under designWidth.
-    int fittingWidth(int designWidth, int padding) const;
-
     double m_widthPerHeight;
     const char *m_context = nullptr;
     const char *m_source = nullptr;

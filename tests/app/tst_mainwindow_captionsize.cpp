@@ -59,6 +59,49 @@ QString captionFault(CustomWidget *item)
     return QString();
 }
 
+// Why a tile's caption runs past its tile, or is cut or shrunk where it need not be. A tile
+// keeps its width; its caption shrinks from its size for the tile, and a word cut at the
+// smallest size names the tile whole in its tool tip.
+QString tileCaptionFault(CustomWidget *tile, int width)
+{
+    auto *label = tile->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const QString text = tile->text();
+    if (!label || !label->isVisible() || text.isEmpty())
+        return QStringLiteral("\"%1\" shows no caption").arg(text);
+    const int pixelSize = QFontInfo(label->font()).pixelSize();
+    const QString name = QStringLiteral("\"%1\" (%2 px, \"%3\" in %4 px of %5): ")
+                                 .arg(text)
+                                 .arg(pixelSize)
+                                 .arg(label->text())
+                                 .arg(label->width())
+                                 .arg(tile->width());
+    if (qAbs(tile->width() - width) > 1)
+        return name + QStringLiteral("the tile is not %1 px wide").arg(width);
+    if (!tile->rect().contains(label->geometry()))
+        return name + QStringLiteral("the caption stands beyond the tile");
+    const int smallest = BarFit::smallestTilePixelSize();
+    if (pixelSize < smallest)
+        return name + QStringLiteral("under %1 px").arg(smallest);
+    if (label->text() != text
+        && (pixelSize != smallest || tile->toolTip() != text
+            || !label->text().contains(QChar(0x2026))))
+        return name + QStringLiteral("cut above the smallest size, or without a tool tip");
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    for (const QString &word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (metrics.horizontalAdvance(word) > room.width())
+            return name + QStringLiteral("a word runs past the tile");
+    }
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect drawn
+            = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), flags, label->text());
+    if (drawn.width() > room.width() || drawn.height() > room.height())
+        return name + QStringLiteral("wider or taller than its room");
+    if (label->wordWrap() && drawn.height() / metrics.lineSpacing() > 2)
+        return name + QStringLiteral("in more than two lines");
+    return QString();
+}
+
 template<typename T>
 T *shownWidget()
 {
@@ -92,8 +135,8 @@ class TestMainWindowCaptionSize : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void toolTilesKeepReadingSize_data();
-    void toolTilesKeepReadingSize();
+    void toolTilesFitTheirCards_data();
+    void toolTilesFitTheirCards();
     void saveAsTargetsReadWholeInOneColumn_data();
     void saveAsTargetsReadWholeInOneColumn();
     void keyboardGrowsWithScale();
@@ -174,31 +217,38 @@ CustomWidget *TestMainWindowCaptionSize::openSaveAsPanel()
     return panel;
 }
 
-void TestMainWindowCaptionSize::toolTilesKeepReadingSize_data()
+void TestMainWindowCaptionSize::toolTilesFitTheirCards_data()
 {
     QTest::addColumn<int>("language");
     QTest::addColumn<double>("scale");
+    // A caption the panel must show, with a word longer than its tile, or an empty one.
+    QTest::addColumn<QString>("caption");
     // English, and the languages with the longest names.
     for (double scale : {1.0, 2.0}) {
         const QByteArray at = " at " + QByteArray::number(scale);
-        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale;
-        QTest::newRow(QByteArray("fr" + at).constData()) << 2 << scale;
-        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale;
-        QTest::newRow(QByteArray("pl" + at).constData()) << 1 << scale;
-        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale;
+        QTest::newRow(QByteArray("en" + at).constData()) << 0 << scale << "Formula Recognition";
+        QTest::newRow(QByteArray("fr" + at).constData())
+                << 2 << scale << "Reconnaissance de formules";
+        QTest::newRow(QByteArray("nl" + at).constData()) << 4 << scale << "Formuleherkenning";
+        QTest::newRow(QByteArray("de" + at).constData()) << 3 << scale << QString();
+        QTest::newRow(QByteArray("pl" + at).constData()) << 1 << scale << QString();
+        QTest::newRow(QByteArray("ar" + at).constData()) << 7 << scale << QString();
     }
 }
 
-// Every tile of the Subjects and Presentation Tools pages shows its whole name at least at the
-// reading size, in at most two lines; the tiles of a page line up in their grid.
-void TestMainWindowCaptionSize::toolTilesKeepReadingSize()
+// Every tile of the Subjects and Presentation Tools pages keeps its card's width and shows its
+// name inside it: whole where a smaller size fits it, cut with an ellipsis only at the
+// smallest size; the tiles of a page line up in their grid.
+void TestMainWindowCaptionSize::toolTilesFitTheirCards()
 {
     QFETCH(int, language);
     QFETCH(double, scale);
+    QFETCH(QString, caption);
     open(language, scale);
     SessionToolsDialog *tools = openSessionTools();
     QVERIFY(tools);
     QStringList faults;
+    QStringList captions;
     int tiles = 0;
     for (const char *page : {"menuSubjects", "menuPresentation"}) {
         showToolsPage(tools, page);
@@ -206,25 +256,20 @@ void TestMainWindowCaptionSize::toolTilesKeepReadingSize()
             if (!tile->isVisible())
                 continue;
             ++tiles;
-            const QString fault = captionFault(tile);
+            captions << tile->text();
+            // The tiles are 80 x 96 cards at scale 1.
+            const QString fault = tileCaptionFault(tile, qRound(tile->height() * 80.0 / 96.0));
             if (!fault.isEmpty())
                 faults << fault;
-            auto *label = tile->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
-            const QFontMetrics metrics(label->font());
-            const int lines
-                    = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 1 << 20),
-                                           Qt::TextWordWrap, tile->text())
-                              .height()
-                      / metrics.lineSpacing();
-            if (lines > 2)
-                faults << QStringLiteral("\"%1\" in %2 lines").arg(tile->text()).arg(lines);
-            // A tile widened for its caption still stands inside the panel's width.
             const QRect inPanel(tile->mapTo(tools, QPoint()), tile->size());
             if (inPanel.left() < 0 || inPanel.right() >= tools->width())
                 faults << QStringLiteral("\"%1\" beyond the panel").arg(tile->text());
         }
     }
     QVERIFY(tiles >= 10);
+    if (!caption.isEmpty())
+        QVERIFY2(captions.contains(caption), qPrintable(captions.join(QLatin1Char(','))));
+
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 

@@ -4,6 +4,7 @@
 #include "board/graphicsview.h"
 #include "common/boardzoom.h"
 #include "common/classicbarrig.h"
+#include "common/interfacescale.h"
 #include "common/logcapture.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
@@ -62,6 +63,7 @@ private slots:
     void touchPanelTilesShowTheirToolAndHide_data();
     void touchPanelTilesShowTheirToolAndHide();
     void teachingClockFromItsTileReadsAndSteps();
+    void teachingClockFollowsTheInterfaceScale();
     void calculatorFromItsTileCopiesItsResult();
     void calculatorCopyKeyIsAKeyOfItsGrid_data();
     void calculatorCopyKeyIsAKeyOfItsGrid();
@@ -81,6 +83,8 @@ private:
 void TestMainWindowClassroomTools::cleanup()
 {
     m_window.reset();
+    Settings::instance()->uiScale = 1.0;
+    Settings::instance()->scaleChangeFactor = 1.0;
     Settings::instance()->classicMode = false;
 }
 
@@ -217,6 +221,30 @@ void TestMainWindowClassroomTools::teachingClockFromItsTileReadsAndSteps()
     step("changer1hour");
     QCOMPARE(analog->getTime(), QTime(13, 30));
     QCOMPARE(digital->displayText(), QStringLiteral("01 : 30"));
+}
+
+// The clock opens at 500 x 450 times the interface scale, its header 50 pixels high times it,
+// and follows a later change of the scale.
+void TestMainWindowClassroomTools::teachingClockFollowsTheInterfaceScale()
+{
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->uiScale = 1.5;
+    Settings::instance()->scaleChangeFactor = 1.5;
+    QVERIFY(MainWindowRig::open(m_window));
+    tapTile(1, QStringLiteral("Subjects\n "), QStringLiteral("Teaching Clock"));
+    TeachingClock *clock = nullptr;
+    QTRY_VERIFY((clock = m_window->findChild<TeachingClock *>()) && clock->isVisible());
+    auto *header = clock->findChild<QWidget *>(QStringLiteral("header"));
+    auto *analog = clock->findChild<TeachingClockAnalog *>(QStringLiteral("analogClock"));
+    QVERIFY(header && analog);
+    for (double scale : {1.5, 1.0, 2.0}) {
+        if (scale != Settings::instance()->uiScale)
+            setInterfaceScale(scale);
+        QTRY_COMPARE(clock->size(), QSize(int(500 * scale), int(450 * scale)));
+        QTRY_COMPARE(header->height(), int(50 * scale));
+        QCOMPARE(analog->width(), int(255 * scale));
+    }
+    setInterfaceScale(1.0);
 }
 
 void TestMainWindowClassroomTools::calculatorFromItsTileCopiesItsResult()

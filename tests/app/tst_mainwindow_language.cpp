@@ -421,7 +421,7 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar_data()
                                   "Gumka",
                                   "Wstaw",
                                   "Matematyka"});
-    QTest::newRow("fr") << 2 << "Langue :"
+    QTest::newRow("fr") << 2 << "Langue\u00a0:"
                         << table({"Accueil",
                                   "Enregistrer",
                                   "Stylos",
@@ -436,7 +436,7 @@ void TestMainWindowLanguage::chosenLanguageReachesEveryBar_data()
                                   "Enregistrer sous",
                                   "Paramètres",
                                   "Le document a été modifié. Voulez-vous enregistrer vos "
-                                  "modifications ?",
+                                  "modifications\u00a0?",
                                   "Messages",
                                   "Fichier",
                                   "Stylos",

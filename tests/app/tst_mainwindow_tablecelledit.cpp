@@ -166,7 +166,8 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
     QFETCH(int, pointSize);
     MainWindowRig::prepareSettings(classic);
     QFont font = Settings::instance()->defaultFont;
-    font.setPointSize(pointSize);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
     Settings::instance()->defaultFont = font;
     QVERIFY(MainWindowRig::open(m_window));
     ToolSelection::instance()->setTableSize(4, 3);
@@ -233,6 +234,9 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow()
                  qPrintable(QStringLiteral("table %1 high, %2 before")
                                     .arg(table->tableRect().height())
                                     .arg(tableHeight)));
+        // A short word at the size the program starts with keeps the row as it was.
+        if (pointSize == 0)
+            QCOMPARE(after.at(edited).height(), before.at(edited).height());
         if (round == 0)
             grown = after;
         else

@@ -106,6 +106,10 @@ void TestMainWindowUnsavedWork::cleanup()
         m_window->documents()->setDocumentModified(false);
     m_window.reset();
     Settings::instance()->classicMode = false;
+    if (Settings::instance()->Language != 0) {
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    }
 }
 
 void TestMainWindowUnsavedWork::openWindow(bool classic)
@@ -523,8 +527,15 @@ void TestMainWindowUnsavedWork::undoneObjectEditsAreChanges()
 void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName_data()
 {
     QTest::addColumn<bool>("classic");
-    QTest::newRow("touch") << false;
-    QTest::newRow("classic") << true;
+    QTest::addColumn<int>("language");
+    // "Untitled" in the language, as the name of a file and in the window's title.
+    QTest::addColumn<QString>("untitled");
+    QTest::newRow("touch") << false << 0 << "Untitled";
+    QTest::newRow("classic") << true << 0 << "Untitled";
+    QTest::newRow("touch, French") << false << 2 << "Sans titre";
+    QTest::newRow("touch, German") << false << 3 << "Unbenannt";
+    QTest::newRow("touch, Dutch") << false << 4 << "Naamloos";
+    QTest::newRow("touch, Polish") << false << 1 << "Bez tytułu";
 }
 
 // A lesson never saved is offered a new name, never the lesson saved in an earlier run, and a
@@ -532,10 +543,15 @@ void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName_data()
 void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName()
 {
     QFETCH(bool, classic);
+    QFETCH(int, language);
+    QFETCH(QString, untitled);
     Settings *settings = Settings::instance();
+    settings->Language = language;
+    settings->installTranslator();
     const QDir lessons(folder());
-    for (const char *taken : {"Untitled.tavrin", "Untitled 2.pdf"}) {
-        QFile file(lessons.filePath(QLatin1String(taken)));
+    for (const QString &taken :
+         {untitled + QStringLiteral(".tavrin"), untitled + QStringLiteral(" 2.pdf")}) {
+        QFile file(lessons.filePath(taken));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     const QByteArray earlier = [this]() {
@@ -543,6 +559,9 @@ void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName()
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     openWindow(classic);
+    QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral(" - ") + untitled
+                                              + QStringLiteral(".tavrin")),
+             qPrintable(m_window->windowTitle()));
     settings->_lastSavePath = other();
     DocumentFixture::addStroke(document()->currentPage(), 0);
     m_window->documents()->setDocumentModified(true);
@@ -557,13 +576,13 @@ void TestMainWindowUnsavedWork::newLessonSaveSuggestsANewName()
     QTRY_VERIFY((dialog = m_window->findChild<SaveFileDialog *>()) && dialog->isVisible());
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    QCOMPARE(name->text(), QStringLiteral("Untitled 3.tavrin"));
+    QCOMPARE(name->text(), untitled + QStringLiteral(" 3.tavrin"));
     QCOMPARE(QDir(dialog->directory()), lessons);
-    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+    QTRY_COMPARE(name->selectedText(), untitled + QStringLiteral(" 3"));
 
     // A click at the end of the name, then the teacher's own name.
     QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(name->width() - 4, name->height() / 2));
-    QTRY_COMPARE(name->selectedText(), QStringLiteral("Untitled 3"));
+    QTRY_COMPARE(name->selectedText(), untitled + QStringLiteral(" 3"));
     QTest::keyClicks(name, QStringLiteral("lesson"));
     QCOMPARE(name->text(), QStringLiteral("lesson.tavrin"));
     QTest::keyClick(name, Qt::Key_Return);

@@ -22,6 +22,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -40,6 +42,8 @@ private slots:
     void recordingLandsOnThePage();
     void soundListHoldsTheSoundServersSources_data();
     void soundListHoldsTheSoundServersSources();
+    void listsShowTheirTextAtTheInterfaceScale_data();
+    void listsShowTheirTextAtTheInterfaceScale();
 
 private:
     PhysicalShowClassic *openVisualiser();
@@ -194,6 +198,59 @@ void TestMainWindowVisualiser::soundListHoldsTheSoundServersSources()
                                "pulse", "speex", "upmix", "vdownmix"})
         QCOMPARE(audio->findText(QLatin1String(plugin)), -1);
     QCOMPARE(audio->currentData().toString(), QStringLiteral("tavrin_mic"));
+    camera->close();
+}
+
+void TestMainWindowVisualiser::listsShowTheirTextAtTheInterfaceScale_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("scale 1") << 1.0;
+    QTest::newRow("scale 1.5") << 1.5;
+    QTest::newRow("scale 2") << 2.0;
+}
+
+// The camera, resolution and sound lists show their whole text in the window's font, which
+// grows with the interface scale: "No camera detected!" and "320x240" are never cut.
+void TestMainWindowVisualiser::listsShowTheirTextAtTheInterfaceScale()
+{
+    QFETCH(double, scale);
+    m_window.reset();
+    MainWindowRig::prepareSettings(false);
+    Settings::instance()->uiScale = scale;
+    Settings::instance()->scaleChangeFactor = scale;
+    QVERIFY(MainWindowRig::open(m_window));
+    FakeCameraSource noCamera({});
+    QWidget *page
+            = SessionToolsRig::openPage(m_window.get(), 2, QStringLiteral("Presentation\nTools"));
+    SessionItemTile *tile = SessionToolsRig::tile(page, QStringLiteral("Visualiser"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    PhysicalShowClassic *camera = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((camera = m_window->findChild<PhysicalShowClassic *>())
+                                     && camera->isVisible(),
+                             kConditionDeadlineMs);
+    QVERIFY(QTest::qWaitForWindowExposed(camera, kConditionDeadlineMs));
+    const int unscaled = QFontInfo(QApplication::font()).pixelSize();
+    QStringList cut;
+    for (const char *name : {"cB_Camera", "cB_Resolution", "cB_AudioInput"}) {
+        auto *list = camera->findChild<QComboBox *>(QLatin1String(name));
+        QVERIFY(list);
+        QVERIFY2(QFontInfo(list->font()).pixelSize() >= int(unscaled * scale) - 1, name);
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        option.editable = list->isEditable();
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        const int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+        if (needed > field.width())
+            cut << QStringLiteral("%1: \"%2\" needs %3 px in %4")
+                            .arg(QLatin1String(name), list->currentText())
+                            .arg(needed)
+                            .arg(field.width());
+    }
+    QCOMPARE(camera->findChild<QComboBox *>(QStringLiteral("cB_Camera"))->currentText(),
+             QStringLiteral("No camera detected!"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     camera->close();
 }
 

@@ -98,6 +98,14 @@ class SmallProject(unittest.TestCase):
             'plural form without number': (None, ('nl', self.good('nl')[:1]
                                                   + [('%n page(s)', None, ['één pagina', "%n pagina's"])]),
                                            0, []),
+            'French plain space before a colon': (
+                    None, ('fr', [('&Open %1', '&Ouvrir : %1', None)] + self.good('fr')[1:]), 1,
+                    ['fr: Bar: "&Open %1": a plain space before : ; ! or ?']),
+            'French no-break spaces': (
+                    None, ('fr', [('&Open %1', '&Ouvrir\u00a0: %1\u202f?', None)]
+                           + self.good('fr')[1:]), 0, []),
+            'plain space before a colon outside French': (
+                    None, ('de', [('&Open %1', '&Öffnen : %1', None)] + self.good('de')[1:]), 0, []),
             'plural form loses number': (None, ('nl', self.good('nl')[:1]
                                                 + [('%n page(s)', None, ['pagina', "pagina's"])]),
                                          1, ['nl: Bar: "%n page(s)": placeholders differ']),

@@ -103,42 +103,59 @@ void TestSessionPieces::tileCaptionFits_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QSize>("size");
-    // 0: the tile keeps its width, 1: it widens, -1: either, as the font measures it.
-    QTest::addColumn<int>("widens");
-    QTest::newRow("short caption keeps the tile") << "Ruler" << QSize(80, 96) << 0;
-    QTest::newRow("long caption wraps") << "Formula Recognition" << QSize(80, 96) << -1;
-    QTest::newRow("endless word widens the tile")
-            << QString(60, QLatin1Char('W')) << QSize(80, 96) << 1;
-    QTest::newRow("larger tile") << "Clock" << QSize(120, 144) << 0;
-    QTest::newRow("larger tile, long caption") << "Teaching Clock" << QSize(120, 144) << -1;
+    // 0: the caption keeps the tile's size, 1: it shrinks, -1: either, as the font measures it.
+    QTest::addColumn<int>("shrinks");
+    // 1: the caption ends in an ellipsis at the smallest size, 0: it shows whole, -1: either.
+    QTest::addColumn<int>("cut");
+    QTest::newRow("short caption") << "Ruler" << QSize(80, 96) << 0 << 0;
+    QTest::newRow("long caption wraps") << "Formula Recognition" << QSize(80, 96) << -1 << 0;
+    QTest::newRow("word longer than the tile") << "Formuleherkenning" << QSize(80, 96) << 1 << -1;
+    QTest::newRow("endless word is cut")
+            << QString(60, QLatin1Char('W')) << QSize(80, 96) << 1 << 1;
+    QTest::newRow("larger tile") << "Clock" << QSize(120, 144) << 0 << 0;
+    QTest::newRow("larger tile, long caption") << "Teaching Clock" << QSize(120, 144) << -1 << 0;
 }
 
-// A caption keeps its reading size: it wraps onto a second line, and a word or a caption that
-// would need a third line widens the tile instead of shrinking.
+// A tile keeps its card's width: its caption wraps onto a second line and shrinks until each
+// word fits, never under the smallest size, where a word still too long ends in an ellipsis
+// and the tile names itself whole in its tool tip.
 void TestSessionPieces::tileCaptionFits()
 {
     QFETCH(QString, caption);
     QFETCH(QSize, size);
-    QFETCH(int, widens);
+    QFETCH(int, shrinks);
+    QFETCH(int, cut);
     auto *tile = new SessionItemTile(
             size, QStringLiteral(":/icons/icons/SessionTools/Subjects/Ruler.png"), 7, caption,
             page.get());
-    QCOMPARE(tile->height(), size.height());
+    QCOMPARE(tile->size(), size);
     QCOMPARE(tile->id(), 7);
     QCOMPARE(tile->property("id").toInt(), 7);
     QCOMPARE(tile->text(), caption);
 
-    const int designed = int(size.height() * 0.122);
+    const int designed = qMax(BarFit::readingPixelSize(), int(size.height() * 0.122));
     const QFont font = tile->getTextFont();
-    QCOMPARE(font.pixelSize(), qMax(BarFit::readingPixelSize(), designed));
-    QVERIFY(tile->width() >= size.width());
-    if (widens >= 0)
-        QCOMPARE(tile->width() > size.width(), widens == 1);
+    QVERIFY(font.pixelSize() <= designed);
+    QVERIFY(font.pixelSize() >= BarFit::smallestTilePixelSize());
+    auto *label = tile->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(label);
+    if (cut < 0)
+        cut = label->text() != caption ? 1 : 0;
+    if (cut == 1) {
+        QCOMPARE(font.pixelSize(), BarFit::smallestTilePixelSize());
+        QVERIFY(label->text().endsWith(QChar(0x2026)));
+        QCOMPARE(tile->toolTip(), caption);
+    } else {
+        QCOMPARE(label->text(), caption);
+        QVERIFY(tile->toolTip().isEmpty());
+    }
+    if (shrinks >= 0)
+        QCOMPARE(font.pixelSize() < designed, shrinks == 1);
     const QFontMetrics metrics(font);
-    for (const QString &word : caption.split(QLatin1Char(' ')))
+    for (const QString &word : label->text().split(QLatin1Char(' ')))
         QVERIFY(metrics.horizontalAdvance(word) < tile->width());
-    const QRect drawn
-            = metrics.boundingRect(QRect(0, 0, tile->width(), 1 << 20), Qt::TextWordWrap, caption);
+    const QRect drawn = metrics.boundingRect(QRect(0, 0, tile->width(), 1 << 20), Qt::TextWordWrap,
+                                             label->text());
     QVERIFY(drawn.height() <= 2 * metrics.lineSpacing() + 1);
 }
 

@@ -198,12 +198,15 @@ void TestSessionSubjects::rescalesTilesAndRefitsCaptions()
     const int designed = int(144 * 0.122);
     for (SessionItemTile *tile : page->tiles()) {
         QCOMPARE(tile->height(), 144);
-        QVERIFY(tile->width() >= 120);
-        // Captions keep their size at the new scale; a tile widens rather than shrink one.
-        QCOMPARE(tile->getTextFont().pixelSize(), qMax(BarFit::readingPixelSize(), designed));
+        QCOMPARE(tile->width(), 120);
+        // Captions start from the size for the new scale and shrink only to fit the tile.
+        const int size = tile->getTextFont().pixelSize();
+        QVERIFY(size <= qMax(BarFit::readingPixelSize(), designed));
+        QVERIFY(size >= BarFit::smallestTilePixelSize());
     }
     const SessionItemTile *ruler = tiles(QStringLiteral("widgetGeometry")).at(2);
     QCOMPARE(ruler->size(), QSize(120, 144));
+    QCOMPARE(ruler->getTextFont().pixelSize(), qMax(BarFit::readingPixelSize(), designed));
     QCOMPARE(header(QStringLiteral("buttonMaths"))->height(), 90);
 }
 

@@ -238,6 +238,31 @@ void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)
     dialog->setDefaultSuffix(filterSuffix(filter));
 }
 
+namespace {
+// A translation is kept to what every file system takes as a file's name.
+QString asFileBaseName(const QString &text)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            continue;
+        name += c;
+    }
+    name = name.simplified();
+    // A name of dots alone, or with a leading or trailing dot, reads as a folder or a hidden file.
+    while (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
+        name = name.startsWith(QLatin1Char('.')) ? name.mid(1).trimmed()
+                                                 : name.chopped(1).trimmed();
+    return name;
+}
+} // namespace
+
+QString untitledBaseName()
+{
+    const QString name = asFileBaseName(SaveFileDialog::tr("Untitled"));
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
 QString untitledFileName(const QString &folder, const QString &suffix)
 {
     const QDir dir(folder);
@@ -248,9 +273,10 @@ QString untitledFileName(const QString &folder, const QString &suffix)
         return !dir.entryList({base + QStringLiteral(".*"), base}, QDir::Files | QDir::Hidden)
                         .isEmpty();
     };
-    QString base = QStringLiteral("Untitled");
+    const QString untitled = untitledBaseName();
+    QString base = untitled;
     for (int number = 2; taken(base); ++number)
-        base = QStringLiteral("Untitled %1").arg(number);
+        base = untitled + QLatin1Char(' ') + QString::number(number);
     return base + ending;
 }
 

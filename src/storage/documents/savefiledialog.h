@@ -68,6 +68,9 @@ QString nameOfType(const QString &name, const QString &suffix, const QStringList
 QString savedNameOf(const QString &name, const QString &suffix, const QStringList &filters);
 // Sets the dialog's default suffix from a filter such as "Tavrin document (*.tavrin)".
 void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter);
+// "Untitled" in the interface's language, as a file's base name: without the characters
+// that no file system takes, and the English word if the translation keeps nothing.
+QString untitledBaseName();
 // A name for a lesson that has none yet, in folder: "Untitled", numbered past the names of the
 // files already there, with the ending suffix.
 QString untitledFileName(const QString &folder, const QString &suffix);
