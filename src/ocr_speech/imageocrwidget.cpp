@@ -236,8 +236,9 @@ void ImageOcrWidget::fitImage()
             factor = qAbs(double(viewport.width() - margins.left() - margins.right())
                           / m_image.width());
         // Without a chosen fit the whole picture shows: a phone's photo is many times the
-        // window's size. A small picture keeps its own size.
-        if (!m_fitHeight->isChecked() && !m_fitWidth->isChecked()) {
+        // window's size. A small picture keeps its own size. A hidden view has no size yet:
+        // the picture is fitted when the window shows.
+        if (!m_fitHeight->isChecked() && !m_fitWidth->isChecked() && m_scrollArea->isVisible()) {
             const QSize room = viewport.shrunkBy(margins);
             if (room.width() > 0 && room.height() > 0)
                 factor = qMin(1.0, qMin(double(room.width()) / m_image.width(),
@@ -814,10 +815,9 @@ void ImageOcrWidget::showEvent(QShowEvent *event)
     const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
     const QSize room = screen->availableGeometry().size() - frame;
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
-    if (fitted != size()) {
+    if (fitted != size())
         resize(fitted);
-        fitImage();
-    }
+    fitImage();
 }
 
 void ImageOcrWidget::keyPressEvent(QKeyEvent *event)
