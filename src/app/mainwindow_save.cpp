@@ -148,7 +148,7 @@ QString MainWindow::showSaveDialog()
     // one gets a new name, never an earlier lesson's, which a hasty Save would overwrite.
     const QString lesson = lessonPath();
     QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
-    if (isProgramFolder(folder))
+    if (isProgramFolder(folder) || !QFileInfo(folder).isDir())
         folder = settings->savePath();
     const QString suggested
             = lesson.isEmpty() ? untitledFileName(

@@ -478,6 +478,9 @@ void TestMainWindowSave::quickSaveIntoRemovedFolder()
     SaveFileDialog *dialog = m_window->ownSaveDialog();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
+    // It opens in a folder that is there, the lesson's name offered.
+    QVERIFY(dialog->directory().exists());
+    QCOMPARE(nameField(dialog)->text(), QStringLiteral("lesson.tavrin"));
     typeAndSave(dialog, folder() + QStringLiteral("/moved.tavrin"));
     QTRY_VERIFY(!dialog->isVisible());
     QVERIFY(QFile::exists(folder() + QStringLiteral("/moved.tavrin")));
