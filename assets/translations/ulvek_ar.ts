@@ -3977,6 +3977,14 @@ Keep the file on the disk, replace it with this lesson, or save this lesson unde
         <source>%1 MB written</source>
         <translation>تمت كتابة %1 ميغابايت</translation>
     </message>
+    <message>
+        <source>The folder of this lesson no longer exists:
+%1
+Choose another place to save it.</source>
+        <translation>مجلد هذا الدرس لم يعد موجودًا:
+%1
+اختر مكانًا آخر لحفظه.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>

@@ -3977,6 +3977,14 @@ Möchten Sie die Datei auf dem Datenträger behalten, sie durch diese Unterricht
         <source>%1 MB written</source>
         <translation>%1 MB geschrieben</translation>
     </message>
+    <message>
+        <source>The folder of this lesson no longer exists:
+%1
+Choose another place to save it.</source>
+        <translation>Der Ordner dieser Lektion existiert nicht mehr:
+%1
+Wählen Sie einen anderen Ort zum Speichern.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>

@@ -3977,6 +3977,14 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
         <source>%1 MB written</source>
         <translation>%1 Mo écrits</translation>
     </message>
+    <message>
+        <source>The folder of this lesson no longer exists:
+%1
+Choose another place to save it.</source>
+        <translation>Le dossier de cette leçon n&apos;existe plus :
+%1
+Choisissez un autre emplacement pour l&apos;enregistrer.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>

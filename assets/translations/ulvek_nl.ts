@@ -3977,6 +3977,14 @@ Wilt u het bestand op de schijf behouden, het vervangen door deze les of deze le
         <source>%1 MB written</source>
         <translation>%1 MB geschreven</translation>
     </message>
+    <message>
+        <source>The folder of this lesson no longer exists:
+%1
+Choose another place to save it.</source>
+        <translation>De map van deze les bestaat niet meer:
+%1
+Kies een andere plaats om de les op te slaan.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>

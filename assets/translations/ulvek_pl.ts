@@ -3977,6 +3977,14 @@ Zachować plik na dysku, zastąpić go tą lekcją czy zapisać tę lekcję pod 
         <source>%1 MB written</source>
         <translation>Zapisano %1 MB</translation>
     </message>
+    <message>
+        <source>The folder of this lesson no longer exists:
+%1
+Choose another place to save it.</source>
+        <translation>Folder tej lekcji już nie istnieje:
+%1
+Wybierz inne miejsce, aby ją zapisać.</translation>
+    </message>
 </context>
 <context>
     <name>MandalaSettingsWidget</name>

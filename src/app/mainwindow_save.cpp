@@ -148,7 +148,7 @@ QString MainWindow::showSaveDialog()
     // one gets a new name, never an earlier lesson's, which a hasty Save would overwrite.
     const QString lesson = lessonPath();
     QString folder = lesson.isEmpty() ? folderOf(settings->_lastSavePath) : folderOf(lesson);
-    if (isProgramFolder(folder))
+    if (isProgramFolder(folder) || !QFileInfo(folder).isDir())
         folder = settings->savePath();
     const QString suggested
             = lesson.isEmpty() ? untitledFileName(
@@ -279,6 +279,20 @@ void MainWindow::saveFile(QString fileName, QString password, bool autosave)
         return;
     }
     const QFileInfo folderInfo(folder);
+    if (!folderInfo.exists()) {
+        // The lesson's folder was removed (or its drive taken away) since it was opened: the
+        // teacher is told so and picks another place, whatever asked for the save.
+        qDebug() << "Directory does not exist" << folder;
+        MessageHubForm::instance()->addMessage(
+                tr("The folder of this lesson no longer exists:\n%1\nChoose another place to "
+                   "save it.")
+                        .arg(folder));
+        if (autosave)
+            saveNotDone(true);
+        else
+            showSaveDialog();
+        return;
+    }
     if (!folderInfo.isDir() || !folderInfo.isWritable()) {
         qDebug() << "Directory is not writable" << folder;
         MessageHubForm::instance()->addMessage(

@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "autosaver.h"
+#include "board/graphicsview.h"
 #include "board/viewcontroller.h"
 #include "core/appupdate.h"
 #include "core/commandline.h"
@@ -34,6 +35,8 @@ constexpr int kUpdateCheckDelayMs = 5000;
 // Below this many free megabytes in the temporary folder the user is warned.
 // The paint device's fixed scale factor of devicePixelRatioF.
 constexpr double kDevicePixelRatioFScale = 65536.0;
+// Side in scene units of a command-line shape that came without a size.
+constexpr qreal kDefaultShapeSide = 200;
 
 // Runs that ended without a normal exit leave their temporary folders behind. Cleared once the
 // restore offer has been dealt with, so that nothing it might still read is gone before.
@@ -83,7 +86,9 @@ public:
     {
         if (!m_controller)
             return false;
-        BObject *object = m_controller->addSceneItem(static_cast<ToolSelection::Tools>(tool), rect);
+        const QRectF placed = shapeArea(tool, rect);
+        BObject *object
+                = m_controller->addSceneItem(static_cast<ToolSelection::Tools>(tool), placed);
         if (!object)
             return false;
         if (!hyperlink.isEmpty())
@@ -92,6 +97,30 @@ public:
     }
 
 private:
+    // A shape asked for without a size (or with a broken one) would be an invisible dot, and
+    // one placed off the shown part of the page would not be seen: such a shape gets a
+    // sensible size and stands in the middle of what the board shows.
+    QRectF shapeArea(int tool, const QRectF &rect) const
+    {
+        GraphicsView *view = m_controller->view();
+        const QRectF shown = view ? view->mapToScene(view->viewport()->rect()).boundingRect()
+                                  : QRectF(QPointF(0, 0),
+                                           QSizeF(kDefaultShapeSide * 4, kDefaultShapeSide * 4));
+        QRectF area = rect;
+        if (rect.width() < 1 || rect.height() < 1) {
+            const qreal side
+                    = qMin<qreal>(kDefaultShapeSide, qMin(shown.width(), shown.height()) / 2);
+            const qreal width = tool == ToolSelection::T_SHAPE_ELLIPSE ? side * 1.5 : side;
+            // Without a size the position alone (when one was given) still says where it goes.
+            area = QRectF(rect.topLeft(), QSizeF(width, side));
+            if (rect.topLeft().isNull())
+                area.moveCenter(shown.center());
+        }
+        if (!shown.isEmpty() && !shown.intersects(area))
+            area.moveCenter(shown.center());
+        return area;
+    }
+
     QPointer<ViewController> m_controller;
     BDocumentManager *m_documents;
 };

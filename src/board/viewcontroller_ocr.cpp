@@ -1,5 +1,6 @@
 #include "viewcontroller.h"
 
+#include "graphicsview.h"
 #include "model/bimage.h"
 #include "ocr_speech/imageocrwidget.h"
 #include "selection.h"
@@ -15,6 +16,9 @@ void ViewController::itemImageOcr()
         // The window builds the objects; the board puts them on the page it shows.
         connect(_imageOcrWidget, &ImageOcrWidget::addObjectRequest, this,
                 &ViewController::addObjectToPage);
+        _imageOcrWidget->setShownAreaQuery([this]() {
+            return _view ? _view->mapToScene(_view->viewport()->rect()).boundingRect() : QRectF();
+        });
     }
     // Read before the window shows: taking the focus from the board empties the frame.
     const BObjectList selected = selection()->selectedObjects();
@@ -27,7 +31,9 @@ void ViewController::itemImageOcr()
     auto *picture = dynamic_cast<BImage *>(first);
     const int type = first->objectType();
     if (picture && (type == ToolSelection::T_IMAGE || type == ToolSelection::T_VIDEO_GIF))
-        _imageOcrWidget->setImage(picture->toImage());
+        _imageOcrWidget->setImage(
+                picture->toImage(),
+                picture->graphicsItem() ? picture->graphicsItem()->sceneBoundingRect() : QRectF());
     else
         qDebug().noquote().nospace()
                 << "Error: selected object is not image " << ToolSelection::toolName(type);

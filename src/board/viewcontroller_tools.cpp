@@ -531,6 +531,20 @@ void ViewController::setInkformLocked(bool locked)
 
 void ViewController::showWebView(QString url)
 {
+    // A browser put aside after a picture of its page was taken comes back with its page.
+    if (QWidget *parent = toolWindowParent()) {
+        for (QWidget *aside : parent->findChildren<QWidget *>(QStringLiteral("WebViewWidget"),
+                                                              Qt::FindDirectChildrenOnly)) {
+            if (!aside->isMinimized())
+                continue;
+            aside->showNormal();
+            aside->raise();
+            aside->activateWindow();
+            if (!url.isEmpty())
+                QMetaObject::invokeMethod(aside, "openUrl", Q_ARG(QUrl, QUrl(url)));
+            return;
+        }
+    }
     QObject *made = BoardWindowFactory::create(BoardWindowFactory::WebView, toolWindowParent());
     auto *browser = qobject_cast<QWidget *>(made);
     if (!browser) {

@@ -151,7 +151,13 @@ void ImageOcrWidget::connectControls()
 
 void ImageOcrWidget::setImage(const QImage &image)
 {
+    setImage(image, QRectF());
+}
+
+void ImageOcrWidget::setImage(const QImage &image, const QRectF &pageArea)
+{
     m_image = image.convertToFormat(QImage::Format_RGB32, Qt::AvoidDither);
+    m_pageArea = pageArea;
     resetPreview();
     fitImage();
 }
@@ -184,6 +190,7 @@ void ImageOcrWidget::openImage()
         return;
     }
     setStatus(QString());
+    m_pageArea = QRectF();
     resetPreview();
     fitImage();
 }
@@ -228,6 +235,15 @@ void ImageOcrWidget::fitImage()
         if (m_fitWidth->isChecked())
             factor = qAbs(double(viewport.width() - margins.left() - margins.right())
                           / m_image.width());
+        // Without a chosen fit the whole picture shows: a phone's photo is many times the
+        // window's size. A small picture keeps its own size. A hidden view has no size yet:
+        // the picture is fitted when the window shows.
+        if (!m_fitHeight->isChecked() && !m_fitWidth->isChecked() && m_scrollArea->isVisible()) {
+            const QSize room = viewport.shrunkBy(margins);
+            if (room.width() > 0 && room.height() > 0)
+                factor = qMin(1.0, qMin(double(room.width()) / m_image.width(),
+                                        double(room.height()) / m_image.height()));
+        }
     }
     m_zoom->setValue(int(factor * 100));
     m_preview->setScale(factor);
@@ -527,6 +543,27 @@ void ImageOcrWidget::emitObject(BObject *object)
     delete object;
 }
 
+QRectF ImageOcrWidget::placementArea() const
+{
+    if (m_image.isNull())
+        return QRectF();
+    if (m_pageArea.isValid())
+        return m_pageArea;
+    // A picture from a file stands nowhere on the page yet: its results go where the teacher
+    // looks, laid out as the picture would be if it were put there.
+    const QSizeF picture(m_image.size());
+    const QRectF shown = m_shownArea ? m_shownArea() : QRectF();
+    if (!shown.isValid())
+        return QRectF(QPointF(0, 0), picture);
+    const QSizeF room = shown.size() * 0.9;
+    QSizeF size = picture;
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
+    QRectF area(QPointF(0, 0), size);
+    area.moveCenter(shown.center());
+    return area;
+}
+
 void ImageOcrWidget::insertToDocument()
 {
     if (m_detected.isEmpty())
@@ -534,21 +571,31 @@ void ImageOcrWidget::insertToDocument()
     Settings *settings = Settings::instance();
     const bool grouped = m_insertGroup->isChecked();
     BGroup *group = nullptr;
+    // Areas are marked in the picture's pixels; on the page the picture may stand anywhere
+    // and at any size, and the results go over the places they were read from.
+    const QRectF target = placementArea();
+    const double sx = target.width() / qMax(1, m_image.width());
+    const double sy = target.height() / qMax(1, m_image.height());
     for (const DetectedArea &found : qAsConst(m_detected)) {
-        const QRect &r = found.area.rect;
+        const QRect &pixels = found.area.rect;
+        const QRectF r(target.left() + pixels.left() * sx, target.top() + pixels.top() * sy,
+                       pixels.width() * sx, pixels.height() * sy);
         BObject *object = nullptr;
         if (found.area.type == ImagePreview::DT_TEXT) {
-            auto *text = new BText(QRectF(r.left(), r.top(), r.width(), r.height()), found.text,
-                                   QString());
+            auto *text = new BText(r, found.text, QString());
             QFont font = settings->defaultFont;
             if (found.fontSize != -1)
-                font.setPixelSize(found.fontSize);
+                font.setPixelSize(qMax(1, qRound(found.fontSize * sy)));
             text->setFont(font);
             text->setDefaultTextColor(settings->textColor);
             object = text;
         } else if (found.area.type == ImagePreview::DT_IMAGE) {
             auto *picture = new BImage(QString());
-            picture->setPixmap(QPointF(r.left(), r.top()), QPixmap::fromImage(found.image));
+            QImage part = found.image;
+            const QSize onPage = r.size().toSize();
+            if (!onPage.isEmpty() && onPage != part.size())
+                part = part.scaled(onPage, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            picture->setPixmap(r.topLeft(), QPixmap::fromImage(part));
             object = picture;
         } else {
             qDebug() << "ImageOcrWidget: detected are not recognized";
@@ -768,10 +815,9 @@ void ImageOcrWidget::showEvent(QShowEvent *event)
     const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
     const QSize room = screen->availableGeometry().size() - frame;
     const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
-    if (fitted != size()) {
+    if (fitted != size())
         resize(fitted);
-        fitImage();
-    }
+    fitImage();
 }
 
 void ImageOcrWidget::keyPressEvent(QKeyEvent *event)

@@ -7,7 +7,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QRectF>
 #include <QVector>
+
+#include <functional>
 
 class BObject;
 class CustomCheckBox;
@@ -47,6 +50,14 @@ public:
 
     void setImage(const QImage &image);
     void setImage(const QPixmap &pixmap);
+    // A picture of the page with the area (page coordinates) it covers there: what is read
+    // from it is put back over that area.
+    void setImage(const QImage &image, const QRectF &pageArea);
+    // The part of the page the board shows; a picture opened from a file has its results
+    // placed there, fitted as the picture would be.
+    void setShownAreaQuery(std::function<QRectF()> query) { m_shownArea = std::move(query); }
+    // Where on the page the whole picture maps to when its results are inserted.
+    QRectF placementArea() const;
     // Keeps the window a frameless top-level dialog under its new owner.
     void setParentWidget(QWidget *parent);
 
@@ -174,6 +185,9 @@ private:
     QVector<ImagePreview::MarkArea> m_queue;
     QString m_resultText;
     QImage m_image;
+    // Where the picture stands on the page; null for a picture opened from a file.
+    QRectF m_pageArea;
+    std::function<QRectF()> m_shownArea;
     QVector<DetectedArea> m_detected;
     qint16 m_windingDown = 0;
     bool m_thresholdPending = false;

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "screengrabber.h"
+#include "widgets/base/desktopbackdrop.h"
 #include "widgets/dialogs/filepicker.h"
 
 #include <QCursor>
@@ -59,6 +60,10 @@ void ScreenWrap::showScreenWrap()
     m_pulled = false;
     setGeometry(screen);
     updateMask();
+    // Where no compositing manager blends the window, the cover pulled away would leave black:
+    // the screen as it showed just before stands behind the cover instead.
+    if (isHidden())
+        m_backdrop = DesktopBackdrop::take(screen);
     show();
     raise();
     activateWindow();
@@ -204,6 +209,8 @@ void ScreenWrap::paintEvent(QPaintEvent *)
         // Fully transparent while the file dialog is up, so the dialog is what the user sees.
         setMask(QRegion(0, 0, screen.width(), screen.height()));
         m_maskDirty = true;
+        if (!m_backdrop.isNull())
+            QPainter(this).drawPixmap(0, 0, m_backdrop);
         return;
     }
     QPainter painter(this);
@@ -220,6 +227,8 @@ void ScreenWrap::paintEvent(QPaintEvent *)
             painter.drawLine(c.x(), p.y(), c.x(), c.y());
         }
     } else {
+        if (!m_backdrop.isNull())
+            painter.drawPixmap(0, 0, m_backdrop);
         if (!m_cover.isNull()) {
             painter.drawPixmap(m_coverRect.topLeft(),
                                m_cover.scaled(m_coverRect.size(), Qt::IgnoreAspectRatio,

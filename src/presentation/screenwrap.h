@@ -24,6 +24,7 @@ public:
     QRect settingsRect() const { return m_settingsRect; }
     QRect closeRect() const { return m_closeRect; }
     const QPixmap &cover() const { return m_cover; }
+    const QPixmap &backdrop() const { return m_backdrop; }
 
 signals:
     // A message for the teacher, shown by the message hub.
@@ -63,6 +64,8 @@ private:
     bool m_dragging = false;
     QPoint m_pressPosition;
     QPixmap m_snapshot;
+    // The screen behind, painted under the cover where no compositing manager runs.
+    QPixmap m_backdrop;
     bool m_maskDirty = true;
     bool m_dialogOpen = false;
     // The press on the resize icon; its own release must not end the choice it started.

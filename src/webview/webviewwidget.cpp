@@ -249,6 +249,9 @@ void WebViewWidget::addScreenShootToDocument()
     pageView->render(&image, QPoint(0, 0), QRegion(),
                      QWidget::DrawWindowBackground | QWidget::DrawChildren);
     emit webScreen(image);
+    // The picture lands in the middle of the board, under this window: the window steps
+    // down so the teacher sees it, and opening the browser again brings the page back.
+    showMinimized();
 }
 
 void WebViewWidget::addWebPageLinkToDocument()

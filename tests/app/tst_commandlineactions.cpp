@@ -1,13 +1,16 @@
 #include "app/mainwindow.h"
+#include "board/graphicsview.h"
+#include "board/viewcontroller.h"
 #include "common/logcapture.h"
 #include "common/programrun.h"
 #include "common/testenvironment.h"
+#include "core/commandline.h"
 #include "core/commandlineactions.h"
 #include "core/settings.h"
-#include "records/toolselection.h"
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "records/toolselection.h"
 #include "storage/documents/bdocumentmanager.h"
 
 #include <QDir>
@@ -75,6 +78,8 @@ private slots:
     void setPageChecksTheRange();
     void addFileDropsOrInserts();
     void shapesCarryTheirLink();
+    void shapesShowOnTheBoard_data();
+    void shapesShowOnTheBoard();
     void requestsReachTheirReceivers();
     void queueRunsInOrderAndStops();
     void loadThenSetPage();
@@ -181,6 +186,61 @@ void TestCommandLineActions::shapesCarryTheirLink()
     QCOMPARE(board.shapes.at(1).hyperlink, QString());
     QCOMPARE(board.shapes.at(2).tool, int(ToolSelection::T_SHAPE_ELLIPSE));
     QCOMPARE(board.shapes.at(2).rect, QRectF());
+}
+
+void TestCommandLineActions::shapesShowOnTheBoard_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("arguments");
+    // The rectangle the shape must cover exactly; null where only "visible and in view" holds.
+    QTest::addColumn<QRectF>("exact");
+    const QStringList actions = {"add_circle", "add_square", "add_ellipse"};
+    for (const QString &action : actions) {
+        const auto row = [&action](const char *what) -> QTestData & {
+            return QTest::newRow(qPrintable(action + QLatin1String(what)));
+        };
+        row(" alone") << action << QStringList() << QRectF();
+        row(" without a size") << action << QStringList{"100x100"} << QRectF();
+        row(" with a broken size") << action << QStringList{"150x120_wide"} << QRectF();
+        row(" far off the page") << action << QStringList{"-90000x-90000_80x80"} << QRectF();
+        row(" as asked") << action << QStringList{"100x100_80x80"} << QRectF(100, 100, 80, 80);
+    }
+}
+
+// "--action add_square" and its kin as a script gives them to the running board: each adds
+// one shape a teacher can see, in the part of the page shown.
+void TestCommandLineActions::shapesShowOnTheBoard()
+{
+    QFETCH(QString, action);
+    QFETCH(QStringList, arguments);
+    QFETCH(QRectF, exact);
+    MainWindow window;
+    window.showNormal();
+    window.resize(1280, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(&window, kConditionDeadlineMs));
+    BPage *page = window.documents()->document()->currentPage();
+    const int before = page->objects().size();
+
+    CommandLine::instance()->processActions(QStringList{"--action", action} + arguments);
+    window.processCommandLine();
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    QGraphicsItem *item = page->objects().last()->graphicsItem();
+    QVERIFY(item && item->isVisible());
+    const QRectF drawn = item->sceneBoundingRect();
+    GraphicsView *view = ViewController::getInstance()->view();
+    const QRectF shown = view->mapToScene(view->viewport()->rect()).boundingRect();
+    QVERIFY2(drawn.width() >= 40 && drawn.height() >= 40,
+             qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+    QVERIFY2(shown.contains(drawn), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                       .arg(drawn.x())
+                                                       .arg(drawn.y())
+                                                       .arg(drawn.width())
+                                                       .arg(drawn.height())));
+    if (!exact.isNull()) {
+        // The pen's width stands outside the outline.
+        QVERIFY(drawn.contains(exact));
+        QVERIFY(exact.adjusted(-10, -10, 10, 10).contains(drawn));
+    }
 }
 
 void TestCommandLineActions::requestsReachTheirReceivers()

@@ -130,7 +130,7 @@ void TestMainWindowClose::answers()
         QTRY_VERIFY(m_window->ownSaveDialog() && m_window->ownSaveDialog()->isVisible());
         if (!file.isEmpty())
             QVERIFY(MessageHubForm::instance()->entries().first()->text().startsWith(
-                    QLatin1String("Warning! No write access to path:\n")));
+                    QLatin1String("The folder of this lesson no longer exists:\n")));
         m_window->ownSaveDialog()->reject();
         QCOMPARE(saved.count(), 1);
         QVERIFY(!m_window->ownSaveDialog()->isVisible());

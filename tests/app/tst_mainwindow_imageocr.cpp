@@ -15,6 +15,8 @@
 #include "core/settings.h"
 #include "model/bdocument.h"
 #include "model/bimage.h"
+#include "model/bpage.h"
+#include "model/btext.h"
 #include "ocr_speech/imageocr.h"
 #include "ocr_speech/imageocrwidget.h"
 #include "ocr_speech/languageupdater.h"
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -53,6 +56,8 @@ private slots:
     void init();
     void cleanup();
     void rightClickMenuOpensTheWindowWithThePicture();
+    void photoIsFittedToTheView();
+    void recognisedTextLandsOverItsPicture();
     void fullSizePreviewScrollsToEveryEdge_data();
     void fullSizePreviewScrollsToEveryEdge();
     void touchLanguagesPageDownloadsGerman();
@@ -62,8 +67,12 @@ private slots:
 
 private:
     void openWindow(bool classic);
-    BImage *addPicture(const QSize &size = QSize(160, 120));
-    ImageOcrWidget *openOcrFromRightClick(const QSize &pictureSize = QSize(160, 120));
+    // A plain picture of the size, or the content given, shown at onBoard when that is set.
+    BImage *addPicture(const QSize &size = QSize(160, 120), const QImage &given = QImage(),
+                       const QSizeF &onBoard = QSizeF());
+    ImageOcrWidget *openOcrFromRightClick(const QSize &pictureSize = QSize(160, 120),
+                                          const QImage &given = QImage(),
+                                          const QSizeF &onBoard = QSizeF());
     ImageOcrWidget *openOcrFromSelectionMenu(const QSize &pictureSize = QSize(160, 120));
     // Shows the languages page and fills its list through its buttons.
     QTreeWidget *showLanguages(ImageOcrWidget *window);
@@ -107,21 +116,29 @@ void TestMainWindowImageOcr::openWindow(bool classic)
     QVERIFY(MainWindowRig::open(m_window));
 }
 
-BImage *TestMainWindowImageOcr::addPicture(const QSize &size)
+BImage *TestMainWindowImageOcr::addPicture(const QSize &size, const QImage &given,
+                                           const QSizeF &onBoard)
 {
-    QImage content(size, QImage::Format_ARGB32);
-    content.fill(QColor(20, 140, 60));
+    QImage content = given;
+    if (content.isNull()) {
+        content = QImage(size, QImage::Format_ARGB32);
+        content.fill(QColor(20, 140, 60));
+    }
     auto *picture = new BImage(QString());
     picture->setPixmap(QPointF(300, 200), QPixmap::fromImage(content));
+    if (onBoard.isValid())
+        picture->scaleTo(onBoard);
     ViewController::getInstance()->addToCurrentPage(picture, false);
     return picture;
 }
 
-ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick(const QSize &pictureSize)
+ImageOcrWidget *TestMainWindowImageOcr::openOcrFromRightClick(const QSize &pictureSize,
+                                                              const QImage &given,
+                                                              const QSizeF &onBoard)
 {
     ViewController *controller = ViewController::getInstance();
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
-    BImage *picture = addPicture(pictureSize);
+    BImage *picture = addPicture(pictureSize, given, onBoard);
     MainWindowRig::pressOnBoard(m_window.get(), QPointF(380, 260));
     if (!QTest::qWaitFor(
                 [&] { return controller->selection()->selectedObjects() == BObjectList{picture}; },
@@ -244,6 +261,94 @@ void TestMainWindowImageOcr::rightClickMenuOpensTheWindowWithThePicture()
                                 .arg(window->minimumHeight())));
 }
 
+// A phone's photo is many times the window's size: it opens whole in the view.
+void TestMainWindowImageOcr::photoIsFittedToTheView()
+{
+    openWindow(true);
+    const QSize photo(3000, 2000);
+    ImageOcrWidget *window = openOcrFromRightClick(photo);
+    QVERIFY(window);
+    auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("imageScrollArea"));
+    auto *preview = window->findChild<QWidget *>(QStringLiteral("imagePreview"));
+    auto *zoom = window->findChild<CustomSliderWidget *>(QStringLiteral("hS_Zoom"));
+    QVERIFY(scroll && preview && zoom);
+    QCOMPARE(window->image().size(), photo);
+    const auto fits = [&]() {
+        const QSize room = scroll->viewport()->size();
+        return preview->width() <= room.width() && preview->height() <= room.height()
+               && !scroll->horizontalScrollBar()->isVisible()
+               && !scroll->verticalScrollBar()->isVisible();
+    };
+    QTRY_VERIFY2(fits(), qPrintable(QStringLiteral("preview %1x%2 in %3x%4")
+                                            .arg(preview->width())
+                                            .arg(preview->height())
+                                            .arg(scroll->viewport()->width())
+                                            .arg(scroll->viewport()->height())));
+    QVERIFY(zoom->value() < 100);
+    // Nor is it shown as a speck: one side fills most of the view.
+    QVERIFY(preview->width() > scroll->viewport()->width() / 2
+            || preview->height() > scroll->viewport()->height() / 2);
+}
+
+// The word read from a picture on the board, shown there at half its size, is put over the
+// picture it came from, where the teacher looks.
+void TestMainWindowImageOcr::recognisedTextLandsOverItsPicture()
+{
+    openWindow(true);
+    QImage words(720, 160, QImage::Format_RGB32);
+    words.fill(Qt::white);
+    {
+        QPainter painter(&words);
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(110);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(words.rect(), Qt::AlignCenter, QStringLiteral("HELLO"));
+    }
+    ImageOcrWidget *window = openOcrFromRightClick(QSize(), words, QSizeF(360, 80));
+    QVERIFY(window);
+    BPage *page = m_window->documents()->document()->currentPage();
+    BObject *source = page->objects().last();
+    const QRectF pictureArea = source->graphicsItem()->sceneBoundingRect();
+    const int before = page->objects().size();
+
+    // The word marked as text with the pointer, read, and inserted.
+    MainWindowRig::click(window->findChild<QToolButton *>(QStringLiteral("tB_AreaText")));
+    auto *preview = window->findChild<QWidget *>(QStringLiteral("imagePreview"));
+    QVERIFY(preview);
+    QTRY_VERIFY(preview->isVisible() && preview->width() > 20);
+    const QPoint from(2, 2);
+    const QPoint to(preview->width() - 3, preview->height() - 3);
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mouseMove(preview, (from + to) / 2);
+    QTest::mouseMove(preview, to);
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, to);
+    auto *ocr = window->findChild<QWidget *>(QStringLiteral("ocrImage"));
+    auto *insert = window->findChild<QWidget *>(QStringLiteral("insertToDocument"));
+    QVERIFY(ocr && insert);
+    MainWindowRig::click(ocr);
+    QTRY_VERIFY_WITH_TIMEOUT(insert->isEnabled(), 30000);
+    QVERIFY(!window->detectedAreas().isEmpty());
+    QVERIFY2(window->detectedAreas().first().text.contains(QLatin1String("HELLO")),
+             qPrintable(window->detectedAreas().first().text));
+    MainWindowRig::click(insert);
+    QTRY_COMPARE(page->objects().size(), before + 1);
+    auto *text = dynamic_cast<BText *>(page->objects().last());
+    QVERIFY(text);
+    const QRectF placed = text->graphicsItem()->sceneBoundingRect();
+    QVERIFY2(pictureArea.contains(placed.topLeft()) && pictureArea.contains(placed.center()),
+             qPrintable(QStringLiteral("text at %1,%2 %3x%4, picture at %5,%6 %7x%8")
+                                .arg(placed.x())
+                                .arg(placed.y())
+                                .arg(placed.width())
+                                .arg(placed.height())
+                                .arg(pictureArea.x())
+                                .arg(pictureArea.y())
+                                .arg(pictureArea.width())
+                                .arg(pictureArea.height())));
+}
+
 // A picture larger than the window, shown at 100 %: the window stays on the screen, the
 // preview keeps the picture's size and the view scrolls to each of its edges.
 void TestMainWindowImageOcr::fullSizePreviewScrollsToEveryEdge_data()
@@ -272,7 +377,11 @@ void TestMainWindowImageOcr::fullSizePreviewScrollsToEveryEdge()
     auto *scroll = window->findChild<QScrollArea *>(QStringLiteral("imageScrollArea"));
     auto *preview = window->findChild<QWidget *>(QStringLiteral("imagePreview"));
     QVERIFY(zoom && scroll && preview);
-    zoom->setValue(100);
+    // The picture opens fitted to the view; one step of the zoom's plus takes it to 100 %.
+    QVERIFY(zoom->value() < 100);
+    zoom->setValue(100 - zoom->getStep());
+    zoom->stepUp();
+    QCOMPARE(zoom->value(), 100);
     QTRY_COMPARE(preview->size(), large);
     const auto reachable = [&]() {
         QStringList faults;

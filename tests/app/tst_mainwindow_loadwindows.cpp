@@ -3,11 +3,16 @@
 #include "core/settings.h"
 #include "storage/documents/bdocumentmanager.h"
 #include "storage/documents/documentfixture.h"
+#include "storage/documents/passworddialog.h"
 #include "storage/documents/savefiledialog.h"
 #include "widgets/dialogs/fileloadprogress.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include <memory>
@@ -62,25 +67,42 @@ void TestMainWindowLoadWindows::pleaseWaitWhileLoading()
     manager->save(file, BDocumentManager::TavrinFormat, QStringLiteral("Zebra#4417"));
     QVERIFY(QFile::exists(file));
 
-    // The password question comes in the middle of the load: the box must be up by then.
+    // The password question comes in the middle of the load: the box makes way for it while
+    // it is asked, and is up again, naming the file, as soon as it is answered.
     bool shownDuringLoad = false;
     QString shownPath;
+    int questions = 0;
+    bool boxInTheWay = false;
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&]() {
+        auto *question = qobject_cast<PasswordDialog *>(QApplication::activeModalWidget());
+        if (!question || !question->isVisible())
+            return;
+        ++questions;
         FileLoadProgress *progress = m_window->loadProgressWindow();
+        boxInTheWay = progress && progress->isVisible()
+                      && progress->frameGeometry().intersects(question->frameGeometry());
+        auto *buttons = question->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (answer.isEmpty()) {
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        } else {
+            question->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(answer);
+            buttons->button(QDialogButtonBox::Ok)->click();
+        }
         if (progress && progress->isVisible()) {
             shownDuringLoad = true;
             shownPath = progress->filePath();
         }
     });
     watch.start(5);
-    DocumentFixture::PasswordUser user({answer.isEmpty() ? QString() : answer});
     QSignalSpy loaded(manager, &BDocumentManager::fileLoaded);
     QSignalSpy failed(manager, &BDocumentManager::loadError);
     m_window->openFile(file);
     QTRY_VERIFY(!loaded.isEmpty() || !failed.isEmpty());
     watch.stop();
 
+    QCOMPARE(questions, 1);
+    QVERIFY(!boxInTheWay);
     QCOMPARE(loaded.isEmpty(), !loads);
     QVERIFY(shownDuringLoad);
     QCOMPARE(shownPath, file);

@@ -97,6 +97,7 @@ private slots:
     void autoSaveLeavesTitleAndChanges();
     void folderWithoutWriteAccess_data();
     void folderWithoutWriteAccess();
+    void quickSaveIntoRemovedFolder();
     void markStaysUntilFileIsWhole_data();
     void markStaysUntilFileIsWhole();
     void closingWindowDeletesCopy();
@@ -415,13 +416,22 @@ void TestMainWindowSave::autoSaveLeavesTitleAndChanges()
 void TestMainWindowSave::folderWithoutWriteAccess_data()
 {
     QTest::addColumn<QString>("target");
-    QTest::newRow("missing folder") << "/missing-folder/lesson.tavrin";
-    QTest::newRow("a file, not a folder") << "plain.txt/lesson.tavrin";
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("offersDialog");
+    // A removed folder is named as such, and the dialog offers another place at once.
+    QTest::newRow("missing folder")
+            << "/missing-folder/lesson.tavrin"
+            << "The folder of this lesson no longer exists:\n%1\nChoose another place to save it."
+            << true;
+    QTest::newRow("a file, not a folder") << "plain.txt/lesson.tavrin"
+                                          << "Warning! No write access to path:\n%1" << false;
 }
 
 void TestMainWindowSave::folderWithoutWriteAccess()
 {
     QFETCH(QString, target);
+    QFETCH(QString, message);
+    QFETCH(bool, offersDialog);
     QFile plain(folder() + QStringLiteral("/plain.txt"));
     QVERIFY(plain.open(QIODevice::WriteOnly));
     plain.close();
@@ -430,6 +440,8 @@ void TestMainWindowSave::folderWithoutWriteAccess()
                          + target;
     m_window->documents()->setDocumentModified(true);
     const QString title = m_window->windowTitle();
+    if (m_window->ownSaveDialog())
+        m_window->ownSaveDialog()->hide();
 
     m_window->saveFileDialogAccepted(file);
     QVERIFY(!QFile::exists(file));
@@ -438,8 +450,39 @@ void TestMainWindowSave::folderWithoutWriteAccess()
     QVERIFY(!m_window->isQuitting());
     const QList<MessageHubEntry *> entries = MessageHubForm::instance()->entries();
     QVERIFY(!entries.isEmpty());
-    QCOMPARE(entries.first()->text(), QStringLiteral("Warning! No write access to path:\n")
-                                              + QFileInfo(file).absolutePath());
+    QCOMPARE(entries.first()->text(), message.arg(QFileInfo(file).absolutePath()));
+    SaveFileDialog *dialog = m_window->ownSaveDialog();
+    QCOMPARE(dialog && dialog->isVisible(), offersDialog);
+    if (dialog)
+        dialog->reject();
+}
+
+// The lesson was opened from a folder that has been deleted since: Save says so, and the
+// dialog it offers saves the lesson elsewhere.
+void TestMainWindowSave::quickSaveIntoRemovedFolder()
+{
+    QVERIFY(QDir(folder()).mkpath(QStringLiteral("unit")));
+    const QString lesson = folder() + QStringLiteral("/unit/lesson.tavrin");
+    m_window->saveFileDialogAccepted(lesson);
+    QVERIFY(QFile::exists(lesson));
+    QVERIFY(QDir(folder() + QStringLiteral("/unit")).removeRecursively());
+    m_window->documents()->setDocumentModified(true);
+
+    m_window->quickSave();
+    QCOMPARE(MessageHubForm::instance()->entries().first()->text(),
+             QStringLiteral("The folder of this lesson no longer exists:\n%1\nChoose another "
+                            "place to save it.")
+                     .arg(folder() + QStringLiteral("/unit")));
+    SaveFileDialog *dialog = m_window->ownSaveDialog();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog, kConditionDeadlineMs));
+    // It opens in a folder that is there, the lesson's name offered.
+    QVERIFY(dialog->directory().exists());
+    QCOMPARE(nameField(dialog)->text(), QStringLiteral("lesson.tavrin"));
+    typeAndSave(dialog, folder() + QStringLiteral("/moved.tavrin"));
+    QTRY_VERIFY(!dialog->isVisible());
+    QVERIFY(QFile::exists(folder() + QStringLiteral("/moved.tavrin")));
+    QVERIFY(!m_window->documents()->isDocumentModified());
 }
 
 void TestMainWindowSave::markStaysUntilFileIsWhole_data()

@@ -122,6 +122,23 @@ void TestMainWindowWebView::browserLinkLandsInTheMiddleOfAZoomedBoard()
     const QPointF middle = link->graphicsItem()->mapRectToScene(link->contentRect()).center();
     QVERIFY2(QLineF(middle, shownCentre).length() <= 1,
              qPrintable(QStringLiteral("%1,%2").arg(middle.x()).arg(middle.y())));
+
+    // A picture of the page lands in the middle of the board, under the browser: the browser
+    // steps down so that the teacher sees it.
+    const int withLink = page->objects().size();
+    MainWindowRig::click(browser->findChild<QToolButton *>(QStringLiteral("tB_TakeShoot")));
+    QTRY_COMPARE(page->objects().size(), withLink + 1);
+    QVERIFY(dynamic_cast<BImage *>(page->objects().last()));
+    QTRY_VERIFY(browser->isMinimized());
+    // Opening the browser again brings that page back rather than a second browser.
+    presentation
+            = SessionToolsRig::openPage(window.get(), 2, QStringLiteral("Presentation\nTools"));
+    tile = SessionToolsRig::tile(presentation, QStringLiteral("Web View"));
+    QVERIFY(tile);
+    MainWindowRig::click(tile);
+    QTRY_VERIFY(browser->isVisible() && !browser->isMinimized());
+    QCOMPARE(window->findChildren<QWidget *>(QStringLiteral("WebViewWidget")).size(), 1);
+    QCOMPARE(view->property("url").toUrl().toString(), url);
     browser->close();
 }
 

@@ -226,9 +226,16 @@ void TestWebViewWidget::typedLocalPathOpensAndIsReported()
     QCOMPARE(shots.count(), 1);
     const QImage shot = shots.first().first().value<QImage>();
     QCOMPARE(shot.size(), view(window.get())->size());
+    // The picture lands on the board under the window: the window steps down.
+    QVERIFY(window->isMinimized());
     // The page is drawn, not only its frame: the picture shows the page's red background.
+    // The teacher brings the window back before each further picture.
     QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
+                if (window->isMinimized()) {
+                    window->showNormal();
+                    return false;
+                }
                 button(window.get(), "tB_TakeShoot")->click();
                 const QImage last = shots.last().first().value<QImage>();
                 return last.pixelColor(last.width() / 2, last.height() / 2) == QColor(Qt::red);

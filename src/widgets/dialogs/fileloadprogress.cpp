@@ -1,5 +1,7 @@
 #include "fileloadprogress.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -48,6 +50,37 @@ FileLoadProgress::FileLoadProgress(QWidget *parent)
     setThemeObject(QStringLiteral("FileLoadProgress"));
     for (QLabel *label : {m_description, m_pathDescription, m_path, m_pages})
         makeTextWhite(label);
+    // A question asked in the middle of the work (the password of a protected lesson) opens
+    // over the middle of the window, where this box stands: the box makes way for it.
+    qApp->installEventFilter(this);
+}
+
+bool FileLoadProgress::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType()
+        && watched != this) {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (type == QEvent::Show && widget->isWindow() && widget->isModal() && isVisible()) {
+            m_question = widget;
+            m_steppingAside = true;
+            hide();
+            m_steppingAside = false;
+        } else if (type == QEvent::Hide && m_question == widget) {
+            m_question.clear();
+            show();
+            raise();
+        }
+    }
+    return CustomWidget::eventFilter(watched, event);
+}
+
+void FileLoadProgress::hideEvent(QHideEvent *event)
+{
+    // Hidden by its owner, the work is over: a question closing later brings nothing back.
+    if (!m_steppingAside)
+        m_question.clear();
+    CustomWidget::hideEvent(event);
 }
 
 void FileLoadProgress::showProgress(const QString &path)

@@ -3,6 +3,8 @@
 
 #include "widgets/base/customwidget.h"
 
+#include <QPointer>
+
 class QLabel;
 
 // The small dark "please wait" box shown while a document loads, naming the file.
@@ -27,11 +29,18 @@ public:
     QString filePath() const;
     bool isFilePathShown() const;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
     QLabel *m_description = nullptr;
     QLabel *m_pathDescription = nullptr;
     QLabel *m_path = nullptr;
     QLabel *m_pages = nullptr;
+    // The modal question (a lesson's password) the box stepped aside for, to come back after.
+    QPointer<QWidget> m_question;
+    bool m_steppingAside = false;
 };
 
 #endif // FILELOADPROGRESS_H
