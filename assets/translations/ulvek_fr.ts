@@ -3981,7 +3981,7 @@ Conserver le fichier sur le disque, le remplacer par cette leçon ou enregistrer
         <source>The folder of this lesson no longer exists:
 %1
 Choose another place to save it.</source>
-        <translation>Le dossier de cette leçon n&apos;existe plus :
+        <translation>Le dossier de cette leçon n&apos;existe plus&#xa0;:
 %1
 Choisissez un autre emplacement pour l&apos;enregistrer.</translation>
     </message>
