@@ -12,6 +12,7 @@
 #include "instruments/timer.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
+#include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
 #include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
@@ -24,6 +25,7 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/base/windowplacement.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
@@ -186,6 +188,10 @@ private slots:
     // behind them and read at least at the scale's reading size, as does the count of items
     // found in each category that lists them.
     void bankCategoryCaptionsRead_data();
+    // A larger scale chosen in the settings window and not confirmed falls back: the window
+    // shows its scale's row and its page buttons again as it did at the scale it falls back to.
+    void settingsShowAgainAfterScaleFallsBack_data();
+    void settingsShowAgainAfterScaleFallsBack();
     // Every item of the classic More row is in sight, or its arrow brings it in: no drag.
     void classicMoreRowShowsEveryItem_data();
     void classicMoreRowShowsEveryItem();
@@ -566,6 +572,17 @@ void TestMainWindowPanelFit::checkSettings()
     checkPenCaptions(settings);
     if (QTest::currentTestFailed())
         return;
+    // The Theme page's heading follows the scale as the window's other texts do.
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageTheme")));
+    auto *theme = settings->findChild<QWidget *>(QStringLiteral("ThemeWidget"));
+    QVERIFY(theme);
+    auto *themeHeading = theme->findChild<QLabel *>(QStringLiteral("description"));
+    QVERIFY(themeHeading);
+    QTRY_VERIFY(themeHeading->isVisible());
+    QVERIFY2(labelFault(themeHeading, themeHeading->text()).isEmpty(),
+             qPrintable(QStringLiteral("Theme page: ")
+                        + labelFault(themeHeading, themeHeading->text())));
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY2(!settings->isVisible(), "settings stay after Cancel");
@@ -1137,6 +1154,71 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
         }
     }
     shoot(bank, QStringLiteral("bank-count"));
+}
+
+void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack_data()
+{
+    addSetUpColumns();
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale1-right") << QSize(1920, 1080) << 1.0 << int(MP_RIGHT) << false;
+}
+
+void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    m_window->showSettings();
+    ApplicationSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->settingsWindow()) && settled(settings));
+    // What the window shows at the scale: the sizes of the scale's slider, its row and the
+    // page buttons, which the form sizes without a design size of their own.
+    const auto shown = [settings]() {
+        QMap<QString, QRect> parts;
+        for (const char *name :
+             {"sliderUiScale", "widgetUiScale", "labelUiScale", "zoomRow", "buttonPageSettings",
+              "buttonPageUpdate", "buttonPageLibrary", "buttonPageTheme"}) {
+            auto *part = settings->findChild<QWidget *>(QLatin1String(name));
+            if (part && part->isVisibleTo(settings))
+                parts.insert(part->objectName(), part->geometry());
+        }
+        return parts;
+    };
+    const QMap<QString, QRect> before = shown();
+    shoot(settings, QStringLiteral("settings-before-fallback"));
+
+    auto *slider = settings->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
+    QVERIFY(slider);
+    // The slider taken to 1.5, as its knob dragged there leaves it.
+    slider->setValue(15);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    RestoreUiScaleDialog *question = nullptr;
+    QTRY_VERIFY((question = settings->scaleConfirmation()) && settled(question));
+    QCOMPARE(Settings::instance()->uiScale, 1.5);
+    MainWindowRig::clickThroughWindow(
+            question->findChild<CustomWidget *>(QStringLiteral("buttonCancel")));
+    QTRY_VERIFY(!question->isVisible());
+    QCOMPARE(Settings::instance()->uiScale, 1.0);
+    QTRY_VERIFY(settled(settings));
+    checkFits(settings, QStringLiteral("settings-after-fallback"));
+    if (QTest::currentTestFailed())
+        return;
+    // As it was: the same parts, of the same sizes (a pixel of rounding aside).
+    const auto differences = [&]() {
+        QStringList found;
+        const QMap<QString, QRect> after = shown();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QRect now = after.value(it.key());
+            if (now.isNull())
+                found << it.key() + QStringLiteral(" gone");
+            else if (qAbs(now.width() - it->width()) > 2 || qAbs(now.height() - it->height()) > 2)
+                found << it.key() + QLatin1Char(' ') + text(*it) + QStringLiteral(" now ")
+                                 + text(now);
+        }
+        return found.join(QStringLiteral(", "));
+    };
+    QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences()));
 }
 
 void TestMainWindowPanelFit::classicMoreRowShowsEveryItem_data()
