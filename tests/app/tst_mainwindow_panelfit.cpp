@@ -14,6 +14,8 @@
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "textinput/keyboard.h"
+#include "textinput/keyboardicon.h"
 #include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
@@ -25,6 +27,7 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/base/windowplacement.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customlineedit.h"
 #include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
@@ -192,6 +195,10 @@ private slots:
     // shows its scale's row and its page buttons again as it did at the scale it falls back to.
     void settingsShowAgainAfterScaleFallsBack_data();
     void settingsShowAgainAfterScaleFallsBack();
+    // The keyboard icon stands beside the field it serves, and the keyboard it opens stands
+    // on the board beside the bar and the handles.
+    void keyboardStandsBesideTheBar_data();
+    void keyboardStandsBesideTheBar();
     // Every item of the classic More row is in sight, or its arrow brings it in: no drag.
     void classicMoreRowShowsEveryItem_data();
     void classicMoreRowShowsEveryItem();
@@ -1219,6 +1226,61 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
         return found.join(QStringLiteral(", "));
     };
     QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences()));
+}
+
+void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
+{
+    addSetUpColumns();
+    QTest::addRow("1280x800-scale2-right") << QSize(1280, 800) << 2.0 << int(MP_RIGHT) << false;
+    QTest::addRow("1280x800-scale2-left") << QSize(1280, 800) << 2.0 << int(MP_LEFT) << false;
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+}
+
+void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
+{
+    // No keyboard program: the program's own keyboard opens.
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    Settings::instance()->onScreenKeyboardProgram.clear();
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    PullOutWidget *bankHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::ResourceBank)
+            bankHandle = handle;
+    }
+    QVERIFY(bankHandle);
+    MainWindowRig::clickThroughWindow(bankHandle);
+    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
+    QTRY_VERIFY(bank && settled(bank));
+    MainWindowRig::clickThroughWindow(bank->form().buttonMyResource);
+    QWidget *field = bank->form().lineSearch;
+    QTRY_VERIFY(field->isVisible());
+    MainWindowRig::clickThroughWindow(field);
+    Keyboard *keyboard = Keyboard::instance();
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    // Beside its field: touching it or a few pixels off.
+    const QRect icon = keyboard->keyboardIconGeometry();
+    const QRect served = onScreen(field);
+    QVERIFY2(served.adjusted(-20, -20, 20, 20).intersects(icon),
+             qPrintable(QStringLiteral("the icon at ") + text(icon) + QStringLiteral(" for ")
+                        + text(served)));
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_VERIFY(settled(keyboard));
+    shoot(m_window.get(), QStringLiteral("keyboard"));
+    const QRect placed = keyboard->frameGeometry();
+    const QRect screen = onScreen(m_window.get());
+    QVERIFY2(screen.contains(placed), qPrintable(text(placed)));
+    QVERIFY2(
+            !placed.intersects(onScreen(bar()).adjusted(1, 1, -1, -1)),
+            qPrintable(text(placed) + QStringLiteral(" over the bar at ") + text(onScreen(bar()))));
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->isVisible())
+            QVERIFY2(!placed.intersects(onScreen(handle)),
+                     qPrintable(text(placed) + QStringLiteral(" over a handle at ")
+                                + text(onScreen(handle))));
+    }
+    keyboard->hideKeyboard();
 }
 
 void TestMainWindowPanelFit::classicMoreRowShowsEveryItem_data()
