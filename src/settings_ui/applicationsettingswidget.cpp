@@ -504,8 +504,12 @@ void ApplicationSettingsWidget::updateScale()
         }
     }
 
-    for (QLabel *label : pageSettings->findChildren<QLabel *>())
-        label->setFont(labelFont);
+    // An option box sizes its own caption from its height: once shown, a box given its height
+    // above has already done so, and the page's size would make its caption too wide for it.
+    for (QLabel *label : pageSettings->findChildren<QLabel *>()) {
+        if (!qobject_cast<CustomCheckBox *>(label->parentWidget()))
+            label->setFont(labelFont);
+    }
     leLibreOfficePath->setFont(labelFont);
     for (QLabel *label : qAsConst(screenShareLabels))
         label->setFont(labelFont);

@@ -192,7 +192,8 @@ private slots:
     // found in each category that lists them.
     void bankCategoryCaptionsRead_data();
     // A larger scale chosen in the settings window and not confirmed falls back: the window
-    // shows its scale's row and its page buttons again as it did at the scale it falls back to.
+    // shows its scale's row, its page buttons and its options' captions again as it did at
+    // the scale it falls back to.
     void settingsShowAgainAfterScaleFallsBack_data();
     void settingsShowAgainAfterScaleFallsBack();
     // The keyboard icon stands beside the field it serves, and the keyboard it opens stands
@@ -1226,6 +1227,12 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
         return found.join(QStringLiteral(", "));
     };
     QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences()));
+    // Every option's caption whole, as before.
+    for (CustomCheckBox *box : settings->findChildren<CustomCheckBox *>()) {
+        if (box->isVisible() && !box->text().isEmpty())
+            QTRY_VERIFY2(captionFault(box).isEmpty(),
+                         qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
+    }
 }
 
 void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
