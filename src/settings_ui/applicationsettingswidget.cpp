@@ -436,7 +436,6 @@ void ApplicationSettingsWidget::updateScale()
 {
     Settings *settings = Settings::instance();
     const double s = settings->uiScale;
-    const double f = settings->scaleChangeFactor;
     QFont labelFont = labelLanguage->font();
     labelFont.setPixelSize(qMax(1, scaled(kLabelPixels, s)));
 
@@ -460,17 +459,41 @@ void ApplicationSettingsWidget::updateScale()
     sliderDefaultLineThickness->setFixedSize(scaled(160, s), scaled(28, s));
     sliderFillTransparency->setMinimumSize(scaled(150, s), scaled(28, s));
 
-    // Widgets without a design size of their own grow by the change of scale.
-    if (f != 1.0) {
-        QList<QWidget *> relative = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,
-                                     wFillDefaultColor, widgetPipette1,     widgetUiScale,
-                                     sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
-        for (CustomWidget *pen : penButtons())
-            relative.append(pen);
-        for (QWidget *control : qAsConst(screenShareControls))
-            relative.append(control);
+    // Widgets without a design size of their own are scaled from the form's sizes each time,
+    // not from what the last scale left: a scale that falls back would otherwise keep sizes
+    // the window's room had squeezed or stretched (a large knob over the scale's row,
+    // narrowed page buttons).
+    QList<QWidget *> relative = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,
+                                 wFillDefaultColor, widgetPipette1,     widgetUiScale,
+                                 sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
+    for (CustomWidget *pen : penButtons())
+        relative.append(pen);
+    for (QWidget *control : qAsConst(screenShareControls))
+        relative.append(control);
+    if (formSizes.isEmpty()) {
+        const auto keep = [this](QWidget *widget) {
+            formSizes.insert(widget,
+                             {widget->size(), widget->minimumSize(), widget->maximumSize()});
+        };
+        for (QWidget *widget : qAsConst(relative)) {
+            keep(widget);
+            for (QWidget *part : widget->findChildren<QWidget *>())
+                keep(part);
+        }
+    } else {
+        for (auto it = formSizes.cbegin(); it != formSizes.cend(); ++it) {
+            it.key()->setMinimumSize(it->minimum);
+            it.key()->setMaximumSize(it->maximum);
+            it.key()->resize(it->size);
+        }
+    }
+    if (s != 1.0) {
         for (QWidget *widget : qAsConst(relative))
-            scaleWidgetTree(widget, f);
+            scaleWidgetTree(widget, s);
+    }
+    // The boxes' heights follow the change of scale from the heights they were laid out at.
+    const double f = settings->scaleChangeFactor;
+    if (f != 1.0) {
         const int boxHeight = qMax(1, int(checkAutoSave->height() * f));
         checkAutoSave->setFixedHeight(boxHeight);
         // A wrapped caption makes its box taller: the line's height is the one that scales.
@@ -481,8 +504,12 @@ void ApplicationSettingsWidget::updateScale()
         }
     }
 
-    for (QLabel *label : pageSettings->findChildren<QLabel *>())
-        label->setFont(labelFont);
+    // An option box sizes its own caption from its height: once shown, a box given its height
+    // above has already done so, and the page's size would make its caption too wide for it.
+    for (QLabel *label : pageSettings->findChildren<QLabel *>()) {
+        if (!qobject_cast<CustomCheckBox *>(label->parentWidget()))
+            label->setFont(labelFont);
+    }
     leLibreOfficePath->setFont(labelFont);
     for (QLabel *label : qAsConst(screenShareLabels))
         label->setFont(labelFont);

@@ -321,6 +321,15 @@ private:
     bool fitting = false;
     // The width the page's rows needed when they were last fitted.
     int fittedPageWidth = 0;
+    // The form's own sizes and limits of the parts that have no design size of their own, as
+    // first scaled: each scale is applied to these.
+    struct FormSize
+    {
+        QSize size;
+        QSize minimum;
+        QSize maximum;
+    };
+    QHash<QWidget *, FormSize> formSizes;
 };
 
 #endif // APPLICATIONSETTINGSWIDGET_H

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "widgets/base/barfit.h"
+#include "widgets/base/windowplacement.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,7 +55,11 @@ double Key::keyboardScale()
         return settings->uiScale;
     const double scale
             = settings->uiScale * qMin(1.0, double(screen.height()) / kDesignScreenHeight);
-    return std::min({scale, kMaxScreenWidthShare * screen.width() / kKeyboardWidth,
+    // The keyboard stands on the board beside the bar and the handles: its width shares that.
+    const WindowPlacement *placement = WindowPlacement::instance();
+    const QRect free = placement ? placement->freeArea() & screen : QRect();
+    const int width = free.width() > 0 ? free.width() : screen.width();
+    return std::min({scale, kMaxScreenWidthShare * width / kKeyboardWidth,
                      kMaxScreenHeightShare * screen.height() / kKeyboardHeight});
 }
 

@@ -6,6 +6,7 @@
 #include "keyboardicon.h"
 #include "listwidget.h"
 #include "textinput/platform/systemkeyboard.h"
+#include "widgets/base/windowplacement.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
@@ -55,7 +56,13 @@ QPointer<Keyboard> Keyboard::s_instance;
 
 QPoint Keyboard::placeClearOf(const QWidget *edit) const
 {
-    const QRect screen = Settings::instance()->currentScreenGeometry();
+    // The board beside the bar and the handles, inside the screen.
+    QRect screen = Settings::instance()->currentScreenGeometry();
+    if (const WindowPlacement *placement = WindowPlacement::instance()) {
+        const QRect free = placement->freeArea() & screen;
+        if (free.width() >= width() && free.height() >= height())
+            screen = free;
+    }
     const QPoint usual(screen.x() + screen.width() / 2 - width() / 2,
                        screen.y() + screen.height() - int(kBottomDistance * scale));
     if (!edit || !edit->isVisible())
@@ -153,9 +160,7 @@ void Keyboard::buildUi()
         m_inputMode = MouseInput;
     headerDragging = false;
 
-    scale = Key::keyboardScale();
-    m_header->setMaximumHeight(int(kHeaderHeight * scale));
-    setFixedSize(int(kWidth * scale), int(kHeight * scale));
+    fitScale();
     const QRect screen = Settings::instance()->currentScreenGeometry();
     move(screen.x() + screen.width() / 2 - int(kWidth / 2 * scale),
          screen.y() + screen.height() - int(kBottomDistance * scale));
@@ -235,11 +240,20 @@ void Keyboard::createKeys()
     connect(rightShift, &Key::shiftActive, this, &Keyboard::shiftActive);
 }
 
+void Keyboard::fitScale()
+{
+    scale = Key::keyboardScale();
+    m_header->setMaximumHeight(int(kHeaderHeight * scale));
+    setFixedSize(int(kWidth * scale), int(kHeight * scale));
+}
+
 void Keyboard::ensureKeys()
 {
     // Most lessons never open the keyboard window: its 54 keys are not made for the start.
     if (!keys.isEmpty())
         return;
+    // The keys take the size the board has now, beside the bar as it stands.
+    fitScale();
     createKeys();
     createSignsList();
 }

@@ -95,6 +95,8 @@ private:
     explicit Keyboard(QWidget *parent);
 
     void buildUi();
+    // The keyboard's scale and size for the screen and the board beside the bar.
+    void fitScale();
     // The keys and the language list, made when the window is first shown or asked for them.
     void ensureKeys();
     void createKeys();

@@ -123,17 +123,22 @@ QPoint KeyboardIcon::placeFor(const QWidget *edit) const
     // Else the first place on the free board (off the bar and the handles) that covers no
     // control; where every place covers one (a window as large as the free board), the one
     // that hides the least share of what it covers, so that it lies over a list rather than
-    // over a button or a box. A place beyond the free board is brought onto it, over the
-    // edit's window, rather than onto the bar.
+    // over a button or a box. A place beside the edit beyond the free board is brought onto
+    // it, over the edit's window, rather than onto the bar; one beside the window's frame is
+    // not, as it would then stand at the screen's edge, far from the edit it serves.
     const WindowPlacement *placement = WindowPlacement::instance();
     const QRect free = placement ? placement->freeArea() & screen : screen;
     const bool roomOnBoard = free.width() >= width() && free.height() >= height();
+    QList<QPoint> candidates = inside;
+    const int besideEdit = candidates.size();
+    candidates += places.mid(4);
     QList<QPoint> ordered;
     QList<QPoint> broughtIn;
-    for (const QPoint &place : places) {
+    for (int n = 0; n < candidates.size(); ++n) {
+        const QPoint &place = candidates.at(n);
         if (free.contains(QRect(place, size())))
             ordered.append(place);
-        else if (roomOnBoard)
+        else if (roomOnBoard && n < besideEdit)
             broughtIn.append(QPoint(qBound(free.left(), place.x(), free.right() + 1 - width()),
                                     qBound(free.top(), place.y(), free.bottom() + 1 - height())));
     }

@@ -12,7 +12,10 @@
 #include "instruments/timer.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
+#include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
+#include "textinput/keyboard.h"
+#include "textinput/keyboardicon.h"
 #include "ui/classic/classicbarcommon.h"
 #include "ui/classic/classicmenu.h"
 #include "ui/classic/classicmenubackgroungs.h"
@@ -24,6 +27,8 @@
 #include "widgets/base/boardarea.h"
 #include "widgets/base/windowplacement.h"
 #include "widgets/controls/customcheckbox.h"
+#include "widgets/controls/customlineedit.h"
+#include "widgets/controls/customsliderwidget.h"
 #include "widgets/controls/modernmenubutton.h"
 #include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
@@ -183,8 +188,18 @@ private slots:
     void saveAsTargetsStayOnScreenInArabic_data();
     void saveAsTargetsStayOnScreenInArabic();
     // The resource bank's category captions, chosen or not, stand out from what is drawn
-    // behind them and read at least at the scale's reading size.
+    // behind them and read at least at the scale's reading size, as does the count of items
+    // found in each category that lists them.
     void bankCategoryCaptionsRead_data();
+    // A larger scale chosen in the settings window and not confirmed falls back: the window
+    // shows its scale's row, its page buttons and its options' captions again as it did at
+    // the scale it falls back to.
+    void settingsShowAgainAfterScaleFallsBack_data();
+    void settingsShowAgainAfterScaleFallsBack();
+    // The keyboard icon stands beside the field it serves, and the keyboard it opens stands
+    // on the board beside the bar and the handles.
+    void keyboardStandsBesideTheBar_data();
+    void keyboardStandsBesideTheBar();
     // Every item of the classic More row is in sight, or its arrow brings it in: no drag.
     void classicMoreRowShowsEveryItem_data();
     void classicMoreRowShowsEveryItem();
@@ -565,6 +580,17 @@ void TestMainWindowPanelFit::checkSettings()
     checkPenCaptions(settings);
     if (QTest::currentTestFailed())
         return;
+    // The Theme page's heading follows the scale as the window's other texts do.
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageTheme")));
+    auto *theme = settings->findChild<QWidget *>(QStringLiteral("ThemeWidget"));
+    QVERIFY(theme);
+    auto *themeHeading = theme->findChild<QLabel *>(QStringLiteral("description"));
+    QVERIFY(themeHeading);
+    QTRY_VERIFY(themeHeading->isVisible());
+    QVERIFY2(labelFault(themeHeading, themeHeading->text()).isEmpty(),
+             qPrintable(QStringLiteral("Theme page: ")
+                        + labelFault(themeHeading, themeHeading->text())));
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("cancelButton")));
     QTRY_VERIFY2(!settings->isVisible(), "settings stay after Cancel");
@@ -1101,6 +1127,167 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
         QVERIFY2(QFontInfo(tab->getTextFont()).pixelSize() >= reading, qPrintable(what));
     }
     QVERIFY(unchosen >= 2);
+    // The count beside the search field reads whole in each category that lists items.
+    for (CustomWidget *tab : {bank->form().buttonMyResource, bank->form().buttonCollections,
+                              bank->form().buttonRemoteResources}) {
+        if (!tab->isVisible())
+            continue;
+        MainWindowRig::clickThroughWindow(tab);
+        QTRY_VERIFY2(tab->isChecked(), qPrintable(tab->text()));
+        const QLabel *count = bank->form().labelTotalItems;
+        // Remote lists nothing, and shows no count, until one of its sources is chosen.
+        if (tab == bank->form().buttonRemoteResources && !count->isVisible())
+            continue;
+        QTRY_VERIFY2(count->isVisible(), qPrintable(tab->text()));
+        shoot(bank, QStringLiteral("bank-count-") + tab->objectName());
+        QTRY_VERIFY2(
+                labelFault(count, count->text()).isEmpty(),
+                qPrintable(tab->text() + QStringLiteral(": ") + labelFault(count, count->text())));
+        // The tiles start under the search row, not over it, where the panes are short.
+        const QWidget *row = bank->form().widgetTotalItems;
+        const QWidget *tiles = bank->form().widgetItems;
+        QTRY_VERIFY2(onScreen(tiles).top() > onScreen(row).bottom(),
+                     qPrintable(tab->text() + QStringLiteral(": the tiles at ")
+                                + text(onScreen(tiles)) + QStringLiteral(" over the search row at ")
+                                + text(onScreen(row))));
+        // Whole in sight: not cut by the pane, the scroll view or the panel that hold it.
+        const QRect placed = onScreen(count);
+        for (const QWidget *up = count->parentWidget(); up; up = up->parentWidget()) {
+            QVERIFY2(onScreen(up).contains(placed),
+                     qPrintable(tab->text() + QStringLiteral(": the count at ") + text(placed)
+                                + QStringLiteral(" cut by ") + up->objectName()
+                                + QStringLiteral(" at ") + text(onScreen(up))));
+            if (up == bank)
+                break;
+        }
+    }
+    shoot(bank, QStringLiteral("bank-count"));
+}
+
+void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack_data()
+{
+    addSetUpColumns();
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale1-right") << QSize(1920, 1080) << 1.0 << int(MP_RIGHT) << false;
+}
+
+void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
+{
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    m_window->showSettings();
+    ApplicationSettingsWidget *settings = nullptr;
+    QTRY_VERIFY((settings = m_window->settingsWindow()) && settled(settings));
+    // What the window shows at the scale: the sizes of the scale's slider, its row and the
+    // page buttons, which the form sizes without a design size of their own.
+    const auto shown = [settings]() {
+        QMap<QString, QRect> parts;
+        for (const char *name :
+             {"sliderUiScale", "widgetUiScale", "labelUiScale", "zoomRow", "buttonPageSettings",
+              "buttonPageUpdate", "buttonPageLibrary", "buttonPageTheme"}) {
+            auto *part = settings->findChild<QWidget *>(QLatin1String(name));
+            if (part && part->isVisibleTo(settings))
+                parts.insert(part->objectName(), part->geometry());
+        }
+        return parts;
+    };
+    const QMap<QString, QRect> before = shown();
+    shoot(settings, QStringLiteral("settings-before-fallback"));
+
+    auto *slider = settings->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
+    QVERIFY(slider);
+    // The slider taken to 1.5, as its knob dragged there leaves it.
+    slider->setValue(15);
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
+    RestoreUiScaleDialog *question = nullptr;
+    QTRY_VERIFY((question = settings->scaleConfirmation()) && settled(question));
+    QCOMPARE(Settings::instance()->uiScale, 1.5);
+    MainWindowRig::clickThroughWindow(
+            question->findChild<CustomWidget *>(QStringLiteral("buttonCancel")));
+    QTRY_VERIFY(!question->isVisible());
+    QCOMPARE(Settings::instance()->uiScale, 1.0);
+    QTRY_VERIFY(settled(settings));
+    checkFits(settings, QStringLiteral("settings-after-fallback"));
+    if (QTest::currentTestFailed())
+        return;
+    // As it was: the same parts, of the same sizes (a pixel of rounding aside).
+    const auto differences = [&]() {
+        QStringList found;
+        const QMap<QString, QRect> after = shown();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            const QRect now = after.value(it.key());
+            if (now.isNull())
+                found << it.key() + QStringLiteral(" gone");
+            else if (qAbs(now.width() - it->width()) > 2 || qAbs(now.height() - it->height()) > 2)
+                found << it.key() + QLatin1Char(' ') + text(*it) + QStringLiteral(" now ")
+                                 + text(now);
+        }
+        return found.join(QStringLiteral(", "));
+    };
+    QTRY_VERIFY2(differences().isEmpty(), qPrintable(differences()));
+    // Every option's caption whole, as before.
+    for (CustomCheckBox *box : settings->findChildren<CustomCheckBox *>()) {
+        if (box->isVisible() && !box->text().isEmpty())
+            QTRY_VERIFY2(captionFault(box).isEmpty(),
+                         qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
+    }
+}
+
+void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
+{
+    addSetUpColumns();
+    QTest::addRow("1280x800-scale2-right") << QSize(1280, 800) << 2.0 << int(MP_RIGHT) << false;
+    QTest::addRow("1280x800-scale2-left") << QSize(1280, 800) << 2.0 << int(MP_LEFT) << false;
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+}
+
+void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
+{
+    // No keyboard program: the program's own keyboard opens.
+    Settings::instance()->keyboardMode = Settings::DEFAULT;
+    Settings::instance()->onScreenKeyboardProgram.clear();
+    openRowSetUp();
+    if (QTest::currentTestFailed())
+        return;
+    PullOutWidget *bankHandle = nullptr;
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() == PullOutWidget::ResourceBank)
+            bankHandle = handle;
+    }
+    QVERIFY(bankHandle);
+    MainWindowRig::clickThroughWindow(bankHandle);
+    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
+    QTRY_VERIFY(bank && settled(bank));
+    MainWindowRig::clickThroughWindow(bank->form().buttonMyResource);
+    QWidget *field = bank->form().lineSearch;
+    QTRY_VERIFY(field->isVisible());
+    MainWindowRig::clickThroughWindow(field);
+    Keyboard *keyboard = Keyboard::instance();
+    QTRY_VERIFY(keyboard->isKeyboardIconVisible());
+    // Beside its field: touching it or a few pixels off.
+    const QRect icon = keyboard->keyboardIconGeometry();
+    const QRect served = onScreen(field);
+    QVERIFY2(served.adjusted(-20, -20, 20, 20).intersects(icon),
+             qPrintable(QStringLiteral("the icon at ") + text(icon) + QStringLiteral(" for ")
+                        + text(served)));
+    MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
+    QTRY_VERIFY(settled(keyboard));
+    shoot(m_window.get(), QStringLiteral("keyboard"));
+    const QRect placed = keyboard->frameGeometry();
+    const QRect screen = onScreen(m_window.get());
+    QVERIFY2(screen.contains(placed), qPrintable(text(placed)));
+    QVERIFY2(
+            !placed.intersects(onScreen(bar()).adjusted(1, 1, -1, -1)),
+            qPrintable(text(placed) + QStringLiteral(" over the bar at ") + text(onScreen(bar()))));
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->isVisible())
+            QVERIFY2(!placed.intersects(onScreen(handle)),
+                     qPrintable(text(placed) + QStringLiteral(" over a handle at ")
+                                + text(onScreen(handle))));
+    }
+    keyboard->hideKeyboard();
 }
 
 void TestMainWindowPanelFit::classicMoreRowShowsEveryItem_data()

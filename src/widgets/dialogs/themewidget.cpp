@@ -17,7 +17,8 @@ const QSize kInitialSize(508, 285);
 const QSize kButtonSize(180, 38);
 constexpr int kHeaderMinimumHeight = 40;
 constexpr int kButtonFontPixels = 16;
-constexpr int kDescriptionPoints = 12;
+// The heading's size at scale 1, as the settings window's other page headings.
+constexpr int kDescriptionPixels = 16;
 constexpr int kSpacing = 8;
 const QString kFontFamily = QStringLiteral("Source Sans Pro");
 
@@ -41,9 +42,7 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     m_description = new QLabel(this);
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setAlignment(Qt::AlignCenter);
-    QFont font(kFontFamily);
-    font.setPointSize(kDescriptionPoints);
-    m_description->setFont(font);
+    m_description->setFont(QFont(kFontFamily));
     m_buttonLoad = new CustomWidget(this);
     m_buttonLoad->setObjectName(QStringLiteral("buttonLoad"));
     m_buttonReset = new CustomWidget(this);
@@ -65,13 +64,10 @@ ThemeWidget::ThemeWidget(QWidget *parent)
     }
     layout->addStretch(1);
 
-    const double s = Settings::instance()->uiScale;
     retranslate();
-    for (CustomWidget *button : {m_buttonLoad, m_buttonReset}) {
-        button->setTextPixelSize(int(kButtonFontPixels * s));
+    for (CustomWidget *button : {m_buttonLoad, m_buttonReset})
         button->setGrayOnDisable(true, {}, 0.0);
-        button->setFixedSize(kButtonSize);
-    }
+    updateScale();
     m_header->hide();
     m_buttonLoad->setThemeObject(QStringLiteral("ThemeWidgetButton"));
     m_buttonReset->setThemeObject(QStringLiteral("ThemeWidgetButton"));
@@ -131,7 +127,11 @@ void ThemeWidget::resetTheme()
 
 void ThemeWidget::updateScale()
 {
+    // The heading follows the scale as the buttons do.
     const double s = Settings::instance()->uiScale;
+    QFont heading = m_description->font();
+    heading.setPixelSize(qMax(1, int(kDescriptionPixels * s)));
+    m_description->setFont(heading);
     for (CustomWidget *button : {m_buttonLoad, m_buttonReset}) {
         button->setTextPixelSize(int(kButtonFontPixels * s));
         button->setFixedSize(int(kButtonSize.width() * s), int(kButtonSize.height() * s));
