@@ -210,6 +210,8 @@ private:
     // The columns of a set-up row, and its window opened at the row's screen, scale and bar.
     static void addSetUpColumns();
     void openRowSetUp();
+    // The resource bank opened with its handle, as a teacher does; null when it did not open.
+    ResourceBankDialog *openBank();
     QWidget *bar() const;
     // Inside the screen, off the bar, and every control it shows whole.
     void checkFits(QWidget *shown, const QString &name);
@@ -1095,20 +1097,32 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead_data()
     QTest::addRow("1920x1080-scale2-right") << QSize(1920, 1080) << 2.0 << int(MP_RIGHT) << false;
 }
 
+ResourceBankDialog *TestMainWindowPanelFit::openBank()
+{
+    for (PullOutWidget *handle : m_window->handles()) {
+        if (handle->kind() != PullOutWidget::ResourceBank)
+            continue;
+        MainWindowRig::clickThroughWindow(handle);
+        ResourceBankDialog *bank = nullptr;
+        if (QTest::qWaitFor(
+                    [&]() {
+                        bank = m_window->touchMenu()->madeResourceBankDialog();
+                        return bank && settled(bank);
+                    },
+                    kConditionDeadlineMs))
+            return bank;
+        return nullptr;
+    }
+    return nullptr;
+}
+
 void TestMainWindowPanelFit::bankCategoryCaptionsRead()
 {
     openRowSetUp();
     if (QTest::currentTestFailed())
         return;
-    PullOutWidget *bankHandle = nullptr;
-    for (PullOutWidget *handle : m_window->handles()) {
-        if (handle->kind() == PullOutWidget::ResourceBank)
-            bankHandle = handle;
-    }
-    QVERIFY(bankHandle);
-    MainWindowRig::clickThroughWindow(bankHandle);
-    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
-    QTRY_VERIFY(bank && settled(bank));
+    ResourceBankDialog *bank = openBank();
+    QVERIFY(bank);
     const int reading = BarFit::readingPixelSize(Settings::instance()->uiScale);
     int unchosen = 0;
     for (CustomWidget *tab : {bank->form().buttonMyComputer, bank->form().buttonMyResource,
@@ -1251,15 +1265,8 @@ void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
     openRowSetUp();
     if (QTest::currentTestFailed())
         return;
-    PullOutWidget *bankHandle = nullptr;
-    for (PullOutWidget *handle : m_window->handles()) {
-        if (handle->kind() == PullOutWidget::ResourceBank)
-            bankHandle = handle;
-    }
-    QVERIFY(bankHandle);
-    MainWindowRig::clickThroughWindow(bankHandle);
-    ResourceBankDialog *bank = m_window->touchMenu()->madeResourceBankDialog();
-    QTRY_VERIFY(bank && settled(bank));
+    ResourceBankDialog *bank = openBank();
+    QVERIFY(bank);
     MainWindowRig::clickThroughWindow(bank->form().buttonMyResource);
     QWidget *field = bank->form().lineSearch;
     QTRY_VERIFY(field->isVisible());
