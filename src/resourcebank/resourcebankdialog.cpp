@@ -200,7 +200,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     // The tile area settles its height after the panel's own resize: the page follows it.
     ui->widgetItems->installEventFilter(this);
     ui->dirTree->viewport()->installEventFilter(this);
-    ui->scrollArea->viewport()->installEventFilter(this);
     ui->stackedWidget->show();
     Keyboard::instance()->monitorWidget(this, false);
 }
@@ -1116,11 +1115,6 @@ bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == ui->widgetItems && event->type() == QEvent::Resize)
         splitterPosChanged();
-    // A row shown or hidden in the panes (the search row of a category) changes the height
-    // they need; the scroll view lays them out again at once rather than at its next resize,
-    // where they would stand squeezed over one another.
-    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::LayoutRequest)
-        QCoreApplication::postEvent(ui->scrollArea, new QEvent(QEvent::LayoutRequest));
     return CustomWidget::eventFilter(watched, event);
 }
 
@@ -1143,13 +1137,12 @@ void ResourceBankDialog::resizeEvent(QResizeEvent *event)
         fitCategoryButtons();
         fitTilesToWidth();
     }
-    // The scroll view sizes the panes: they fill its height, or stand taller and scroll where
-    // the board is shorter than they need, and take its width, which a shown scroll bar
-    // narrows. Sizes of the panel's own put the search row's end (the count of items found)
-    // behind the view's edge.
+    const int left = height() - ui->widgetHeader->height() - ui->widgetMenu->height();
     const QByteArray state = Settings::instance()->resourceDialogSplitter;
     if (!state.isEmpty())
         ui->splitter->restoreState(state);
+    ui->splitter->setMinimumSize(width(), qMax(0, left));
+    ui->splitter->setMaximumSize(width(), qMax(0, left));
     splitterPosChanged();
 }
 

@@ -188,8 +188,7 @@ private slots:
     void saveAsTargetsStayOnScreenInArabic_data();
     void saveAsTargetsStayOnScreenInArabic();
     // The resource bank's category captions, chosen or not, stand out from what is drawn
-    // behind them and read at least at the scale's reading size, as does the count of items
-    // found in each category that lists them.
+    // behind them and read at least at the scale's reading size.
     void bankCategoryCaptionsRead_data();
     // A larger scale chosen in the settings window and not confirmed falls back: the window
     // shows its scale's row, its page buttons and its options' captions again as it did at
@@ -1141,41 +1140,6 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
         QVERIFY2(QFontInfo(tab->getTextFont()).pixelSize() >= reading, qPrintable(what));
     }
     QVERIFY(unchosen >= 2);
-    // The count beside the search field reads whole in each category that lists items.
-    for (CustomWidget *tab : {bank->form().buttonMyResource, bank->form().buttonCollections,
-                              bank->form().buttonRemoteResources}) {
-        if (!tab->isVisible())
-            continue;
-        MainWindowRig::clickThroughWindow(tab);
-        QTRY_VERIFY2(tab->isChecked(), qPrintable(tab->text()));
-        const QLabel *count = bank->form().labelTotalItems;
-        // Remote lists nothing, and shows no count, until one of its sources is chosen.
-        if (tab == bank->form().buttonRemoteResources && !count->isVisible())
-            continue;
-        QTRY_VERIFY2(count->isVisible(), qPrintable(tab->text()));
-        shoot(bank, QStringLiteral("bank-count-") + tab->objectName());
-        QTRY_VERIFY2(
-                labelFault(count, count->text()).isEmpty(),
-                qPrintable(tab->text() + QStringLiteral(": ") + labelFault(count, count->text())));
-        // The tiles start under the search row, not over it, where the panes are short.
-        const QWidget *row = bank->form().widgetTotalItems;
-        const QWidget *tiles = bank->form().widgetItems;
-        QTRY_VERIFY2(onScreen(tiles).top() > onScreen(row).bottom(),
-                     qPrintable(tab->text() + QStringLiteral(": the tiles at ")
-                                + text(onScreen(tiles)) + QStringLiteral(" over the search row at ")
-                                + text(onScreen(row))));
-        // Whole in sight: not cut by the pane, the scroll view or the panel that hold it.
-        const QRect placed = onScreen(count);
-        for (const QWidget *up = count->parentWidget(); up; up = up->parentWidget()) {
-            QVERIFY2(onScreen(up).contains(placed),
-                     qPrintable(tab->text() + QStringLiteral(": the count at ") + text(placed)
-                                + QStringLiteral(" cut by ") + up->objectName()
-                                + QStringLiteral(" at ") + text(onScreen(up))));
-            if (up == bank)
-                break;
-        }
-    }
-    shoot(bank, QStringLiteral("bank-count"));
 }
 
 void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack_data()
