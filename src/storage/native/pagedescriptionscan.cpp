@@ -296,6 +296,30 @@ void PageDescriptionScan::clear()
     m_split = false;
 }
 
+QString PageDescriptionScan::damagedProblem(const QString &name, qint64 line, const QString &error)
+{
+    return QCoreApplication::translate("TavrinFile",
+                                       "The page description of %1 is damaged (line %2: %3).")
+            .arg(name)
+            .arg(line)
+            .arg(error);
+}
+
+QString PageDescriptionScan::pageCountProblem(const QString &name, int pages, int pageRoom)
+{
+    if (pages == 0)
+        return QCoreApplication::translate("TavrinFile", "The document %1 holds no pages.")
+                .arg(name);
+    if (pages > pageRoom)
+        return QCoreApplication::translate(
+                       "TavrinFile",
+                       "The document %1 has %2 pages; a document can hold at most %3.")
+                .arg(name)
+                .arg(pages)
+                .arg(BDocument::maximumPageCount);
+    return QString();
+}
+
 QString PageDescriptionScan::scan(const QByteArray &content, const QString &name, int pageRoom,
                                   bool split)
 {
@@ -411,23 +435,10 @@ QString PageDescriptionScan::scan(const QByteArray &content, const QString &name
                                && reader.error() == QXmlStreamReader::NotWellFormedError;
     if (trailingNotes && m_split)
         m_notes.append(reader.attributes());
-    QString problem;
-    if (reader.hasError() && !trailingNotes)
-        problem = QCoreApplication::translate(
-                          "TavrinFile", "The page description of %1 is damaged (line %2: %3).")
-                          .arg(name)
-                          .arg(reader.lineNumber())
-                          .arg(reader.errorString());
-    else if (pages == 0)
-        problem = QCoreApplication::translate("TavrinFile", "The document %1 holds no pages.")
-                          .arg(name);
-    else if (pages > pageRoom)
-        problem = QCoreApplication::translate(
-                          "TavrinFile",
-                          "The document %1 has %2 pages; a document can hold at most %3.")
-                          .arg(name)
-                          .arg(pages)
-                          .arg(BDocument::maximumPageCount);
+    const QString problem
+            = reader.hasError() && !trailingNotes
+                      ? damagedProblem(name, reader.lineNumber(), reader.errorString())
+                      : pageCountProblem(name, pages, pageRoom);
     if (!problem.isEmpty()) {
         clear();
         if (reader.hasError() && !trailingNotes)

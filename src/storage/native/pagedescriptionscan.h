@@ -29,6 +29,11 @@ public:
     // Why the description cannot be read, naming the file; empty when it can be. More pages
     // than pageRoom refuse it. With split, the pages' places are noted as well.
     QString scan(const QByteArray &content, const QString &name, int pageRoom, bool split);
+    // The teacher's words for a description whose XML breaks at line, and for a page count the
+    // reader refuses (none, or more than pageRoom; empty when the count is fine). The writer
+    // refuses with the same words.
+    static QString damagedProblem(const QString &name, qint64 line, const QString &error);
+    static QString pageCountProblem(const QString &name, int pages, int pageRoom);
 
     int pageCount() const { return m_pageCount; }
     // The pages begun before the XML broke off, when that was the problem; 0 otherwise.

@@ -4,6 +4,7 @@
 #include "model/bdocument.h"
 #include "model/bobject.h"
 #include "model/bpage.h"
+#include "pagedescriptionscan.h"
 #include "tavrinfile.h"
 
 #include <QCoreApplication>
@@ -54,16 +55,8 @@ PageDescriptionStream::PageDescriptionStream(PageRecords records, const QString 
     m_writer.setDevice(m_sink.get());
     m_writer.setAutoFormatting(true);
     // A description the reader would refuse for its pages is refused before a byte of it.
-    if (m_records.pages.isEmpty())
-        m_problem = QCoreApplication::translate("TavrinFile", "The document %1 holds no pages.")
-                            .arg(m_fileName);
-    else if (m_records.pages.size() > BDocument::maximumPageCount)
-        m_problem = QCoreApplication::translate(
-                            "TavrinFile",
-                            "The document %1 has %2 pages; a document can hold at most %3.")
-                            .arg(m_fileName)
-                            .arg(m_records.pages.size())
-                            .arg(BDocument::maximumPageCount);
+    m_problem = PageDescriptionScan::pageCountProblem(m_fileName, m_records.pages.size(),
+                                                      BDocument::maximumPageCount);
 }
 
 PageDescriptionStream::~PageDescriptionStream()
@@ -210,11 +203,8 @@ bool PageDescriptionStream::check(const QByteArray &bytes)
         || (error == QXmlStreamReader::PrematureEndOfDocumentError
             && (m_step != Step::Done || m_rootClosed)))
         return true;
-    m_problem = QCoreApplication::translate("TavrinFile",
-                                            "The page description of %1 is damaged (line %2: %3).")
-                        .arg(m_fileName)
-                        .arg(m_reader.lineNumber())
-                        .arg(m_reader.errorString());
+    m_problem = PageDescriptionScan::damagedProblem(m_fileName, m_reader.lineNumber(),
+                                                    m_reader.errorString());
     return false;
 }
 

@@ -68,11 +68,6 @@ public:
     // file of fileBytes cannot be opened again, naming what is too large; empty when it can.
     static QString packageOversize(const QList<QPair<QString, qint64>> &entries, qint64 fileBytes);
     static BProperties readAttributes(const QXmlStreamReader &reader);
-    // Why a page description cannot be read, naming the file; empty when it can be. More
-    // pages than pageRoom refuse it; pageCount receives the number of pages it holds.
-    static QString pageDescriptionProblem(const QByteArray &content, const QString &name,
-                                          int pageRoom = BDocument::maximumPageCount,
-                                          int *pageCount = nullptr);
 
 protected:
     void releaseContent() override;

@@ -92,16 +92,6 @@ QString TavrinFile::checkContent(const QByteArray &content) const
     return problem;
 }
 
-QString TavrinFile::pageDescriptionProblem(const QByteArray &content, const QString &name,
-                                           int pageRoom, int *pageCount)
-{
-    PageDescriptionScan scan;
-    const QString problem = scan.scan(content, name, pageRoom, false);
-    if (problem.isEmpty() && pageCount)
-        *pageCount = scan.pageCount();
-    return problem;
-}
-
 void TavrinFile::parseContent(const QByteArray &content, bool clearDocument)
 {
     const std::shared_ptr<PageDescriptionScan> scan = std::move(m_scan);
