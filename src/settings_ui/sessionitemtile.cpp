@@ -65,7 +65,7 @@ void SessionItemTile::refitCaption()
     setFixedWidth(width);
     BarFit::fitTileCaption(
             this, qMax(BarFit::readingPixelSize(), int(tileHeight * kCaptionPixelPerHeight)),
-            width - 2 * padding - 1, true);
+            width - 2 * padding - 1);
 }
 
 void SessionItemTile::addToGrid(QGridLayout *grid, QWidget *widget, int perRow)

@@ -15,11 +15,9 @@ constexpr int kReadingPixelSize = 12;
 constexpr int kSmallestTilePixelSize = 9;
 constexpr int kTileCaptionLines = 2;
 
-bool captionFits(const QFont &font, const QString &text, int room, bool wrap)
+bool captionFits(const QFont &font, const QString &text, int room)
 {
     const QFontMetrics metrics(font);
-    if (!wrap)
-        return metrics.horizontalAdvance(text) <= room;
     for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (metrics.horizontalAdvance(word) > room)
             return false;
@@ -28,12 +26,10 @@ bool captionFits(const QFont &font, const QString &text, int room, bool wrap)
     return qRound(double(drawn.height()) / qMax(1, metrics.lineSpacing())) <= kTileCaptionLines;
 }
 
-// Each word wider than room cut to it; without wrap, the caption as one line.
-QString elidedCaption(const QFont &font, const QString &text, int room, bool wrap)
+// Each word wider than room cut to it.
+QString elidedCaption(const QFont &font, const QString &text, int room)
 {
     const QFontMetrics metrics(font);
-    if (!wrap)
-        return metrics.elidedText(text, Qt::ElideRight, room);
     QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (QString &word : words)
         word = metrics.elidedText(word, Qt::ElideRight, room);
@@ -79,7 +75,7 @@ int BarFit::smallestTilePixelSize()
     return qMax(1, qRound(kSmallestTilePixelSize * Settings::instance()->uiScale));
 }
 
-void BarFit::fitTileCaption(CustomWidget *tile, int largest, int room, bool wrap)
+void BarFit::fitTileCaption(CustomWidget *tile, int largest, int room)
 {
     auto *label = tile->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
     if (!label)
@@ -89,11 +85,11 @@ void BarFit::fitTileCaption(CustomWidget *tile, int largest, int room, bool wrap
     QFont font = tile->getTextFont();
     int size = largest;
     font.setPixelSize(size);
-    while (size > smallest && !captionFits(font, text, room, wrap))
+    while (size > smallest && !captionFits(font, text, room))
         font.setPixelSize(--size);
     tile->setTextPixelSize(size);
-    const bool whole = captionFits(font, text, room, wrap);
-    label->setText(whole ? text : elidedCaption(font, text, room, wrap));
+    const bool whole = captionFits(font, text, room);
+    label->setText(whole ? text : elidedCaption(font, text, room));
     if (!whole)
         tile->setToolTip(text);
     else if (tile->toolTip() == text)

@@ -26,10 +26,10 @@ public:
     // three quarters of the reading size.
     static int smallestTilePixelSize();
     // Fits a tile's caption (its text()) into room pixels across, the one rule of every tile:
-    // from largest down, one pixel at a time, until each word fits (and, with wrap, the
-    // caption takes at most two lines), never below smallestTilePixelSize(); a word still
-    // wider there ends in an ellipsis, and the tile names itself whole in its tool tip.
-    static void fitTileCaption(CustomWidget *tile, int largest, int room, bool wrap);
+    // from largest down, one pixel at a time, until each word fits and the caption takes at
+    // most two lines, never below smallestTilePixelSize(); a word still wider there ends in an
+    // ellipsis, and the tile names itself whole in its tool tip.
+    static void fitTileCaption(CustomWidget *tile, int largest, int room);
 };
 
 #endif // BARFIT_H
