@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "common/classicbarrig.h"
+#include "common/contrast.h"
 #include "common/mainwindowrig.h"
 #include "common/sessiontoolsrig.h"
 #include "common/testenvironment.h"
@@ -44,7 +45,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -1050,22 +1050,6 @@ void TestMainWindowPanelFit::saveAsTargetsStayOnScreenInArabic()
 }
 
 namespace {
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
-           + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
-}
-
 // The colour most of a widget's drawing shows: what stands behind its caption.
 QColor mostDrawn(QWidget *widget)
 {
@@ -1131,7 +1115,7 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
             continue;
         unchosen += tab->isChecked() ? 0 : 1;
         const QColor behind = mostDrawn(tab);
-        const double ratio = contrast(tab->textColor(), behind);
+        const double ratio = Contrast::ratio(tab->textColor().rgb(), behind.rgb());
         const QString what = QStringLiteral("%1: %2 on %3, %4:1, %5 px")
                                      .arg(tab->text(), tab->textColor().name(), behind.name())
                                      .arg(ratio, 0, 'f', 1)
