@@ -465,11 +465,24 @@ void TestMainWindowAnimations::closeWithSaveDuringReplayWritesTheDocument()
     QTRY_VERIFY(controller->isReplayOpen());
     ReplayWidget *bar = controller->replayBar();
     QPointer<ReplayWidget> guard(bar);
-    MainWindowRig::clickThroughWindow(bar->playButton());
-    // Stopped part-way: the page holds the replay's in-between states.
-    QTRY_VERIFY(first->graphicsItem()->isVisible());
-    MainWindowRig::clickThroughWindow(bar->playButton());
-    QVERIFY(!second->graphicsItem()->isVisible());
+    // The slowest speed, so that a pause lands between the strokes even on a busy machine.
+    while (bar->speedIndex() != 0)
+        MainWindowRig::clickThroughWindow(bar->speedButton());
+    // Paused part-way: the page holds the replay's in-between states. A pause that came too
+    // late (the second stroke already shown, or the replay over) is stopped and tried again.
+    bool pausedBetween = false;
+    for (int attempt = 0; attempt < 5 && !pausedBetween; ++attempt) {
+        MainWindowRig::clickThroughWindow(bar->playButton());
+        QTRY_VERIFY(first->graphicsItem()->isVisible());
+        MainWindowRig::clickThroughWindow(bar->playButton());
+        pausedBetween = bar->replay() && bar->replay()->isPaused()
+                        && !second->graphicsItem()->isVisible();
+        if (!pausedBetween) {
+            MainWindowRig::clickThroughWindow(bar->stopButton());
+            QTRY_VERIFY(bar->replay() && !bar->replay()->isRunning());
+        }
+    }
+    QVERIFY(pausedBetween);
 
     Settings::instance()->saveParameters.insert(QStringLiteral("filePath"), during);
     m_window->documents()->setDocumentModified(true);

@@ -98,10 +98,8 @@ QWidget *TestMainWindowDialogPlaces::openHyperlinkWindow()
 
 QWidget *TestMainWindowDialogPlaces::openPictureWindow()
 {
-    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
-    MainWindowRig::click(navigation->homeButton());
-    ModernDialogHome *home = navigation->homeDialog();
-    if (!home || !QTest::qWaitFor([home] { return home->isVisible(); }, kConditionDeadlineMs))
+    ModernDialogHome *home = MainWindowRig::openHome(*m_window);
+    if (!home)
         return nullptr;
     ToolDialogRig::settle(home);
     MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));

@@ -295,9 +295,8 @@ void TestMainWindowFileDialogs::press(const QString &route)
         MainWindowRig::click(navigation->saveButton());
         return;
     }
-    MainWindowRig::click(navigation->homeButton());
-    ModernDialogHome *homeDialog = navigation->homeDialog();
-    QTRY_VERIFY(homeDialog && homeDialog->isVisible());
+    ModernDialogHome *homeDialog = MainWindowRig::openHome(*m_window);
+    QVERIFY(homeDialog);
     ToolDialogRig::settle(homeDialog);
     if (route == QLatin1String("touch open")) {
         MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
@@ -600,10 +599,8 @@ void TestMainWindowFileDialogs::printDialogShowsThePrinterWhole()
         ClassicBarRig::clickRowItem(m_window->classicBar(), QStringLiteral("File"),
                                     ClassicMenu::FilePanel, QStringLiteral("Print"));
     } else {
-        ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
-        MainWindowRig::click(navigation->homeButton());
-        ModernDialogHome *homeDialog = navigation->homeDialog();
-        QTRY_VERIFY(homeDialog && homeDialog->isVisible());
+        ModernDialogHome *homeDialog = MainWindowRig::openHome(*m_window);
+        QVERIFY(homeDialog);
         ToolDialogRig::settle(homeDialog);
         MainWindowRig::click(homeDialog->findChild<CustomWidget *>(QStringLiteral("buttonPrint")));
     }

@@ -100,6 +100,14 @@ void typeIntoNextDialog(QObject *owner, const QString &typed,
                 = dialog ? dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")) : nullptr;
         if (!field || !dialog->isVisible())
             return;
+        // Typed before the dialog has the keyboard, each folder of the path stays selected in
+        // its list and Return opens a folder. Without a window manager nothing hands a modal
+        // dialog the keyboard for sure: the teacher's click on it does.
+        if (QApplication::focusWidget() != field) {
+            dialog->activateWindow();
+            field->setFocus(Qt::MouseFocusReason);
+            return;
+        }
         timer->stop();
         timer->deleteLater();
         if (inspect)
@@ -153,10 +161,8 @@ void TestMainWindowSaveTargets::pressExport(bool classic, const QString &kind)
                            : kind == QLatin1String("picture")
                                    ? QStringLiteral("buttonSaveAsPicture")
                                    : QStringLiteral("buttonSaveAsPptx");
-    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
-    MainWindowRig::click(navigation->homeButton());
-    ModernDialogHome *home = navigation->homeDialog();
-    QTRY_VERIFY(home && home->isVisible());
+    ModernDialogHome *home = MainWindowRig::openHome(*m_window);
+    QVERIFY(home);
     ToolDialogRig::settle(home);
     MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonSaveAs")));
     QVERIFY(home->saveAsPanel());
@@ -184,10 +190,8 @@ void TestMainWindowSaveTargets::pressOpen(bool classic)
                                     ClassicMenu::FilePanel, QStringLiteral("Open"));
         return;
     }
-    ModernMenuNavigation *navigation = m_window->touchMenu()->navigationPanel();
-    MainWindowRig::click(navigation->homeButton());
-    ModernDialogHome *home = navigation->homeDialog();
-    QTRY_VERIFY(home && home->isVisible());
+    ModernDialogHome *home = MainWindowRig::openHome(*m_window);
+    QVERIFY(home);
     ToolDialogRig::settle(home);
     MainWindowRig::click(home->findChild<CustomWidget *>(QStringLiteral("buttonOpen")));
 }

@@ -89,6 +89,26 @@ inline void tapBarButton(MainWindow &window, ModernMenuButton *button)
     QVERIFY(QTest::qWaitFor(tap, kConditionDeadlineMs));
 }
 
+// A tap on Home until its menu shows, the menu returned. On a busy machine a tap can land while
+// the bar lays itself out again after the window changed, and a person taps again.
+inline ModernDialogHome *openHome(MainWindow &window)
+{
+    ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
+    ModernMenuButton *button = navigation->homeButton();
+    const auto shown = [&]() {
+        ModernDialogHome *home = navigation->homeDialog();
+        if (home->isVisible())
+            return true;
+        if (!InputReady::isShown(button))
+            return false;
+        click(button);
+        return QTest::qWaitFor([home]() { return home->isVisible(); }, 2000);
+    };
+    if (!QTest::qWaitFor(shown, kConditionDeadlineMs))
+        return nullptr;
+    return navigation->homeDialog();
+}
+
 // True once no panel of the program fades in or out. A panel takes the keyboard when its
 // fade-in ends: a tap on the board before then makes a text that loses its keys to the panel.
 inline bool fadesEnded()
