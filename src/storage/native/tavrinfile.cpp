@@ -46,6 +46,11 @@ QByteArray TavrinFile::passwordCheckText()
     return kCheckText;
 }
 
+QString TavrinFile::cipherName()
+{
+    return kCipherName;
+}
+
 qint64 TavrinFile::largestPageDescription()
 {
     return largestDescriptionSet > 0 ? largestDescriptionSet : kLargestPageDescription;
