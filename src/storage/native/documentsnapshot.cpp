@@ -30,8 +30,9 @@ QString writeFailure(QIODevice *target)
         detail = encrypted->errorString();
     else if (file && file->error() != QFileDevice::NoError)
         detail = file->errorString();
-    // A device that failed without a reason of its own gives Qt's "Unknown error".
-    if (detail.isEmpty() || detail == QCoreApplication::translate("QIODevice", "Unknown error"))
+    // A device that failed without a reason of its own gives the text of any device that has
+    // none ("Unknown error").
+    if (detail.isEmpty() || detail == QBuffer().errorString())
         return QCoreApplication::translate("TavrinFile", "The file could not be written.");
     return QCoreApplication::translate("TavrinFile", "The file could not be written: %1")
             .arg(detail);
