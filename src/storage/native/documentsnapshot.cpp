@@ -18,7 +18,7 @@ namespace {
 const QString kPageDescription = QStringLiteral("pages.xml");
 constexpr int kCheckBlockLength = 16;
 // The user's texts of a save keep the document file's translation context.
-
+//
 // Why the package could not be written when its device took no more bytes (a full disk): told
 // as such, not as the entry that was being packed when it happened.
 QString writeFailure(QIODevice *target)
@@ -39,12 +39,10 @@ QString writeFailure(QIODevice *target)
 }
 } // namespace
 
-DocumentSnapshot::DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media,
-                                   qint64 chunkSize)
+DocumentSnapshot::DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media)
     : m_password(password)
     , m_records(std::move(pages))
     , m_media(std::move(media))
-    , m_chunkSize(chunkSize)
 {
 }
 

@@ -140,8 +140,7 @@ std::shared_ptr<PreparedSave> TavrinFile::prepareSave(const QString &password)
         return std::make_shared<DocumentSnapshot>(
                 tr("The media file %1 cannot be packed into the document.")
                         .arg(media.missingFiles().join(QStringLiteral(", "))));
-    return std::make_shared<DocumentSnapshot>(password, std::move(pages), std::move(media),
-                                              chunkSize());
+    return std::make_shared<DocumentSnapshot>(password, std::move(pages), std::move(media));
 }
 
 // Reading.
