@@ -1017,6 +1017,77 @@ void savingTheLargestLesson(benchmark::State &state)
     state.counters["file_kb"] = QFileInfo(path).size() / 1024.0;
 }
 
+// A lesson of 30 phone photos (12 megapixels, some 3 MB each as JPEG, about 90 MB in all), one
+// on each page, saved as Save does, without a password (0) and with one (1). "save_peak_mb" is
+// what the process grew by while it saved, beside the lesson it holds: each photo goes from its
+// file through the package (and the cipher) into the file a chunk at a time, so no copy of the
+// package is held. "before_peak_mb" is the protected save's figure when the whole package was
+// built in memory and encrypted after: 97.4 and 97.5 MB in two runs (1.4 to 2.3 s), beside 8.4
+// MB for the save without a password, on 18 Dec 2026 on the shared 8-core Debian 12 build
+// machine; streamed, the same runs gave 3.7 MB (0.6 s).
+constexpr double kProtectedPhotoSaveBeforeMb = 97.5;
+
+void savingAPhotoLesson(benchmark::State &state)
+{
+    const bool protect = state.range(0) != 0;
+    QTemporaryDir folder;
+    QImage photo(4032, 3024, QImage::Format_RGB32);
+    quint32 grain = 2463534242u;
+    for (int y = 0; y < photo.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(photo.scanLine(y));
+        for (int x = 0; x < photo.width(); ++x) {
+            grain ^= grain << 13;
+            grain ^= grain >> 17;
+            grain ^= grain << 5;
+            const int noise = int(grain >> 28);
+            line[x] = qRgb((x / 16 + noise) % 256, (y / 12 + noise) % 256, ((x + y) / 32) % 256);
+        }
+    }
+    QByteArray jpeg;
+    QBuffer encoded(&jpeg);
+    encoded.open(QIODevice::WriteOnly);
+    photo.save(&encoded, "JPEG", 90);
+    photo = QImage();
+    BDocumentManager manager;
+    BDocument *lesson = manager.document();
+    lesson->setUndoRecording(false);
+    qint64 photoBytes = 0;
+    for (int page = 0; page < 30; ++page) {
+        if (page > 0)
+            lesson->addPage(QString(), QString());
+        // Each photo its own: bytes after the picture's end, which decoders skip, tell them apart.
+        const QString file = folder.filePath(QStringLiteral("IMG_%1.jpg").arg(page));
+        DocumentFixture::writeBytes(file, jpeg + QByteArray::number(page));
+        photoBytes += QFileInfo(file).size();
+        DocumentFixture::addPicture(lesson->currentPage(), file, QRectF(100, 100, 400, 300));
+    }
+    jpeg = QByteArray();
+    QThreadPool::globalInstance()->waitForDone();
+    const QString password = protect ? QStringLiteral("geheim") : QString();
+    const QString path = folder.filePath(QStringLiteral("photos.tavrin"));
+    const QString recovery = folder.filePath(QStringLiteral("photos.recovery.tavrin"));
+    double peak = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const double before = BenchMemory::residentMegabytes();
+        BenchMemory::resetPeak();
+        QElapsedTimer clock;
+        clock.start();
+        if (!manager.save(path, BDocumentManager::TavrinFormat, password, recovery))
+            state.SkipWithError("the save failed");
+        seconds = clock.nsecsElapsed() / 1e9;
+        peak = qMax(peak, BenchMemory::statusValue("VmHWM:") / 1024.0 - before);
+    }
+    state.counters["photos_mb"] = double(photoBytes) / (1 << 20);
+    state.counters["file_mb"] = double(QFileInfo(path).size()) / (1 << 20);
+    state.counters["save_peak_mb"] = peak;
+    state.counters["save_s"] = seconds;
+    state.counters["goal_mb"] = 200;
+    if (protect)
+        state.counters["before_peak_mb"] = kProtectedPhotoSaveBeforeMb;
+}
+
 void longFormula(benchmark::State &state)
 {
     const QString formula
@@ -1166,6 +1237,7 @@ BENCHMARK(readablePictures)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(savingTheLargestLesson)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(savingAPhotoLesson)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The program writes its log at its default level while it reads a lesson: the figures count
 // that too.

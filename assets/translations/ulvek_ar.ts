@@ -6595,6 +6595,14 @@ Group selected objects and try again.</source>
         <source>The media file %1 cannot be packed into the document: %2</source>
         <translation>تعذّر حزم ملف الوسائط %1 في المستند: %2</translation>
     </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>تعذّرت كتابة الملف: %1</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

@@ -6591,6 +6591,14 @@ Gruppieren Sie die ausgewählten Objekte und versuchen Sie es erneut.</translati
         <source>The media file %1 cannot be packed into the document: %2</source>
         <translation>Die Mediendatei %1 kann nicht in das Dokument gepackt werden: %2</translation>
     </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

@@ -6591,6 +6591,14 @@ Groupez les objets choisis et réessayez.</translation>
         <source>The media file %1 cannot be packed into the document: %2</source>
         <translation>Le fichier multimédia %1 ne peut pas être intégré au document&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n’a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Le fichier n’a pas pu être écrit&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

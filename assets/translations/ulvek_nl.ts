@@ -6591,6 +6591,14 @@ Groepeer de gekozen objecten en probeer het opnieuw.</translation>
         <source>The media file %1 cannot be packed into the document: %2</source>
         <translation>Het mediabestand %1 kan niet in het document worden opgenomen: %2</translation>
     </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Het bestand kon niet worden geschreven: %1</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

@@ -6592,6 +6592,14 @@ Zgrupuj zaznaczone obiekty i spróbuj ponownie.</translation>
         <source>The media file %1 cannot be packed into the document: %2</source>
         <translation>Nie można spakować pliku multimedialnego %1 do dokumentu: %2</translation>
     </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Nie udało się zapisać pliku.</translation>
+    </message>
+    <message>
+        <source>The file could not be written: %1</source>
+        <translation>Nie udało się zapisać pliku: %1</translation>
+    </message>
 </context>
 <context>
     <name>TeachingClock</name>

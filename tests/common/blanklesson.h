@@ -26,7 +26,7 @@ inline bool write(const QString &path, int pages, const QString &idPrefix)
         records.pages.append(page);
     }
     QFile file(path);
-    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList(), 5000000);
+    DocumentSnapshot snapshot(QString(), std::move(records), MediaPackList());
     return file.open(QIODevice::WriteOnly) && snapshot.writeContent(&file);
 }
 

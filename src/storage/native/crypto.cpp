@@ -115,6 +115,11 @@ QByteArray crypto::run(evp_cipher_ctx_st *&context, const QByteArray &input, boo
     return output;
 }
 
+int crypto::encryptInto(const char *input, int size, char *output, bool final)
+{
+    return runInto(m_encContext, input, size, output, final);
+}
+
 int crypto::decryptInto(const char *input, int size, char *output, bool final)
 {
     return runInto(m_decContext, input, size, output, final);

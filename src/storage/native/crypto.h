@@ -22,16 +22,16 @@ public:
 
     QByteArray encrypt(const QByteArray &input, bool final);
     QByteArray decrypt(const QByteArray &input, bool final);
-    // The same into room the caller has: size bytes plus one cipher block at output. The
-    // bytes written, or -1 when the stream does not decrypt.
+    // The same into room the caller has at output: size bytes and two cipher blocks to
+    // encrypt, size bytes and one block to decrypt. The bytes written, or -1 on failure.
+    int encryptInto(const char *input, int size, char *output, bool final);
     int decryptInto(const char *input, int size, char *output, bool final);
 
 private:
     bool prepare(evp_cipher_ctx_st *&context, bool encrypting, const QString &cipherName,
                  const QString &password);
     QByteArray run(evp_cipher_ctx_st *&context, const QByteArray &input, bool final);
-    int runInto(evp_cipher_ctx_st *&context, const char *input, int size, char *output,
-                bool final);
+    int runInto(evp_cipher_ctx_st *&context, const char *input, int size, char *output, bool final);
     void forgetKey();
 
     evp_cipher_ctx_st *m_encContext = nullptr;

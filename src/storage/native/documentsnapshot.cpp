@@ -1,5 +1,6 @@
 #include "documentsnapshot.h"
 
+#include "encryptingdevice.h"
 #include "pagedescriptionstream.h"
 #include "storage/documents/iopages.h"
 #include "storage/zip/bzipwriter.h"
@@ -17,14 +18,31 @@ namespace {
 const QString kPageDescription = QStringLiteral("pages.xml");
 constexpr int kCheckBlockLength = 16;
 // The user's texts of a save keep the document file's translation context.
+//
+// Why the package could not be written when its device took no more bytes (a full disk): told
+// as such, not as the entry that was being packed when it happened.
+QString writeFailure(QIODevice *target)
+{
+    QString detail;
+    auto *encrypted = dynamic_cast<EncryptingDevice *>(target);
+    auto *file = qobject_cast<QFileDevice *>(target);
+    if (encrypted && encrypted->failed())
+        detail = encrypted->errorString();
+    else if (file && file->error() != QFileDevice::NoError)
+        detail = file->errorString();
+    // A device that failed without a reason of its own gives the text of any device that has
+    // none ("Unknown error").
+    if (detail.isEmpty() || detail == QBuffer().errorString())
+        return QCoreApplication::translate("TavrinFile", "The file could not be written.");
+    return QCoreApplication::translate("TavrinFile", "The file could not be written: %1")
+            .arg(detail);
+}
 } // namespace
 
-DocumentSnapshot::DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media,
-                                   qint64 chunkSize)
+DocumentSnapshot::DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media)
     : m_password(password)
     , m_records(std::move(pages))
     , m_media(std::move(media))
-    , m_chunkSize(chunkSize)
 {
 }
 
@@ -86,14 +104,17 @@ bool DocumentSnapshot::writeContent(QIODevice *device)
         if (!writePackage(device, &description))
             return false;
     } else {
-        // The zip writer goes back to finish each entry, which an encrypted stream cannot do:
-        // the package is built in memory and encrypted into the file chunk by chunk.
-        QBuffer package;
-        package.open(QIODevice::ReadWrite);
-        if (!writePackage(&package, &description))
+        // The package goes through the cipher into the file as it is packed: its entries give
+        // their sizes after their data, so nothing of it is held whole or written plain.
+        EncryptingDevice encrypted(device, TavrinFile::cipherName(), m_password);
+        if (!encrypted.open(QIODevice::WriteOnly))
+            return fail(encrypted.errorString());
+        const bool packed = writePackage(&encrypted, &description);
+        encrypted.close();
+        if (!packed)
             return false;
-        if (!IOPages::streamCopy(&package, device, m_chunkSize, m_password))
-            return fail(device->errorString());
+        if (encrypted.failed())
+            return fail(writeFailure(&encrypted));
     }
     // What the package unpacks to beyond its file is known once it is packed; past the bound
     // the written file is given up, and the one it would have replaced is kept.
@@ -143,15 +164,19 @@ QList<QPair<QString, qint64>> DocumentSnapshot::entrySizes(QString *missing)
 bool DocumentSnapshot::writePackage(QIODevice *target, PageDescriptionStream *description)
 {
     BZipWriter writer(target);
-    if (!writer.addFile(kPageDescription, description))
+    if (!writer.addFile(kPageDescription, description)) {
+        if (writer.status() == BZipWriter::FileWriteError)
+            return fail(writeFailure(target));
         return fail(description->problem().isEmpty() ? writer.errorString()
                                                      : description->problem());
+    }
     const QList<MediaPackList::Entry> entries = m_media.entries();
     for (const MediaPackList::Entry &entry : entries) {
         if (entry.sourcePath.isEmpty()) {
             const QByteArray data = entry.image.isNull() ? entry.data : pngBytes(entry.image);
             if (!writer.addFile(entry.name, data))
-                return fail(writer.errorString());
+                return fail(writer.status() == BZipWriter::FileWriteError ? writeFailure(target)
+                                                                          : writer.errorString());
             continue;
         }
         QFile file(entry.sourcePath);
@@ -162,12 +187,18 @@ bool DocumentSnapshot::writePackage(QIODevice *target, PageDescriptionStream *de
                                 "The media file %1 cannot be packed into the document: %2")
                                 .arg(entry.sourcePath, file.errorString()));
         }
-        if (!writer.addFile(entry.name, &file))
+        if (!writer.addFile(entry.name, &file)) {
+            if (writer.status() == BZipWriter::FileWriteError)
+                return fail(writeFailure(target));
             return fail(QCoreApplication::translate(
                                 "TavrinFile",
                                 "The media file %1 cannot be packed into the document: %2")
                                 .arg(entry.sourcePath, writer.errorString()));
+        }
     }
     writer.close();
+    // The directory is the last part written: a package without it would not open.
+    if (writer.status() != BZipWriter::NoError)
+        return fail(writeFailure(target));
     return true;
 }

@@ -21,8 +21,7 @@ class PageDescriptionStream;
 class DocumentSnapshot : public PreparedSave
 {
 public:
-    DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media,
-                     qint64 chunkSize);
+    DocumentSnapshot(const QString &password, PageRecords pages, MediaPackList media);
     // A snapshot whose save is refused for the reason found while reading the document.
     explicit DocumentSnapshot(const QString &refusal);
 
@@ -42,7 +41,6 @@ private:
     QString m_password;
     PageRecords m_records;
     MediaPackList m_media;
-    qint64 m_chunkSize = 0;
     QString m_refusal;
     QList<QPair<QString, qint64>> m_entrySizes;
 };

@@ -46,6 +46,11 @@ QByteArray TavrinFile::passwordCheckText()
     return kCheckText;
 }
 
+QString TavrinFile::cipherName()
+{
+    return kCipherName;
+}
+
 qint64 TavrinFile::largestPageDescription()
 {
     return largestDescriptionSet > 0 ? largestDescriptionSet : kLargestPageDescription;
@@ -135,8 +140,7 @@ std::shared_ptr<PreparedSave> TavrinFile::prepareSave(const QString &password)
         return std::make_shared<DocumentSnapshot>(
                 tr("The media file %1 cannot be packed into the document.")
                         .arg(media.missingFiles().join(QStringLiteral(", "))));
-    return std::make_shared<DocumentSnapshot>(password, std::move(pages), std::move(media),
-                                              chunkSize());
+    return std::make_shared<DocumentSnapshot>(password, std::move(pages), std::move(media));
 }
 
 // Reading.

@@ -55,6 +55,8 @@ public:
     static QByteArray headerMagic();
     static QByteArray headerVersion();
     static QByteArray passwordCheckText();
+    // The cipher of a protected file's check block and package.
+    static QString cipherName();
     // What a lesson may hold, one statement for its reader and its writer: a save that would
     // pass a bound is refused before it replaces a file, so the program writes no lesson that it
     // refuses to open. The largest page description, in bytes.

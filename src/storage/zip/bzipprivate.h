@@ -43,12 +43,15 @@ public:
     static constexpr quint32 EndSignature = 0x06054b50;
     static constexpr quint32 Zip64EndSignature = 0x06064b50;
     static constexpr quint32 Zip64LocatorSignature = 0x07064b50;
+    static constexpr quint32 DataDescriptorSignature = 0x08074b50;
 
     static constexpr int LocalHeaderSize = 30;
     static constexpr int DirectoryHeaderSize = 46;
     static constexpr int EndRecordSize = 22;
     static constexpr int Zip64EndRecordSize = 56;
     static constexpr int Zip64LocatorSize = 20;
+    // Signature, CRC-32 and the two 32-bit sizes.
+    static constexpr int DataDescriptorSize = 16;
 
     enum DirectoryField {
         DirVersionMadeBy = 4,

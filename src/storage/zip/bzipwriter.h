@@ -13,6 +13,12 @@ class BZipWriterPrivate;
 // GIF data is stored as it is: it would not shrink), and writes the central directory at
 // close(). Entries that the format cannot hold (more than 65535,
 // sizes or offsets past 4 GiB) are refused rather than written corrupt.
+//
+// On a random-access device each entry's local header is finished once its data are written.
+// A sequential device (a cipher stream, say) is never gone back over: each entry's local header
+// leaves CRC and sizes at zero and a data descriptor after its data gives them, as the central
+// directory does. An entry that fails there leaves the stream unusable; close() then writes
+// no directory. status() tells FileWriteError once the device refused bytes.
 class BZipWriter
 {
 public:

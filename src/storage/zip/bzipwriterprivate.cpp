@@ -86,22 +86,32 @@ bool BZipWriterPrivate::fail(const QString &message)
     return false;
 }
 
+bool BZipWriterPrivate::writeFailed()
+{
+    status = BZipWriter::FileWriteError;
+    return fail(tr("The archive cannot be written."));
+}
+
 bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODevice *input)
 {
     if (m_finished || !device || !device->isOpen()) {
         status = BZipWriter::FileOpenError;
         return fail(tr("The archive is not open for writing."));
     }
+    if (m_broken)
+        return writeFailed();
     if (records.size() >= MaxEntries)
         return fail(tr("A zip archive cannot hold more than %1 entries; \"%2\" was not added.")
                             .arg(MaxEntries)
                             .arg(fileName));
+    // A stream cannot be gone back over: its entries give their CRC and sizes after their data.
+    const bool streamed = device->isSequential();
     if (position < 0)
-        position = device->pos();
+        position = streamed ? 0 : device->pos();
     if (position > MaxSize)
         return fail(tr("The archive has reached 4 GiB; \"%1\" was not added.").arg(fileName));
-    if (!device->seek(position))
-        return fail(tr("The archive cannot be written."));
+    if (!streamed && !device->seek(position))
+        return writeFailed();
 
     const qint64 headerPosition = position;
     const qint64 inputSize = input->isSequential() ? 0 : input->size() - input->pos();
@@ -127,19 +137,22 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
     writeUInt(h, DirectorySignature);
     writeUShort(h + DirVersionMadeBy, kVersionMadeBy);
     writeUShort(h + DirVersionNeeded, SupportedVersion);
-    writeUShort(h + DirFlags, Utf8NameFlag);
+    writeUShort(h + DirFlags, streamed ? Utf8NameFlag | DataDescriptorFlag : Utf8NameFlag);
     const bool store = type == File && isCompressedAlready(input);
     writeUShort(h + DirMethod, store ? MethodStored : MethodDeflated);
     writeUInt(h + DirDateTime, toDosDateTime(QDateTime::currentDateTime()));
-    writeUInt(h + DirUncompressedSize, quint32(inputSize));
+    if (!streamed)
+        writeUInt(h + DirUncompressedSize, quint32(inputSize));
     writeUShort(h + DirNameLength, quint16(name.size()));
     writeUInt(h + DirExternalAttributes, (typeBits | unixMode(creationPermissions)) << 16);
     writeUInt(h + DirLocalHeaderOffset, quint32(headerPosition));
 
+    // From the first byte of a streamed entry on, a failure leaves the stream unusable.
+    m_broken = streamed;
     const QByteArray local = localHeaderFor(header);
     if (device->write(local) != local.size() || device->write(name) != name.size()) {
         qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
-        return fail(tr("The archive cannot be written."));
+        return writeFailed();
     }
 
     quint32 crc = 0;
@@ -153,10 +166,11 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
             qUtf8Printable(fileName));
 
     // Refused entries leave position where it was: the next entry or the directory
-    // overwrites their partial data.
+    // overwrites their partial data. A stream keeps them, and is given up.
     if (plainSize > MaxSize || compressedSize > MaxSize)
         return fail(tr("\"%1\" is larger than a zip entry can hold (4 GiB).").arg(fileName));
-    const qint64 end = device->pos();
+    qint64 end = streamed ? headerPosition + local.size() + name.size() + compressedSize
+                          : device->pos();
     if (end > MaxSize)
         return fail(tr("The archive would grow past 4 GiB; \"%1\" was not added.").arg(fileName));
 
@@ -164,12 +178,24 @@ bool BZipWriterPrivate::addEntry(EntryType type, const QString &fileName, QIODev
     writeUInt(h + DirCrc, crc);
     writeUInt(h + DirCompressedSize, quint32(compressedSize));
     writeUInt(h + DirUncompressedSize, quint32(plainSize));
-    const QByteArray finalLocal = localHeaderFor(header);
-    if (!device->seek(headerPosition) || device->write(finalLocal) != finalLocal.size()
-        || !device->seek(end)) {
-        qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
-        device->seek(position);
-        return fail(tr("The archive cannot be written."));
+    if (streamed) {
+        QByteArray descriptor(DataDescriptorSize, '\0');
+        writeUInt(descriptor.data(), DataDescriptorSignature);
+        memcpy(descriptor.data() + 4, h + DirCrc, 12);
+        if (device->write(descriptor) != descriptor.size()) {
+            qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
+            return writeFailed();
+        }
+        end += descriptor.size();
+        m_broken = false;
+    } else {
+        const QByteArray finalLocal = localHeaderFor(header);
+        if (!device->seek(headerPosition) || device->write(finalLocal) != finalLocal.size()
+            || !device->seek(end)) {
+            qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
+            device->seek(position);
+            return writeFailed();
+        }
     }
     position = end;
 
@@ -225,7 +251,7 @@ bool BZipWriterPrivate::deflateInput(QIODevice *input, qint64 inputSize, quint32
             if (device->write(out.constData(), produced) != produced) {
                 qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
                 deflateEnd(&stream);
-                return fail(tr("The archive cannot be written."));
+                return writeFailed();
             }
             *compressedSize += produced;
         } while (stream.avail_out == 0);
@@ -258,7 +284,7 @@ bool BZipWriterPrivate::storeInput(QIODevice *input, qint64 inputSize, quint32 *
         sum = crc32(sum, reinterpret_cast<const Bytef *>(in.constData()), uInt(got));
         if (device->write(in.constData(), got) != got) {
             qDebug("%s BZip: error writing data to device", Q_FUNC_INFO);
-            return fail(tr("The archive cannot be written."));
+            return writeFailed();
         }
         if (!sequential && *plainSize >= inputSize)
             break;
@@ -273,16 +299,21 @@ void BZipWriterPrivate::writeDirectory()
     if (m_finished)
         return;
     m_finished = true;
+    const bool streamed = device->isSequential();
     if (position < 0)
-        position = device->pos();
-    bool ok = device->seek(position);
+        position = streamed ? 0 : device->pos();
+    // A stream that an entry left half-written holds no archive to finish.
+    bool ok = !m_broken && (streamed || device->seek(position));
     for (const BZipDirectoryRecord &record : qAsConst(records)) {
         ok = ok && device->write(record.header) == record.header.size()
              && device->write(record.name) == record.name.size()
              && device->write(record.extra) == record.extra.size()
              && device->write(record.comment) == record.comment.size();
     }
-    const qint64 directoryEnd = device->pos();
+    qint64 directoryEnd = position;
+    for (const BZipDirectoryRecord &record : qAsConst(records))
+        directoryEnd += record.header.size() + record.name.size() + record.extra.size()
+                        + record.comment.size();
     QByteArray end(EndRecordSize, '\0');
     writeUInt(end.data(), EndSignature);
     writeUShort(end.data() + EndEntriesOnDisk, quint16(records.size()));
@@ -291,7 +322,7 @@ void BZipWriterPrivate::writeDirectory()
     writeUInt(end.data() + EndDirectoryOffset, quint32(position));
     writeUShort(end.data() + EndCommentLength, quint16(comment.size()));
     ok = ok && device->write(end) == end.size() && device->write(comment) == comment.size();
-    if (ok)
+    if (ok && !streamed)
         trimAfter(device->pos());
     if (!ok) {
         status = BZipWriter::FileWriteError;

@@ -17,10 +17,13 @@ public:
     bool addEntry(EntryType type, const QString &fileName, QIODevice *input);
     void writeDirectory();
     bool fail(const QString &message);
+    // The device took no more bytes: status() tells it from an input that could not be read.
+    bool writeFailed();
 
     BZipWriter::Status status = BZipWriter::NoError;
     QFile::Permissions creationPermissions = QFile::ReadOwner | QFile::WriteOwner;
     // Where the next local header, and finally the directory, goes; -1 until the first entry.
+    // On a sequential device it counts from the archive's first byte.
     qint64 position = -1;
     QString errorString;
 
@@ -35,6 +38,8 @@ private:
     qint64 m_directorySize = 0;
     // The directory is written once; closing again only closes the device.
     bool m_finished = false;
+    // A stream holds part of an entry that failed: nothing more can make it an archive.
+    bool m_broken = false;
 };
 
 #endif // BZIPWRITERPRIVATE_H

@@ -1,7 +1,9 @@
 #include "common/testenvironment.h"
 #include "storage/native/crypto.h"
+#include "storage/native/encryptingdevice.h"
 #include "storage/zip/externaltool.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -36,6 +38,33 @@ bool cryptoLibraryLoaded()
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libcrypto.so");
 }
 
+// Takes `room` bytes, then refuses every write, as a full disk does.
+class FullDevice : public QIODevice
+{
+public:
+    explicit FullDevice(qint64 room)
+        : m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    QByteArray taken;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (size > m_room - taken.size()) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        taken.append(data, int(size));
+        return size;
+    }
+
+private:
+    qint64 m_room;
+};
+
 QByteArray noise(int size, quint32 seed)
 {
     QByteArray data(size, Qt::Uninitialized);
@@ -55,6 +84,9 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void chunkedStreamEqualsOneShot();
+    void encryptingDeviceEqualsOneShot_data();
+    void encryptingDeviceEqualsOneShot();
+    void encryptingDeviceTellsAFailedTarget();
     void wholePasswordCounts_data();
     void wholePasswordCounts();
     void wrongPasswordFailsTheCheck();
@@ -124,6 +156,67 @@ void TestCrypto::chunkedStreamEqualsOneShot()
     QByteArray opened = reader.decrypt(sealed.left(5000), false);
     opened += reader.decrypt(sealed.mid(5000), true);
     QCOMPARE(opened, plain);
+}
+
+void TestCrypto::encryptingDeviceEqualsOneShot_data()
+{
+    QTest::addColumn<QList<int>>("pieces");
+    QTest::newRow("nothing written") << QList<int>();
+    QTest::newRow("one byte") << QList<int>{1};
+    QTest::newRow("whole blocks") << QList<int>{16, 32, 4096};
+    QTest::newRow("pieces across blocks") << QList<int>{15, 1, 17, 3, 100};
+    // Larger than the device encrypts in one step.
+    QTest::newRow("pieces across steps") << QList<int>{300000, 5, 600000, 11};
+}
+
+// Written in any pieces, the stream is the one the whole data encrypted at once gives.
+void TestCrypto::encryptingDeviceEqualsOneShot()
+{
+    QFETCH(QList<int>, pieces);
+    int total = 0;
+    for (const int piece : pieces)
+        total += piece;
+    const QByteArray plain = noise(total, 11);
+    QBuffer target;
+    target.open(QIODevice::WriteOnly);
+    EncryptingDevice device(&target, kCipher, QStringLiteral("pieces"));
+    QVERIFY(device.open(QIODevice::WriteOnly));
+    QVERIFY(device.isSequential());
+    int at = 0;
+    for (const int piece : pieces) {
+        QCOMPARE(device.write(plain.constData() + at, piece), qint64(piece));
+        at += piece;
+    }
+    device.close();
+    QVERIFY(!device.failed());
+    QCOMPARE(target.data(), encrypted(plain, QStringLiteral("pieces")));
+    QCOMPARE(device.encryptedBytes(), qint64(target.data().size()));
+    QCOMPARE(decrypted(target.data(), QStringLiteral("pieces")), plain);
+}
+
+void TestCrypto::encryptingDeviceTellsAFailedTarget()
+{
+    QBuffer readOnly;
+    readOnly.open(QIODevice::ReadOnly);
+    EncryptingDevice refused(&readOnly, kCipher, QStringLiteral("secret"));
+    QVERIFY(!refused.open(QIODevice::WriteOnly));
+    EncryptingDevice unknownCipher(&readOnly, QStringLiteral("no-such-cipher"),
+                                   QStringLiteral("secret"));
+    QVERIFY(!unknownCipher.open(QIODevice::WriteOnly));
+
+    // The disk fills up in the middle of the stream, then at its last block.
+    for (const qint64 room : {qint64(4096), qint64(100000)}) {
+        FullDevice full(room);
+        EncryptingDevice device(&full, kCipher, QStringLiteral("secret"));
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        const QByteArray plain = noise(100000, 5);
+        const qint64 written = device.write(plain);
+        device.close();
+        QVERIFY(device.failed());
+        QCOMPARE(written, room < plain.size() ? qint64(-1) : qint64(plain.size()));
+        QCOMPARE(device.errorString(), QStringLiteral("No space left on device"));
+        QVERIFY(full.taken.size() <= room);
+    }
 }
 
 void TestCrypto::wholePasswordCounts_data()

@@ -13,6 +13,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <limits>
+
 namespace {
 // A random-access input that reports a size but delivers only `available` bytes of zeros.
 class ZeroDevice : public QIODevice
@@ -39,6 +41,35 @@ private:
     qint64 m_reportedSize;
     qint64 m_available;
     qint64 m_delivered = 0;
+};
+
+// A stream that cannot go back, as a cipher is: it passes what is written on to its target and
+// fails once it has taken `room` bytes.
+class StreamDevice : public QIODevice
+{
+public:
+    explicit StreamDevice(QIODevice *target, qint64 room = std::numeric_limits<qint64>::max())
+        : m_target(target)
+        , m_room(room)
+    {
+        open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 taken = qMin(size, m_room);
+        if (m_target->write(data, taken) != taken)
+            return -1;
+        m_room -= taken;
+        return taken == size ? size : -1;
+    }
+
+private:
+    QIODevice *m_target;
+    qint64 m_room;
 };
 
 struct Sample
@@ -85,9 +116,13 @@ class TestBZipWriter : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void roundTripManyEntries_data();
     void roundTripManyEntries();
     void compressedPicturesAreStored();
+    void otherReadersAcceptTheArchive_data();
     void otherReadersAcceptTheArchive();
+    void streamedEntriesGiveTheirSizesAfterTheirData();
+    void failedStreamGivesUpTheArchive();
     void entryTypesAndPermissions();
     void emptyEntry();
     void archiveAfterHeader();
@@ -100,6 +135,9 @@ private slots:
 
 private:
     QVector<Sample> samples() const;
+    // Writes the samples after an optional folder entry, to the file itself or through a stream.
+    bool writeArchive(const QString &archive, bool streamed, const QVector<Sample> &list,
+                      const QString &folder = QString());
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
 };
@@ -136,16 +174,37 @@ QVector<Sample> TestBZipWriter::samples() const
     return list;
 }
 
+bool TestBZipWriter::writeArchive(const QString &archive, bool streamed,
+                                  const QVector<Sample> &list, const QString &folder)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    StreamDevice stream(&file);
+    BZipWriter writer(streamed ? static_cast<QIODevice *>(&stream) : &file);
+    if (!folder.isEmpty() && !writer.addDirectory(folder))
+        return false;
+    for (const Sample &sample : list) {
+        if (!writer.addFile(sample.name, sample.data))
+            return false;
+    }
+    writer.close();
+    return writer.status() == BZipWriter::NoError;
+}
+
+void TestBZipWriter::roundTripManyEntries_data()
+{
+    QTest::addColumn<bool>("streamed");
+    QTest::newRow("random access") << false;
+    QTest::newRow("stream") << true;
+}
+
 void TestBZipWriter::roundTripManyEntries()
 {
+    QFETCH(bool, streamed);
     const QString archive = path(QStringLiteral("roundtrip.zip"));
     const QVector<Sample> list = samples();
-    {
-        BZipWriter writer(archive);
-        QCOMPARE(writer.status(), BZipWriter::NoError);
-        for (const Sample &sample : list)
-            QVERIFY(writer.addFile(sample.name, sample.data));
-    }
+    QVERIFY(writeArchive(archive, streamed, list));
     BZipReader reader(archive);
     QCOMPARE(reader.status(), BZipReader::NoError);
     QCOMPARE(reader.entryCount(), list.size());
@@ -202,19 +261,22 @@ void TestBZipWriter::compressedPicturesAreStored()
     QCOMPARE(reader.entryAt(0).size, qint64(jpeg.size()));
 }
 
+void TestBZipWriter::otherReadersAcceptTheArchive_data()
+{
+    QTest::addColumn<bool>("streamed");
+    QTest::newRow("random access") << false;
+    QTest::newRow("stream") << true;
+}
+
 void TestBZipWriter::otherReadersAcceptTheArchive()
 {
+    QFETCH(bool, streamed);
     if (ExternalTool::find(QStringLiteral("unzip")).isEmpty()
         || ExternalTool::find(QStringLiteral("python3")).isEmpty())
         QSKIP("unzip and python3 are needed to check archives independently");
     const QString archive = path(QStringLiteral("independent.zip"));
     const QVector<Sample> list = samples();
-    {
-        BZipWriter writer(archive);
-        QVERIFY(writer.addDirectory(QStringLiteral("deep")));
-        for (const Sample &sample : list)
-            QVERIFY(writer.addFile(sample.name, sample.data));
-    }
+    QVERIFY(writeArchive(archive, streamed, list, QStringLiteral("deep")));
 
     const ExternalTool::Result test
             = ExternalTool::run(QStringLiteral("unzip"), {QStringLiteral("-t"), archive});
@@ -232,6 +294,7 @@ void TestBZipWriter::otherReadersAcceptTheArchive()
         QCOMPARE(entry.value(QStringLiteral("method")).toInt(),
                  expectedMethod(list.at(index).name));
         QVERIFY(entry.value(QStringLiteral("flags")).toInt() & 0x800);
+        QCOMPARE(bool(entry.value(QStringLiteral("flags")).toInt() & 0x8), streamed);
         QCOMPARE(entry.value(QStringLiteral("sha")).toString(), sha256(list.at(index).data));
     }
 }
@@ -423,6 +486,86 @@ void TestBZipWriter::inputThatEndsEarly()
     BZipReader reader(&buffer);
     QCOMPARE(reader.entryAt(0).size, qint64(300000));
     QCOMPARE(reader.fileData(QStringLiteral("shrunk")), QByteArray(300000, '\0'));
+}
+
+// Through a stream no local header is gone back to: each leaves CRC and sizes at zero, and a
+// data descriptor after the entry's data gives them, as its directory record does.
+void TestBZipWriter::streamedEntriesGiveTheirSizesAfterTheirData()
+{
+    const QByteArray jpeg = pictureBytes("JPEG");
+    const QByteArray text = QByteArray("abc").repeated(1000);
+    QByteArray bytes("header");
+    QBuffer target(&bytes);
+    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Append));
+    StreamDevice stream(&target);
+    {
+        BZipWriter writer(&stream);
+        QVERIFY(writer.addFile(QStringLiteral("photo.jpg"), jpeg));
+        QVERIFY(writer.addFile(QStringLiteral("text.txt"), text));
+        writer.close();
+        QCOMPARE(writer.status(), BZipWriter::NoError);
+    }
+    // The archive counts its offsets from its own first byte, after what the target held.
+    const QByteArray archive = bytes.mid(6);
+    const auto u16
+            = [&archive](int at) { return qFromLittleEndian<quint16>(archive.constData() + at); };
+    const auto u32
+            = [&archive](int at) { return qFromLittleEndian<quint32>(archive.constData() + at); };
+    QCOMPARE(u32(0), 0x04034b50u);
+    QCOMPARE(u16(6), quint16(0x0808));
+    QCOMPARE(u16(8), quint16(0));
+    QCOMPARE(u32(14), 0u);
+    QCOMPARE(u32(18), 0u);
+    QCOMPARE(u32(22), 0u);
+    // The stored picture follows its name unchanged, then its descriptor.
+    const int descriptor = 30 + 9 + jpeg.size();
+    QCOMPARE(archive.mid(30 + 9, jpeg.size()), jpeg);
+    QCOMPARE(u32(descriptor), 0x08074b50u);
+    QCOMPARE(u32(descriptor + 4), RawZip::crc32(jpeg));
+    QCOMPARE(u32(descriptor + 8), quint32(jpeg.size()));
+    QCOMPARE(u32(descriptor + 12), quint32(jpeg.size()));
+    const int second = descriptor + 16;
+    QCOMPARE(u32(second), 0x04034b50u);
+    QCOMPARE(u16(second + 8), quint16(8));
+    // Two directory records and the end record close the archive where its offsets say.
+    const quint32 directory = RawZip::directoryOffset(archive);
+    QVERIFY(directory > quint32(second));
+    QCOMPARE(qsizetype(directory) + 2 * 46 + 9 + 8 + 22, archive.size());
+
+    QBuffer device;
+    device.setData(archive);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    BZipReader reader(&device);
+    QCOMPARE(reader.status(), BZipReader::NoError);
+    QCOMPARE(reader.refusal(), QString());
+    QCOMPARE(reader.entryCount(), 2);
+    QCOMPARE(reader.entryAt(0).crc, RawZip::crc32(jpeg));
+    QCOMPARE(reader.entryAt(1).size, qint64(text.size()));
+    QCOMPARE(reader.fileData(QStringLiteral("photo.jpg")), jpeg);
+    QCOMPARE(reader.fileData(QStringLiteral("text.txt")), text);
+}
+
+// A stream that stops taking bytes in the middle of an entry cannot be made an archive again:
+// that entry, every later one and the directory are refused.
+void TestBZipWriter::failedStreamGivesUpTheArchive()
+{
+    QBuffer target;
+    QVERIFY(target.open(QIODevice::WriteOnly));
+    StreamDevice stream(&target, 1000);
+    QRandomGenerator random(3);
+    QByteArray noise(400000, Qt::Uninitialized);
+    random.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / 4);
+    BZipWriter writer(&stream);
+    QVERIFY(writer.addFile(QStringLiteral("small"), QByteArray("fits")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(!writer.addFile(QStringLiteral("noise"), noise));
+    QVERIFY(!writer.errorString().isEmpty());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(!writer.addFile(QStringLiteral("after"), QByteArray("x")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("directory")));
+    writer.close();
+    QCOMPARE(writer.status(), BZipWriter::FileWriteError);
+    QVERIFY(target.data().size() <= 1000);
 }
 
 void TestBZipWriter::saveFileIsLeftToItsOwner()
