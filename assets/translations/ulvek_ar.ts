@@ -5480,6 +5480,11 @@ Do you want to accept the changes?</source>
         <source>Choose file</source>
         <translation>اختر ملفًا</translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg</comment>
+        <translation>ملف</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCamera</name>

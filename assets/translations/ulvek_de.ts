@@ -5480,6 +5480,11 @@ Möchten Sie die Änderungen übernehmen?</translation>
         <source>Choose file</source>
         <translation>Datei wählen</translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg</comment>
+        <translation>Datei</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCamera</name>

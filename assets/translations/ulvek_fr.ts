@@ -5480,6 +5480,11 @@ Voulez-vous accepter les modifications&#xa0;?</translation>
         <source>Choose file</source>
         <translation>Choisir un fichier</translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg</comment>
+        <translation>fichier</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCamera</name>

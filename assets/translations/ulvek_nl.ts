@@ -5480,6 +5480,11 @@ Wilt u de wijzigingen accepteren?</translation>
         <source>Choose file</source>
         <translation>Bestand kiezen</translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg</comment>
+        <translation>bestand</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCamera</name>

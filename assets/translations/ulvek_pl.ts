@@ -5480,6 +5480,11 @@ Czy chcesz zatwierdzić zmiany?</translation>
         <source>Choose file</source>
         <translation>Wybierz plik</translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg</comment>
+        <translation>plik</translation>
+    </message>
 </context>
 <context>
     <name>ScreenCamera</name>

@@ -9,6 +9,7 @@
 #include "model/bdocument.h"
 #include "orvix/orvixcontroller.h"
 #include "storage/documents/bdocumentmanager.h"
+#include "storage/documents/savefiledialog.h"
 #include "storage/native/tavrinfile.h"
 #include "storage/zip/bzipreader.h"
 #include "ui/touch/messagehubform.h"
@@ -26,7 +27,6 @@ namespace {
 const QString kBackupFolder = QStringLiteral("backup/");
 const QString kBackupStamp = QStringLiteral("dd_MM_yyyy-hh_mm_ss");
 const QString kNativeSuffix = QStringLiteral(".tavrin");
-const QString kUntitled = QStringLiteral("Untitled");
 
 // A reader of the format of its own, apart from the one that loads the board's document.
 std::unique_ptr<IOPages> readerFor(BDocumentManager::SupportedFormats format)
@@ -196,7 +196,9 @@ QString OrvixMainWindowAccess::keepUnsavedDocument()
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QFileInfo current(settings->_lastSavePath);
-    const QString name = current.isFile() ? current.completeBaseName() : kUntitled;
+    // The teacher reads the copy's name in the message about it: an untitled lesson's is in
+    // the interface's language. Nothing looks the copy up by its name later.
+    const QString name = current.isFile() ? current.completeBaseName() : untitledBaseName();
     const QString path
             = folder + name + QDateTime::currentDateTime().toString(kBackupStamp) + kNativeSuffix;
 

@@ -46,3 +46,19 @@ void DiskUtils::syncFolderOf(const QString &filePath)
     Q_UNUSED(filePath)
 #endif
 }
+
+QString DiskUtils::portableBaseName(const QString &text, const QString &fallback)
+{
+    QString name;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            continue;
+        name += c;
+    }
+    name = name.simplified();
+    // A name of dots alone, or with a leading or trailing dot, reads as a folder or a hidden file.
+    while (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
+        name = name.startsWith(QLatin1Char('.')) ? name.mid(1).trimmed()
+                                                 : name.chopped(1).trimmed();
+    return name.isEmpty() ? fallback : name;
+}

@@ -18,6 +18,11 @@ public:
     // The rename that put a saved file in place is only durable once its folder is on disk
     // too.
     static void syncFolderOf(const QString &filePath);
+
+    // A text, such as a translated word, as a file's base name that every file system takes:
+    // without control characters and the characters some forbid, and with no leading or
+    // trailing dot; fallback when nothing is left.
+    static QString portableBaseName(const QString &text, const QString &fallback);
 };
 
 #endif // DISKUTILS_H

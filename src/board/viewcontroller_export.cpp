@@ -106,8 +106,8 @@ void ViewController::itemExport(QString saveName)
         // one an export went to.
         const QString lesson
                 = Settings::instance()->saveParameters.value(QStringLiteral("filePath"));
-        const QString base = lesson.isEmpty() ? QStringLiteral("Untitled")
-                                              : QFileInfo(lesson).completeBaseName();
+        const QString base
+                = lesson.isEmpty() ? untitledBaseName() : QFileInfo(lesson).completeBaseName();
         fileName = pickFileToSave(
                 toolWindowParent(), tr("Save File"), Settings::exportFileFilter({kPdfSuffix}, true),
                 QStringLiteral("exports"), base + QStringLiteral(".png"), &chosenFilter);

@@ -9,6 +9,7 @@
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
+#include "widgets/base/modernmenupos.h"
 #include "widgets/controls/modernmenubutton.h"
 
 #include <QCursor>
@@ -143,6 +144,7 @@ class TestFileDialogsRun : public QObject
 private slots:
     void initTestCase();
     void openDialogTakesItsRoomOnALargeScreen();
+    void framedDialogStaysOffTheBar_data();
     void framedDialogStaysOffTheBar();
     void framedDialogStaysOffTheBarOnALaptop_data();
     void framedDialogStaysOffTheBarOnALaptop();
@@ -157,8 +159,9 @@ private:
     };
     // The dialog's place and size on the screen, as xdotool reports them; null until it shows.
     QRect dialogPlace(const VirtualScreen &screen, qint64 pid) const;
-    // Where the controls are: the same window laid out in this process at the same size.
-    void measure(const QSize &size, double scale, Places *places);
+    // Where the controls are: the same window laid out in this process at the same size, with
+    // the touch bar at that edge.
+    void measure(const QSize &size, double scale, int edge, Places *places);
     // Home → Open with the pointer on a screen with a window manager: the dialog's frame, the
     // first of the run, stands inside the screen and off the bar from the moment it shows.
     void verifyFramedDialogOffTheBar(VirtualScreen &screen, const QSize &size,
@@ -176,18 +179,20 @@ void TestFileDialogsRun::initTestCase()
         QSKIP(qPrintable(QStringLiteral("needs ") + missing));
     QVERIFY(m_screen.start(kScreenWidth, kScreenHeight));
     QVERIFY(VirtualScreen::useProgramFont());
-    measure(QSize(kScreenWidth, kScreenHeight), 1.0, &m_places);
+    measure(QSize(kScreenWidth, kScreenHeight), 1.0, MP_BOTTOM, &m_places);
 }
 
-void TestFileDialogsRun::measure(const QSize &size, double scale, Places *places)
+void TestFileDialogsRun::measure(const QSize &size, double scale, int edge, Places *places)
 {
     Settings *settings = Settings::instance();
     settings->classicMode = false;
     settings->uiScale = scale;
     settings->scaleChangeFactor = scale;
+    settings->modernMenuPos = edge;
     const auto usualScale = qScopeGuard([settings]() {
         settings->uiScale = 1.0;
         settings->scaleChangeFactor = 1.0;
+        settings->modernMenuPos = MP_BOTTOM;
     });
     MainWindow window;
     window.showNormal();
@@ -245,20 +250,42 @@ QRect TestFileDialogsRun::dialogPlace(const VirtualScreen &screen, qint64 pid) c
     return windows.isEmpty() ? QRect() : screen.windowGeometry(windows.constLast());
 }
 
+void TestFileDialogsRun::framedDialogStaysOffTheBar_data()
+{
+    QTest::addColumn<int>("edge");
+    QTest::newRow("bar at the bottom") << int(MP_BOTTOM);
+    QTest::newRow("bar at the left") << int(MP_LEFT);
+    QTest::newRow("bar at the right") << int(MP_RIGHT);
+}
+
 void TestFileDialogsRun::framedDialogStaysOffTheBar()
 {
+    QFETCH(int, edge);
+    Places places;
+    measure(QSize(kScreenWidth, kScreenHeight), 1.0, edge, &places);
+    if (QTest::currentTestFailed())
+        return;
     if (!m_screen.startWindowManager())
         QSKIP(qPrintable(QStringLiteral("openbox did not take the screen here: ")
                          + m_screen.windowManagerLog()));
-    verifyFramedDialogOffTheBar(m_screen, QSize(kScreenWidth, kScreenHeight),
-                                "[General]\nstartWindowed=false\nclassicMode=false\n", m_places);
+    verifyFramedDialogOffTheBar(
+            m_screen, QSize(kScreenWidth, kScreenHeight),
+            QStringLiteral("[General]\nstartWindowed=false\nclassicMode=false\nmodernMenuPos=%1\n")
+                    .arg(edge)
+                    .toUtf8(),
+            places);
 }
 
 void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop_data()
 {
     QTest::addColumn<double>("scale");
-    QTest::newRow("scale 1") << 1.0;
-    QTest::newRow("scale 2") << 2.0;
+    QTest::addColumn<int>("edge");
+    QTest::newRow("scale 1") << 1.0 << int(MP_BOTTOM);
+    QTest::newRow("scale 2") << 2.0 << int(MP_BOTTOM);
+    QTest::newRow("scale 2, bar at the left") << 2.0 << int(MP_LEFT);
+    QTest::newRow("scale 2, bar at the right") << 2.0 << int(MP_RIGHT);
+    // The frame's title bar is on the bar's side.
+    QTest::newRow("scale 1, bar at the top") << 1.0 << int(MP_TOP);
 }
 
 // On a laptop's screen the dialog takes the free board's whole height: the frame that the
@@ -266,9 +293,10 @@ void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop_data()
 void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop()
 {
     QFETCH(double, scale);
+    QFETCH(int, edge);
     const QSize size(1280, 800);
     Places places;
-    measure(size, scale, &places);
+    measure(size, scale, edge, &places);
     if (QTest::currentTestFailed())
         return;
     VirtualScreen screen;
@@ -278,8 +306,10 @@ void TestFileDialogsRun::framedDialogStaysOffTheBarOnALaptop()
                          + screen.windowManagerLog()));
     verifyFramedDialogOffTheBar(
             screen, size,
-            QStringLiteral("[General]\nstartWindowed=false\nclassicMode=false\nuiScale=%1\n")
+            QStringLiteral("[General]\nstartWindowed=false\nclassicMode=false\nuiScale=%1\n"
+                           "modernMenuPos=%2\n")
                     .arg(scale)
+                    .arg(edge)
                     .toUtf8(),
             places);
 }

@@ -41,6 +41,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void startAndStopHideAndShowMenus();
+    void unsavedDocumentIsBackedUp_data();
     void unsavedDocumentIsBackedUp();
     void openedLessonPagesOnTimer();
     void fileThatCannotBeOpenedLeavesTheBoard_data();
@@ -132,20 +133,42 @@ void TestMainWindowOrvix::startAndStopHideAndShowMenus()
         QVERIFY(handle->isVisible());
 }
 
+void TestMainWindowOrvix::unsavedDocumentIsBackedUp_data()
+{
+    QTest::addColumn<int>("language");
+    // The copy of a lesson never saved is named as such in the teacher's language.
+    QTest::addColumn<QString>("untitled");
+    QTest::newRow("English") << 0 << "Untitled";
+    QTest::newRow("Polish") << 1 << "Bez tytułu";
+    QTest::newRow("Arabic") << 7 << "بدون عنوان";
+}
+
 void TestMainWindowOrvix::unsavedDocumentIsBackedUp()
 {
+    QFETCH(int, language);
+    QFETCH(QString, untitled);
+    Settings::instance()->Language = language;
+    Settings::instance()->installTranslator();
+    const auto english = qScopeGuard([]() {
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    });
     while (document()->pageCount() < 2)
         document()->addPage(QString(), QString());
+    // A lesson never saved: no earlier row's copy is the lesson's file.
+    Settings::instance()->_lastSavePath.clear();
+    Settings::instance()->saveParameters.clear();
     Settings::instance()->saveParameters.insert(QStringLiteral("filePassword"),
                                                 QStringLiteral("lesson-key"));
     m_window->documents()->setDocumentModified(true);
     const QDir backup(
             QDir(Settings::instance()->settingsPath()).filePath(QStringLiteral("backup")));
-    const QStringList before = backup.entryList({QStringLiteral("Untitled*.tavrin")}, QDir::Files);
+    const QStringList pattern{untitled + QStringLiteral("*.tavrin")};
+    const QStringList before = backup.entryList(pattern, QDir::Files);
 
     QCOMPARE(ask(R"({"action":"start"})"), QByteArray(R"({"status":"ok"})"));
     QCOMPARE(document()->pageCount(), 1);
-    QStringList copies = backup.entryList({QStringLiteral("Untitled*.tavrin")}, QDir::Files);
+    QStringList copies = backup.entryList(pattern, QDir::Files);
     for (const QString &old : before)
         copies.removeAll(old);
     QCOMPARE(copies.size(), 1);

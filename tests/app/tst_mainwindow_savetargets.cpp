@@ -68,6 +68,8 @@ private slots:
     void fullDiskIsNamedAsTheCause();
     void pictureExportStartsInTheTeachersFolder_data();
     void pictureExportStartsInTheTeachersFolder();
+    void picturesAreNamedInTheLanguage_data();
+    void picturesAreNamedInTheLanguage();
     void sameNamedLessonsShowTheirFolders_data();
     void sameNamedLessonsShowTheirFolders();
 
@@ -139,6 +141,10 @@ void TestMainWindowSaveTargets::cleanup()
         m_window->documents()->setDocumentModified(false);
     m_window.reset();
     Settings::instance()->classicMode = false;
+    if (Settings::instance()->Language != 0) {
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    }
 }
 
 void TestMainWindowSaveTargets::openWindow(bool classic)
@@ -580,6 +586,69 @@ void TestMainWindowSaveTargets::pictureExportStartsInTheTeachersFolder()
     QTRY_VERIFY(dialog && dialog->isVisible());
     QCOMPARE(QDir(dialog->outputPathEdit()->text()), QDir(expected));
     QVERIFY(QFileInfo(dialog->outputPathEdit()->text()).isAbsolute());
+    dialog->close();
+}
+
+void TestMainWindowSaveTargets::picturesAreNamedInTheLanguage_data()
+{
+    QTest::addColumn<bool>("classic");
+    // The language the window starts in, and the one the teacher switches to after a first
+    // export (the same when there is no switch).
+    QTest::addColumn<int>("startLanguage");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("touch, English") << false << 0 << 0 << "file";
+    QTest::newRow("touch, Polish") << false << 1 << 1 << "plik";
+    QTest::newRow("classic, French") << true << 2 << 2 << "fichier";
+    QTest::newRow("touch, Arabic") << false << 7 << 7 << "ملف";
+    QTest::newRow("classic, English then German") << true << 0 << 3 << "Datei";
+    QTest::newRow("touch, Polish then Dutch") << false << 1 << 4 << "bestand";
+}
+
+// Home → Save As → Picture (File → Save Image on the classic bar) names the pictures in the
+// interface's language, also once the language changed after the dialog was first shown; a
+// name the teacher typed is the teacher's and stays.
+void TestMainWindowSaveTargets::picturesAreNamedInTheLanguage()
+{
+    QFETCH(bool, classic);
+    QFETCH(int, startLanguage);
+    QFETCH(int, language);
+    QFETCH(QString, name);
+    Settings *settings = Settings::instance();
+    settings->Language = startLanguage;
+    settings->installTranslator();
+    openWindow(classic);
+    const QString out = QDir(folder()).filePath(QStringLiteral("named pictures"));
+    QDir(out).removeRecursively();
+    QVERIFY(QDir().mkpath(out));
+    SaveImageDialog *dialog = nullptr;
+    if (language != startLanguage) {
+        pressExport(classic, QStringLiteral("picture"));
+        QTRY_VERIFY((dialog = m_window->imageDialog()) && dialog->isVisible());
+        QCOMPARE(dialog->prefixEdit()->text(), SaveImageDialog::defaultPrefix());
+        dialog->close();
+        QTRY_VERIFY(!dialog->isVisible());
+        settings->Language = language;
+        settings->installTranslator();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+
+    pressExport(classic, QStringLiteral("picture"));
+    QTRY_VERIFY((dialog = m_window->imageDialog()) && dialog->isVisible());
+    QCOMPARE(dialog->prefixEdit()->text(), name);
+    dialog->outputPathEdit()->setText(out);
+    MainWindowRig::click(dialog->findChild<CustomWidget *>(QStringLiteral("tB_Apply")));
+    QTRY_COMPARE(QDir(out).entryList(QDir::Files),
+                 QStringList{name + QStringLiteral("_0.") + dialog->suffix()});
+
+    // The teacher's own name is kept through a switch of the language.
+    pressExport(classic, QStringLiteral("picture"));
+    QTRY_VERIFY(dialog->isVisible());
+    dialog->prefixEdit()->setText(QStringLiteral("birds"));
+    settings->Language = language == 0 ? 1 : 0;
+    settings->installTranslator();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(dialog->prefixEdit()->text(), QStringLiteral("birds"));
     dialog->close();
 }
 

@@ -149,8 +149,11 @@ void TestMainWindowTableCellEdit::typingGrowsOnlyItsRow_data()
 {
     QTest::addColumn<bool>("classic");
     QTest::addColumn<int>("pointSize");
-    // Text sizes whose line fits a new row (with the room the text keeps above it), is a
-    // little taller than the row, and much taller.
+    // The size the program starts with (0: the font as the settings have it), then text sizes
+    // whose line fits a new row (with the room the text keeps above it), is a little taller
+    // than the row, and much taller.
+    QTest::newRow("touch, starting size") << false << 0;
+    QTest::newRow("classic, starting size") << true << 0;
     for (int size : {10, 12, 14, 16, 18, 20, 22, 26, 40}) {
         QTest::addRow("touch, %d pt", size) << false << size;
         QTest::addRow("classic, %d pt", size) << true << size;

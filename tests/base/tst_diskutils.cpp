@@ -10,6 +10,8 @@ private slots:
     void tooShortPath_data();
     void tooShortPath();
     void pathOnNoFileSystem();
+    void portableBaseName_data();
+    void portableBaseName();
 };
 
 void TestDiskUtils::freeSpaceOfAFolder()
@@ -43,6 +45,36 @@ void TestDiskUtils::pathOnNoFileSystem()
     // Unknown, not a full disk: nobody is to be warned of a space that could not be read.
     QCOMPARE(DiskUtils::freeSpace(QStringLiteral("/no/such/folder/anywhere")),
              DiskUtils::UnknownSpace);
+}
+
+void TestDiskUtils::portableBaseName_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a word") << "Sans titre"
+                            << "Sans titre";
+    QTest::newRow("other scripts") << "بدون عنوان"
+                                   << "بدون عنوان";
+    QTest::newRow("characters some file systems refuse") << "a/b\\c:d*e?f\"g<h>i|j"
+                                                         << "abcdefghij";
+    QTest::newRow("control characters and runs of spaces") << "\tpage\n  one\x01"
+                                                           << "page one";
+    QTest::newRow("leading and trailing dots") << " . .hidden name. . "
+                                               << "hidden name";
+    QTest::newRow("dots alone") << "..."
+                                << "fallback";
+    QTest::newRow("nothing a file system takes") << "/:*?"
+                                                 << "fallback";
+    QTest::newRow("empty") << ""
+                           << "fallback";
+}
+
+// A translated word becomes a file's name that every file system takes, or the fallback.
+void TestDiskUtils::portableBaseName()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QCOMPARE(DiskUtils::portableBaseName(text, QStringLiteral("fallback")), name);
 }
 
 TAVRIN_TEST_MAIN(TestDiskUtils)

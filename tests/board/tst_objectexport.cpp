@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -29,6 +30,7 @@ struct DialogSeen
     QStringList filters;
     QString folder;
     QString title;
+    QString name;
 };
 
 // Answers the next file dialog with a filter and a typed name; an empty name cancels it.
@@ -47,6 +49,7 @@ void answerFileDialog(DialogSeen *seen, const QString &filter, const QString &na
         seen->filters = dialog->nameFilters();
         seen->folder = dialog->directory().absolutePath();
         seen->title = dialog->windowTitle();
+        seen->name = edit->text();
         if (name.isEmpty()) {
             dialog->reject();
             return;
@@ -103,6 +106,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void dialogOffersPictureFormatsAndPdf_data();
     void dialogOffersPictureFormatsAndPdf();
     void dialogChoiceDecidesNameAndBackground_data();
     void dialogChoiceDecidesNameAndBackground();
@@ -149,15 +153,35 @@ void TestObjectExport::selectOnly(BObject *object)
     frame->addObject(object, false);
 }
 
+void TestObjectExport::dialogOffersPictureFormatsAndPdf_data()
+{
+    QTest::addColumn<int>("language");
+    // A lesson never saved offers its "Untitled" in the interface's language.
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("English") << 0 << "Untitled.png";
+    QTest::newRow("German") << 3 << "Unbenannt.png";
+    QTest::newRow("Arabic") << 7 << "بدون عنوان.png";
+}
+
 void TestObjectExport::dialogOffersPictureFormatsAndPdf()
 {
+    QFETCH(int, language);
+    QFETCH(QString, suggested);
+    Settings::instance()->Language = language;
+    Settings::instance()->installTranslator();
+    const auto english = qScopeGuard([]() {
+        Settings::instance()->Language = 0;
+        Settings::instance()->installTranslator();
+    });
+    Settings::instance()->saveParameters.remove(QStringLiteral("filePath"));
     QSignalSpy told(controller, &ViewController::userMessage);
     const QStringList before = QDir(saveFolder()).entryList(QDir::Files);
     DialogSeen seen;
     answerFileDialog(&seen, QString(), QString());
     controller->itemExport();
 
-    QCOMPARE(seen.title, QStringLiteral("Save File"));
+    QCOMPARE(seen.title, ViewController::tr("Save File"));
+    QCOMPARE(seen.name, suggested);
     QCOMPARE(seen.folder, QDir(saveFolder()).absolutePath());
     QVERIFY(seen.filters.contains(QStringLiteral("PNG (*.png)")));
     QVERIFY(seen.filters.contains(QStringLiteral("PDF (*.pdf)")));

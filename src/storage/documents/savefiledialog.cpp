@@ -1,5 +1,6 @@
 #include "savefiledialog.h"
 
+#include "base/diskutils.h"
 #include "core/settings.h"
 #include "notesaccess.h"
 #include "platform/platformdisk.h"
@@ -238,29 +239,10 @@ void setDialogDefaultSuffix(QFileDialog *dialog, const QString &filter)
     dialog->setDefaultSuffix(filterSuffix(filter));
 }
 
-namespace {
-// A translation is kept to what every file system takes as a file's name.
-QString asFileBaseName(const QString &text)
-{
-    QString name;
-    for (const QChar c : text) {
-        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
-            continue;
-        name += c;
-    }
-    name = name.simplified();
-    // A name of dots alone, or with a leading or trailing dot, reads as a folder or a hidden file.
-    while (name.startsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char('.')))
-        name = name.startsWith(QLatin1Char('.')) ? name.mid(1).trimmed()
-                                                 : name.chopped(1).trimmed();
-    return name;
-}
-} // namespace
-
 QString untitledBaseName()
 {
-    const QString name = asFileBaseName(SaveFileDialog::tr("Untitled"));
-    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+    // A translation is kept to what every file system takes as a file's name.
+    return DiskUtils::portableBaseName(SaveFileDialog::tr("Untitled"), QStringLiteral("Untitled"));
 }
 
 QString untitledFileName(const QString &folder, const QString &suffix)

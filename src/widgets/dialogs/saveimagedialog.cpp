@@ -1,5 +1,6 @@
 #include "saveimagedialog.h"
 
+#include "base/diskutils.h"
 #include "core/settings.h"
 #include "customdialogheader.h"
 #include "filepicker.h"
@@ -22,7 +23,7 @@
 namespace {
 const QString kExportsPicker = QStringLiteral("exports");
 const QString kDefaultSuffix = QStringLiteral("JPG");
-const QString kDefaultPrefix = QStringLiteral("file");
+const QString kEnglishPrefix = QStringLiteral("file");
 const QString kSearchIcon = QStringLiteral(":/icons/icons/Settings/Search.png");
 const QString kSearchIconActive = QStringLiteral(":/icons/icons/Settings/SearchActive.png");
 const QString kAcceptIcon = QStringLiteral(":/icons/icons/Settings/Accept.png");
@@ -134,7 +135,7 @@ void SaveImageDialog::buildForm()
     prefixLabel->setProperty(kSourceProperty, QByteArray(QT_TR_NOOP("File name prefix:")));
     prefixLabel->setObjectName(QStringLiteral("label_6"));
     multiLayout->addWidget(prefixLabel);
-    m_prefix = new QLineEdit(kDefaultPrefix, multi);
+    m_prefix = new QLineEdit(multi);
     m_prefix->setObjectName(QStringLiteral("lE_Prefix"));
     multiLayout->addWidget(m_prefix);
     m_stack->addWidget(multi);
@@ -228,6 +229,12 @@ void SaveImageDialog::retranslate()
     }
     if (auto *group = findChild<QGroupBox *>(QStringLiteral("groupBox")))
         group->setTitle(tr("Image format"));
+    // The name the pictures get unless the teacher gives one follows the language, as long as
+    // it is not the teacher's own.
+    const QString prefix = defaultPrefix();
+    if (m_prefix->text().isEmpty() || m_prefix->text() == m_defaultPrefix)
+        m_prefix->setText(prefix);
+    m_defaultPrefix = prefix;
     m_prefix->setToolTip(
             tr("<html><head/><body><p>Specify output file name prefix. Final file name is "
                "composed base on prefix_pageNumber.extension i.e. "
@@ -237,6 +244,14 @@ void SaveImageDialog::retranslate()
     m_cancel->setToolTip(tr("Cancel"));
     m_pathSearch->setToolTip(tr("Choose folder"));
     m_filePath->setToolTip(tr("Choose file"));
+}
+
+QString SaveImageDialog::defaultPrefix()
+{
+    // Kept to what every file system takes as a file's name.
+    return DiskUtils::portableBaseName(
+            tr("file", "the start of the names of pages saved as pictures: file_0.jpg, file_1.jpg"),
+            kEnglishPrefix);
 }
 
 void SaveImageDialog::changeEvent(QEvent *event)
@@ -311,7 +326,7 @@ void SaveImageDialog::applySave()
         emit exportPageAsImage(m_savePathFile->text());
         return;
     }
-    const QString prefix = m_prefix->text().isEmpty() ? kDefaultPrefix : m_prefix->text();
+    const QString prefix = m_prefix->text().isEmpty() ? defaultPrefix() : m_prefix->text();
     emit saveFilesDir(m_savePath->text(), formatSuffix, prefix);
 }
 

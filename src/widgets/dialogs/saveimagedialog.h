@@ -29,6 +29,9 @@ public:
     void setOutputPath(const QString &path);
     QSize imageSize() const { return chosenSize; }
     QString suffix() const { return formatSuffix; }
+    // The start of the pictures' names when the teacher gives none, in the interface's
+    // language.
+    static QString defaultPrefix();
 
     QLineEdit *outputPathEdit() const { return m_savePath; }
     QLineEdit *prefixEdit() const { return m_prefix; }
@@ -65,6 +68,8 @@ private:
     QSize chosenSize;
     QString formatSuffix;
     QString lastDirectory;
+    // The start of the names the prefix field was last given, while the teacher kept it.
+    QString m_defaultPrefix;
     bool singlePageMode = false;
 
     CustomDialogHeader *m_header = nullptr;
