@@ -137,9 +137,17 @@ void TestHandlesRun::measure()
     // Only the frame's handles are measured here; the runs below tap "Select" themselves.
     ToolSelection::instance()->setCurrentTool(ToolSelection::T_SELECTION);
     const QPoint middle = (kStrokeFrom + kStrokeTo) / 2;
-    QTest::mouseClick(surface, Qt::LeftButton, {}, middle);
     Selection *frame = ViewController::getInstance()->selection();
-    QTRY_COMPARE(frame->selectedObjects().size(), 1);
+    // A click that met something still over the board on a busy machine is given again, as a
+    // person would; with Select chosen a click makes nothing.
+    QVERIFY(QTest::qWaitFor(
+            [&]() {
+                QTest::mouseClick(surface, Qt::LeftButton, {}, middle);
+                return QTest::qWaitFor([&]() { return frame->selectedObjects().size() == 1; },
+                                       2000);
+            },
+            kConditionDeadlineMs));
+    QCOMPARE(page->objectList().size(), 1);
     GraphicsView *view = window.boardView();
     const QPointF corner = frame->mapToScene(frame->handleRect(Selection::BottomRight).center());
     m_corner = view->viewport()->mapTo(&window, view->mapFromScene(corner));

@@ -14,7 +14,9 @@
 #include "widgets/base/modernmenupos.h"
 #include "widgets/controls/modernmenubutton.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QDebug>
 #include <QPointF>
 #include <QTest>
 #include <QWidget>
@@ -104,8 +106,15 @@ inline ModernDialogHome *openHome(MainWindow &window)
         click(button);
         return QTest::qWaitFor([home]() { return home->isVisible(); }, 2000);
     };
-    if (!QTest::qWaitFor(shown, kConditionDeadlineMs))
+    if (!QTest::qWaitFor(shown, kConditionDeadlineMs)) {
+        // What stood in the way, for the failure's report.
+        qWarning() << "Home did not open: button shown" << InputReady::isShown(button) << "checked"
+                   << button->isChecked() << "fading out" << navigation->homeDialog()->isFadingOut()
+                   << "active window" << QApplication::activeWindow() << "modal"
+                   << QApplication::activeModalWidget() << "pop-up"
+                   << QApplication::activePopupWidget();
         return nullptr;
+    }
     return navigation->homeDialog();
 }
 
