@@ -643,6 +643,8 @@ void BText::setLaidOutHtml(const QString &html)
     read.setIndentWidth(document()->indentWidth());
     read.setDocumentMargin(document()->documentMargin());
     read.setHtml(html);
+    // Emptied first: the pictures measured stay in its resources for the layout.
+    QGraphicsTextItem::setHtml(QString());
     DocumentBudget *budget = DocumentBudget::current();
     const qint64 mostLines = budget ? budget->textLinesLeft() : std::numeric_limits<qint64>::max();
     const LayoutEstimate estimate = boundLayout(&read, document(), textWidth(), mostLines);
@@ -650,8 +652,7 @@ void BText::setLaidOutHtml(const QString &html)
         cutFrom(&read, qMin(estimate.cutAt, read.characterCount() - 1));
     if (budget)
         budget->takeTextLines(estimate.lines);
-    QGraphicsTextItem::setHtml(QString());
-    // Chosen before the text is set: setting it lays out its first paragraph at once.
+    // Chosen before the text is set: setting it lays it out at once.
     QTextOption option = document()->defaultTextOption();
     const bool breakAnywhere = estimate.wordBreakSteps > kWordBreakSteps
                                || ForeignHtml::longestUnbrokenRun(html) > kLongestUnbrokenRun;
@@ -662,9 +663,10 @@ void BText::setLaidOutHtml(const QString &html)
     // Set as one step that is not undone, like a text given whole.
     const bool undo = document()->isUndoRedoEnabled();
     document()->setUndoRedoEnabled(false);
-    QTextCursor(document()).insertFragment(QTextDocumentFragment(&read));
-    // The body's own format (its background) stays with the document.
+    // The body's own format (its background) stays with the document; set while the document
+    // is empty, as a change of it lays the whole text out again.
     document()->rootFrame()->setFrameFormat(read.rootFrame()->frameFormat());
+    QTextCursor(document()).insertFragment(QTextDocumentFragment(&read));
     document()->setUndoRedoEnabled(undo);
     document()->setModified(false);
     QTextCursor start = textCursor();
