@@ -2,6 +2,7 @@
 
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "foreignhtml.h"
 #include "htmlparser.h"
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
@@ -98,9 +100,13 @@ struct LayoutEstimate
 // A length of the markup no longer than a text lays out; true when it was longer.
 bool bound(double *value, double most = DocumentBudget::kLongestTextLength)
 {
-    if (!(qAbs(*value) > most))
+    if (std::isnan(*value)) {
+        *value = 0;
+        return true;
+    }
+    if (qAbs(*value) <= most)
         return false;
-    *value = std::isnan(*value) ? 0.0 : std::copysign(most, *value);
+    *value = std::copysign(most, *value);
     return true;
 }
 
@@ -311,24 +317,33 @@ LayoutEstimate boundLayout(QTextDocument *document, QTextDocument *resources, do
                     // The picture's own size, from its header.
                     const QVariant resource
                             = resources->resource(QTextDocument::ImageResource, QUrl(image.name()));
-                    QSize own;
-                    if (resource.userType() == QMetaType::QImage)
-                        own = resource.value<QImage>().size();
-                    else if (resource.userType() == QMetaType::QPixmap)
-                        own = resource.value<QPixmap>().size();
-                    else if (resource.userType() == QMetaType::QByteArray) {
+                    // Laid out at its size over its pixel ratio, which a picture decoded smaller
+                    // than its file keeps.
+                    QSizeF own;
+                    if (resource.userType() == QMetaType::QImage) {
+                        const QImage picture = resource.value<QImage>();
+                        own = QSizeF(picture.size()) / picture.devicePixelRatio();
+                    } else if (resource.userType() == QMetaType::QPixmap) {
+                        const QPixmap picture = resource.value<QPixmap>();
+                        own = QSizeF(picture.size()) / picture.devicePixelRatio();
+                    } else if (resource.userType() == QMetaType::QByteArray) {
                         QByteArray bytes = resource.toByteArray();
                         QBuffer buffer(&bytes);
                         own = QImageReader(&buffer).size();
                     }
-                    if (own.isValid()) {
+                    if (!own.isEmpty()) {
                         if (size.width() < 0 && size.height() < 0)
                             size = own;
                         else if (size.width() < 0)
-                            size.setWidth(own.width() * size.height() / qMax(1, own.height()));
-                        else
-                            size.setHeight(own.height() * size.width() / qMax(1, own.width()));
+                            size.setWidth(own.width() * size.height() / own.height());
+                        else if (size.height() < 0)
+                            size.setHeight(own.height() * size.width() / own.width());
                     }
+                    // A side still unknown is taken as long as the other.
+                    if (size.width() < 0)
+                        size.setWidth(qMax(0.0, size.height()));
+                    if (size.height() < 0)
+                        size.setHeight(qMax(0.0, size.width()));
                 }
                 const double side = qMax(size.width(), size.height());
                 if (side > DocumentBudget::kLargestTextPicture) {
@@ -501,30 +516,99 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// A picture that shows nothing, in place of one refused: an empty answer would make the text
+// layout read the file by itself.
+QImage nothingShown()
+{
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+}
+
 // Text arrives in records from documents and peers, so its pictures are read only from the
-// places records may name.
+// places records may name. They are decoded here, no larger than a screen shows them, where Qt
+// would decode each whole (a few kilobytes of PNG may declare gigabytes) and keep it: a
+// picture decoded smaller keeps the size its file gives in the layout. The pixels of a text of
+// a document being read count against that document's pictures for as long as the text lives.
 class MediaRestrictedDocument : public QTextDocument
 {
 public:
-    using QTextDocument::QTextDocument;
+    explicit MediaRestrictedDocument(QObject *parent)
+        : QTextDocument(parent)
+        , m_budget(DocumentBudget::currentShared())
+    {
+    }
+    ~MediaRestrictedDocument() override
+    {
+        if (m_budget)
+            m_budget->releasePixels(m_pixels);
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = baseUrl().resolved(name);
         const bool builtIn = url.scheme() == QLatin1String("qrc");
-        if (!builtIn && (url.isLocalFile() || url.scheme().isEmpty())) {
-            const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+        const bool data = url.scheme() == QLatin1String("data");
+        QString path;
+        if (!builtIn && !data && (url.isLocalFile() || url.scheme().isEmpty())) {
+            path = url.isLocalFile() ? url.toLocalFile() : url.path();
             if (!MediaPathPolicy::isAllowed(path)) {
                 qDebug() << "Text picture refused, outside the document's folders:" << path;
-                // An empty answer would make the text layout read the file by itself.
-                QImage nothing(1, 1, QImage::Format_ARGB32);
-                nothing.fill(Qt::transparent);
-                return nothing;
+                return nothingShown();
             }
         }
-        return QTextDocument::loadResource(type, name);
+        if (type != QTextDocument::ImageResource || (path.isEmpty() && !builtIn && !data))
+            return QTextDocument::loadResource(type, name);
+        // Setting a text anew empties the document's resources: its pictures are kept here.
+        const QString key = url.toString();
+        const auto kept = m_pictures.constFind(key);
+        if (kept != m_pictures.constEnd()) {
+            addResource(type, name, kept.value());
+            return kept.value();
+        }
+        QBuffer bytes;
+        QFile file(builtIn ? QLatin1Char(':') + url.path() : path);
+        QIODevice *device = &file;
+        if (data) {
+            bytes.setData(dataOf(url));
+            device = &bytes;
+        }
+        QImage picture;
+        if (device->open(QIODevice::ReadOnly)) {
+            QImageReader reader(device);
+            const QSize declared = reader.size();
+            if (declared.isValid() && LimitedImageReader::screenSize(declared) != declared)
+                reader.setScaledSize(LimitedImageReader::screenSize(declared));
+            const DocumentBudget::Scope scope(m_budget, DocumentBudget::PageShown);
+            picture = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
+            if (m_budget && !picture.isNull())
+                m_pixels += qint64(picture.width()) * picture.height();
+            if (!picture.isNull() && declared.isValid() && picture.width() < declared.width())
+                picture.setDevicePixelRatio(qreal(picture.width()) / declared.width());
+        }
+        if (picture.isNull())
+            picture = nothingShown();
+        m_pictures.insert(key, picture);
+        addResource(type, name, picture);
+        return picture;
     }
+
+private:
+    // The bytes a "data:" address gives, Base64 or not.
+    static QByteArray dataOf(const QUrl &url)
+    {
+        const QByteArray address = url.toEncoded(QUrl::RemoveScheme);
+        const int comma = address.indexOf(',');
+        if (comma < 0)
+            return QByteArray();
+        const QByteArray payload = QByteArray::fromPercentEncoding(address.mid(comma + 1));
+        return address.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+    }
+
+    std::shared_ptr<DocumentBudget> m_budget;
+    qint64 m_pixels = 0;
+    QHash<QString, QImage> m_pictures;
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "base/documentbudget.h"
+#include "base/limitedimagereader.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/btext.h"
@@ -68,6 +69,7 @@ private slots:
     void layoutIsBoundedWhateverTheBox();
     void markupIsBoundedWhenRead_data();
     void markupIsBoundedWhenRead();
+    void picturesAreDecodedAsShown();
     void textsOfADocumentShareTheirLines_data();
     void textsOfADocumentShareTheirLines();
 };
@@ -655,6 +657,46 @@ void TestBText::markupIsBoundedWhenRead()
     QCOMPARE(text->toHtml(), alone.toHtml());
     QCOMPARE(size, alone.size());
     QVERIFY(!budget->anythingLeftOut());
+}
+
+// A picture in a text is decoded no larger than a screen shows it, where Qt decoded the whole
+// file (a few kilobytes of PNG may declare gigabytes), and is laid out at the size its file
+// gives; in a document being read its pixels count against the document's pictures until the
+// text goes.
+void TestBText::picturesAreDecodedAsShown()
+{
+    const QSize declared(4000, 3000);
+    const QString address = pictureAddress(declared.width(), declared.height());
+    const QString html = QStringLiteral("<p><img src=\"%1\"></p>").arg(address);
+    const QSize screen = LimitedImageReader::largestScreen();
+    for (const bool read : {false, true}) {
+        const auto budget = std::make_shared<DocumentBudget>();
+        auto scope = read ? std::make_unique<DocumentBudget::Scope>(budget) : nullptr;
+        BPage page{QString()};
+        QVERIFY(!read || budget->takeObject(&page));
+        std::unique_ptr<BText> text = readText(html, 350);
+        scope.reset();
+        QVERIFY(text->document()->size().width() >= declared.width());
+        QVERIFY(text->document()->size().height() >= declared.height());
+        const QVariant resource
+                = text->document()->resource(QTextDocument::ImageResource, QUrl(address));
+        QCOMPARE(resource.userType(), int(QMetaType::QImage));
+        const QImage picture = resource.value<QImage>();
+        QVERIFY2(picture.width() <= screen.width() && picture.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
+        QCOMPARE(qRound(picture.width() / picture.devicePixelRatio()), declared.width());
+        // Painted, it shows the picture.
+        QImage shown(200, 100, QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        text->document()->drawContents(&painter, QRectF(0, 0, 200, 100));
+        painter.end();
+        QCOMPARE(shown.pixelColor(100, 50), QColor(Qt::blue));
+        const qint64 pixels = qint64(picture.width()) * picture.height();
+        QCOMPARE(budget->pixelsHeld(), read ? pixels : 0);
+        text.reset();
+        QCOMPARE(budget->pixelsHeld(), qint64(0));
+    }
 }
 
 // The texts of one document together lay out no more lines than the document's bound, and the
