@@ -602,6 +602,10 @@ void TestBText::markupIsBoundedWhenRead_data()
                                        "</td></tr></table>"),
                         100)
             << false;
+    QTest::newRow("wide tables") << repeated(
+            QStringLiteral("<table width=\"1000000\"><tr><td width=\"1000000\">x"
+                           "</td></tr></table>"),
+            100) << false;
     QTest::newRow("indents") << repeated(
             QStringLiteral("<p style=\"margin-left:100000px; -qt-block-indent:100000; "
                            "text-indent:100000px\">xxxxxxxxxx</p>"),
