@@ -129,7 +129,7 @@ qint64 linesOf(double pixels, double lineHeight)
 
 // Bounds the lengths of a frame's or a table's format, and gives in extraPixels the height they
 // add to the text: its margins, padding and border, and for a table those of each row.
-bool boundFrame(QTextFrame *frame, double *extraPixels)
+void boundFrame(QTextFrame *frame, double *extraPixels)
 {
     QTextFrameFormat format = frame->frameFormat();
     bool changed = false;
@@ -209,8 +209,7 @@ bool boundFrame(QTextFrame *frame, double *extraPixels)
     }
     *extraPixels += extra;
     for (QTextFrame *child : frame->childFrames())
-        changed = boundFrame(child, extraPixels) || changed;
-    return changed;
+        boundFrame(child, extraPixels);
 }
 
 // The pixel size a font is laid out at, without asking the font system.
@@ -224,8 +223,9 @@ double pixelsOf(const QFont &font, double pixelsPerPoint)
 // pictures, tables) to what a text lays out at most. A paragraph takes its characters divided by
 // those a line of it holds, at the height of its largest font and its line height, a table cell
 // one character a line (a cell may be laid out as narrow as that), and its margins and pictures
-// their heights. Pictures with no size of their own are measured from resources, which reads
-// their headers. Where the lines would pass mostLines, the estimate tells where to cut.
+// their heights. Pictures with no size of their own are measured from resources, the document
+// that shows them, which decodes them then. Where the lines would pass mostLines, the estimate
+// tells where to cut.
 LayoutEstimate boundLayout(QTextDocument *document, QTextDocument *resources, double width,
                            qint64 mostLines)
 {
