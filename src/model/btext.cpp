@@ -729,6 +729,7 @@ void BText::setLaidOutHtml(const QString &html)
     read.setHtml(html);
     // Emptied first: the pictures measured stay in its resources for the layout.
     QGraphicsTextItem::setHtml(QString());
+    const QTextCharFormat typed = textCursor().charFormat();
     DocumentBudget *budget = DocumentBudget::current();
     const qint64 mostLines = budget ? budget->textLinesLeft() : std::numeric_limits<qint64>::max();
     const LayoutEstimate estimate = boundLayout(&read, document(), textWidth(), mostLines);
@@ -753,8 +754,10 @@ void BText::setLaidOutHtml(const QString &html)
     QTextCursor(document()).insertFragment(QTextDocumentFragment(&read));
     document()->setUndoRedoEnabled(undo);
     document()->setModified(false);
-    QTextCursor start = textCursor();
-    start.setPosition(0);
+    // The cursor stands at the start and types as it would after the text was set whole, not
+    // in the format of the first letter.
+    QTextCursor start(document());
+    start.setCharFormat(typed);
     setTextCursor(start);
 }
 

@@ -660,6 +660,13 @@ void TestBText::markupIsBoundedWhenRead()
     alone.setTextWidth(text->textWidth());
     QCOMPARE(text->toHtml(), alone.toHtml());
     QCOMPARE(size, alone.size());
+    // Its cursor stands at the start, typing as after the text was set whole.
+    QGraphicsTextItem whole;
+    whole.setHtml(HtmlParser().scaleFontSizes(html, text->dpi()));
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->textCursor().charFormat(), whole.textCursor().charFormat());
+    QVERIFY(!text->document()->isUndoAvailable());
+    QVERIFY(!text->isModified());
     QVERIFY(!budget->anythingLeftOut());
 }
 
