@@ -498,6 +498,30 @@ void narrowBoxText(benchmark::State &state)
     state.counters["width"] = width;
 }
 
+// One text of this many paragraphs, each asking for a top margin of 100,000 pixels, in a box
+// 350 pixels wide, on one page of a notebook (range(0) 0) or an IWB lesson (1), the markup given
+// as the text's CDATA, or of a native lesson (2): 100 such paragraphs laid out past eight
+// million pixels, where Qt's layout never ended.
+void hostileMarkupText(benchmark::State &state)
+{
+    const QString paragraphs = QStringLiteral("<p style=\"margin-top:100000px\">x</p>")
+                                       .repeated(int(state.range(1)));
+    if (state.range(0) == 0) {
+        openNotebook(state, HostileFiles::notebook({SmartFixture::page(
+                                    QStringLiteral("<text x=\"5\" y=\"5\" editwidth=\"350\" "
+                                                   "editheight=\"100\"><![CDATA[%1]]></text>")
+                                            .arg(paragraphs))}));
+    } else if (state.range(0) == 1) {
+        openIwb(state, HostileFiles::iwbPage(QStringLiteral("<svg:textarea x=\"5\" y=\"5\" "
+                                                            "width=\"350\" height=\"100\">"
+                                                            "<![CDATA[%1]]></svg:textarea>")
+                                                     .arg(paragraphs)));
+    } else {
+        openNative(state, HostileFiles::nativeLesson({paragraphs}));
+    }
+    state.counters["paragraphs"] = double(state.range(1));
+}
+
 // One text of this many megabytes of words, or of markup that styles every word.
 void nativeLongText(benchmark::State &state)
 {
@@ -1147,6 +1171,10 @@ BENCHMARK(notebookPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->
 BENCHMARK(longCharacterData)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(narrowBoxText)
         ->ArgsProduct({{0, 1, 2}, {8, 50, 600}})
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+BENCHMARK(hostileMarkupText)
+        ->ArgsProduct({{0, 1, 2}, {100, 1000}})
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 BENCHMARK(flipchartPages)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

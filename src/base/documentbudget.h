@@ -188,6 +188,20 @@ public:
     static constexpr int kFewestCharactersPerLine = 4;
     static constexpr qint64 kMostTextLines = 100 * 1000;
     static constexpr qint64 kMostDocumentTextLines = 500 * 1000;
+    // What a text's markup may make of one paragraph, laid out no larger whoever made it: the
+    // lines count its margins, its line heights, its fonts and its pictures at their heights,
+    // but one value of tens of millions of pixels (a margin, a table's spacing) overflows the
+    // layout's own arithmetic and a few of 100,000 pixels never finish. Each is several times
+    // what a teacher's text on a 1280 x 800 board shows.
+    // Margins, paddings, indents, borders and spacings, fixed line heights and the fixed widths
+    // and heights of tables, in pixels.
+    static constexpr double kLongestTextLength = 4000;
+    // A line's height against its font's, in percent.
+    static constexpr double kLargestLineHeight = 1000;
+    // A font's size, in pixels.
+    static constexpr double kLargestFontPixels = 5000;
+    // Either side of a picture shown in a text, in pixels; a larger one keeps its proportions.
+    static constexpr double kLargestTextPicture = 8192;
     // The lines a text may still lay out: its own bound and what the document has left.
     qint64 textLinesLeft() const;
     // Takes the lines a text is about to lay out; past what is left it keeps that many, and

@@ -2,25 +2,35 @@
 
 #include "base/documentbudget.h"
 #include "base/documentitemslog.h"
+#include "base/limitedimagereader.h"
 #include "core/settings.h"
 #include "foreignhtml.h"
 #include "htmlparser.h"
 #include "mediapathpolicy.h"
 #include "records/recordcodec.h"
 
+#include <QBuffer>
 #include <QDebug>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsSceneMouseEvent>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
+#include <QTextTable>
 #include <QUrl>
 #include <QVariant>
 
@@ -73,165 +83,416 @@ constexpr int kCorrectionCharacters = 200 * 1000;
 // Lines that break at words lay a run longer than a line out again from where each of its lines
 // begins: a text whose runs would cost more steps than this breaks its lines anywhere.
 constexpr qint64 kWordBreakSteps = 2 * 1000 * 1000;
-// The largest font a text's markup is taken to ask for, in pixels; larger sizes lay out no
-// differently for the estimate.
-constexpr double kLargestFontPixels = 5000.0;
-// Sizes of <font size> and headings, against the default font, at their largest.
-constexpr double kFontTagScale = 4.0;
-constexpr double kHeadingScale = 2.0;
 
-// What laying out a text's HTML in a box will cost, estimated before it is laid out.
+// What laying out a text will cost, estimated before it is laid out.
 struct LayoutEstimate
 {
-    // Lines, each counted as many times as a line of the largest font is higher than one of
-    // the default font.
+    // Lines, each counted as many times as it is higher than a line of the default font, and
+    // the margins, spacings and pictures of the text counted in lines of that height alike.
     qint64 lines = 0;
     // Steps spent laying runs longer than a line out again when lines break at words.
     qint64 wordBreakSteps = 0;
-    // Where the HTML is cut so that it lays out no more than the lines asked for; -1 when it
+    // Where the text is cut so that it lays out no more than the lines asked for; -1 when it
     // lays out within them.
     int cutAt = -1;
 };
 
-// The font of the largest size the markup names, or font when it names none larger.
-QFont largestFont(const QString &html, const QFont &font)
+// A length of the markup no longer than a text lays out; true when it was longer.
+bool bound(double *value, double most = DocumentBudget::kLongestTextLength)
 {
-    static const QRegularExpression sizes(
-            QStringLiteral("font-size\\s*:\\s*([0-9]*\\.?[0-9]+)\\s*(pt|px|em|%)?"),
-            QRegularExpression::CaseInsensitiveOption);
-    double pt = 0;
-    double px = 0;
-    double scale = 1;
-    QRegularExpressionMatchIterator it = sizes.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        const double value = match.capturedRef(1).toDouble();
-        const QStringRef unit = match.capturedRef(2);
-        if (unit.compare(QLatin1String("pt"), Qt::CaseInsensitive) == 0)
-            pt = qMax(pt, value);
-        else if (unit.compare(QLatin1String("em"), Qt::CaseInsensitive) == 0)
-            scale = qMax(scale, value);
-        else if (unit == QLatin1String("%"))
-            scale = qMax(scale, value / 100);
-        else
-            px = qMax(px, value);
+    if (std::isnan(*value)) {
+        *value = 0;
+        return true;
     }
-    static const QRegularExpression fontTag(QStringLiteral("<font[^>]*size"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression heading(QStringLiteral("<h[1-6]"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    if (html.contains(fontTag))
-        scale = qMax(scale, kFontTagScale);
-    if (html.contains(heading))
-        scale = qMax(scale, kHeadingScale);
-
-    const double basePx = QFontInfo(font).pixelSize();
-    const double pointToPx = font.pointSizeF() > 0 ? basePx / font.pointSizeF() : 96.0 / 72.0;
-    const double largest
-            = qMin(kLargestFontPixels, std::max({basePx * scale, px, pt * pointToPx, basePx}));
-    QFont sized = font;
-    if (largest > basePx)
-        sized.setPixelSize(qMax(1, int(largest + 0.5)));
-    return sized;
+    if (qAbs(*value) <= most)
+        return false;
+    *value = std::copysign(most, *value);
+    return true;
 }
 
-bool isBlockTag(const QStringRef &name)
+bool boundLength(QTextLength *length)
 {
-    static const QStringList names{
-            QStringLiteral("p"),  QStringLiteral("br"), QStringLiteral("div"),
-            QStringLiteral("li"), QStringLiteral("tr"), QStringLiteral("td"),
-            QStringLiteral("th"), QStringLiteral("hr"), QStringLiteral("pre"),
-            QStringLiteral("ul"), QStringLiteral("ol"), QStringLiteral("table"),
-            QStringLiteral("h1"), QStringLiteral("h2"), QStringLiteral("h3"),
-            QStringLiteral("h4"), QStringLiteral("h5"), QStringLiteral("h6"),
-            QStringLiteral("dd"), QStringLiteral("dt"), QStringLiteral("blockquote")};
-    for (const QString &block : names) {
-        if (name.compare(block, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    if (length->type() != QTextLength::FixedLength)
+        return false;
+    double value = length->rawValue();
+    if (!bound(&value))
+        return false;
+    *length = QTextLength(QTextLength::FixedLength, value);
+    return true;
 }
 
-// Counts the lines the HTML lays out in a box of width pixels (none: 0 or less) in font, each
-// paragraph taking its characters divided by those a line holds, a table cell one character a
-// line (a cell may be laid out as narrow as that). Tags take no room; white space between
-// words counts once.
-LayoutEstimate estimateLayout(const QString &html, double width, const QFont &font,
-                              qint64 mostLines)
+// The lines of the default font's height that a length takes, rounded up.
+qint64 linesOf(double pixels, double lineHeight)
 {
-    const QFont largest = largestFont(html, font);
-    const QFontMetricsF metrics(largest);
-    // Wide letters fill a line sooner than the average one.
-    const double letter = qMax(
-            1.0, qMax(metrics.averageCharWidth(), metrics.horizontalAdvance(QLatin1Char('M'))));
-    const qint64 perLine
-            = width > 0 ? qMax<qint64>(1, qint64(width / letter)) : std::numeric_limits<int>::max();
-    const qint64 lineCost = qMax<qint64>(
-            1, qint64(std::ceil(metrics.lineSpacing() / qMax(1.0, QFontMetricsF(font).lineSpacing())
-                                - 0.01)));
-    // New lines in the text itself break it only where white space is kept.
-    const bool keptNewLines = html.contains(QLatin1String("pre"), Qt::CaseInsensitive);
+    return pixels > 0 ? qint64(std::ceil(pixels / lineHeight - 0.01)) : 0;
+}
+
+// Bounds the lengths of a frame's or a table's format, and gives in extraPixels the height they
+// add to the text: its margins, padding and border, and for a table those of each row.
+void boundFrame(QTextFrame *frame, double *extraPixels)
+{
+    QTextFrameFormat format = frame->frameFormat();
+    bool changed = false;
+    for (const int property :
+         {QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin, QTextFormat::FrameLeftMargin,
+          QTextFormat::FrameRightMargin, QTextFormat::FramePadding, QTextFormat::FrameBorder,
+          QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding}) {
+        if (!format.hasProperty(property))
+            continue;
+        double value = format.doubleProperty(property);
+        if (bound(&value)) {
+            format.setProperty(property, value);
+            changed = true;
+        }
+    }
+    for (const int property : {QTextFormat::FrameWidth, QTextFormat::FrameHeight}) {
+        if (!format.hasProperty(property))
+            continue;
+        QTextLength length = format.lengthProperty(property);
+        if (boundLength(&length)) {
+            format.setProperty(property, length);
+            changed = true;
+        }
+    }
+    auto *table = qobject_cast<QTextTable *>(frame);
+    if (table) {
+        QVector<QTextLength> columns = format.toTableFormat().columnWidthConstraints();
+        bool columnChanged = false;
+        for (QTextLength &column : columns)
+            columnChanged = boundLength(&column) || columnChanged;
+        if (columnChanged) {
+            QTextTableFormat tableFormat = format.toTableFormat();
+            tableFormat.setColumnWidthConstraints(columns);
+            format = tableFormat;
+            changed = true;
+        }
+    }
+    if (changed)
+        frame->setFrameFormat(format);
+
+    const double fixedHeight = format.height().type() == QTextLength::FixedLength
+                                       ? qMax(0.0, format.height().rawValue())
+                                       : 0.0;
+    double extra = qMax(0.0, format.topMargin()) + qMax(0.0, format.bottomMargin())
+                   + 2 * qMax(0.0, format.padding() + format.border()) + fixedHeight;
+    if (table) {
+        const QTextTableFormat tableFormat = format.toTableFormat();
+        // Each row takes the spacing, the borders and the padding of its cells, the largest of
+        // a row's cells at that; a cell's own padding is bounded like the table's.
+        double cellPadding = qMax(0.0, tableFormat.cellPadding());
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue;
+                QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
+                bool cellChanged = false;
+                for (const int property :
+                     {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
+                      QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding}) {
+                    if (!cellFormat.hasProperty(property))
+                        continue;
+                    double value = cellFormat.doubleProperty(property);
+                    if (bound(&value)) {
+                        cellFormat.setProperty(property, value);
+                        cellChanged = true;
+                    }
+                    cellPadding = qMax(cellPadding, value);
+                }
+                if (cellChanged)
+                    cell.setFormat(cellFormat);
+            }
+        }
+        extra += (table->rows() + 1)
+                 * (qMax(0.0, tableFormat.cellSpacing()) + 2 * qMax(0.0, format.border())
+                    + 2 * cellPadding);
+    }
+    *extraPixels += extra;
+    for (QTextFrame *child : frame->childFrames())
+        boundFrame(child, extraPixels);
+}
+
+// The pixel size a font is laid out at, without asking the font system.
+double pixelsOf(const QFont &font, double pixelsPerPoint)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * pixelsPerPoint;
+}
+
+// Estimates what the text of document costs laid out in a box of width pixels (none: 0 or
+// less), having first bounded each length its markup gives (margins, line heights, fonts,
+// pictures, tables) to what a text lays out at most. A paragraph takes its characters divided by
+// those a line of it holds, at the height of its largest font and its line height, a table cell
+// one character a line (a cell may be laid out as narrow as that), and its margins and pictures
+// their heights. Pictures with no size of their own are measured from resources, the document
+// that shows them, which decodes them then. Where the lines would pass mostLines, the estimate
+// tells where to cut.
+LayoutEstimate boundLayout(QTextDocument *document, QTextDocument *resources, double width,
+                           qint64 mostLines)
+{
+    const QFont defaultFont = document->defaultFont();
+    const QFontMetricsF defaultMetrics(defaultFont);
+    const double lineHeight = qMax(1.0, defaultMetrics.lineSpacing());
+    const double defaultPixels = qMax(1, QFontInfo(defaultFont).pixelSize());
+    const double pixelsPerPoint
+            = defaultFont.pointSizeF() > 0 ? defaultPixels / defaultFont.pointSizeF() : 96.0 / 72;
+    // The line spacing and widest letter of each font size met, measured once.
+    QHash<int, QPair<double, double>> sizes;
+    const auto metricsOf = [&](double pixels) {
+        const int key = qMax(1, int(pixels + 0.5));
+        auto it = sizes.find(key);
+        if (it == sizes.end()) {
+            QFont font = defaultFont;
+            font.setPixelSize(key);
+            const QFontMetricsF metrics(font);
+            // Wide letters fill a line sooner than the average one.
+            const double letter = qMax(1.0, qMax(metrics.averageCharWidth(),
+                                                 metrics.horizontalAdvance(QLatin1Char('M'))));
+            it = sizes.insert(key, qMakePair(metrics.lineSpacing(), letter));
+        }
+        return it.value();
+    };
 
     LayoutEstimate estimate;
-    qint64 lines = 0;
-    qint64 inParagraph = 0;
-    qint64 run = 0;
-    int cells = 0;
-    bool space = false;
-    const auto endRun = [&] {
-        if (run > perLine && width > 0)
-            estimate.wordBreakSteps += run / perLine * run / 2;
-        run = 0;
-    };
-    const auto breakLine = [&] {
-        if (inParagraph == 0)
-            ++lines;
-        inParagraph = 0;
-        space = false;
-        endRun();
-    };
-    const int size = html.size();
-    for (int i = 0; i < size; ++i) {
-        const QChar c = html.at(i);
-        if (c == QLatin1Char('<')) {
-            int end = i + 1;
-            const bool closing = end < size && html.at(end) == QLatin1Char('/');
-            if (closing)
-                ++end;
-            int nameEnd = end;
-            while (nameEnd < size && html.at(nameEnd).isLetterOrNumber())
-                ++nameEnd;
-            const QStringRef name = html.midRef(end, nameEnd - end);
-            const bool cell = name.compare(QLatin1String("td"), Qt::CaseInsensitive) == 0
-                              || name.compare(QLatin1String("th"), Qt::CaseInsensitive) == 0;
-            if (cell)
-                cells = qMax(0, cells + (closing ? -1 : 1));
-            if (isBlockTag(name) && (!closing || cell))
-                breakLine();
-            const int close = html.indexOf(QLatin1Char('>'), nameEnd);
-            i = close < 0 ? size : close;
-        } else if (c == QLatin1Char('\n') && keptNewLines) {
-            breakLine();
-        } else if (c.isSpace()) {
-            if (!space)
-                ++inParagraph;
-            space = true;
-            endRun();
-            continue;
-        } else {
-            const qint64 holds = cells > 0 ? 1 : perLine;
-            if (inParagraph % holds == 0)
-                ++lines;
-            ++inParagraph;
-            ++run;
-            space = false;
+    double framePixels = 0;
+    boundFrame(document->rootFrame(), &framePixels);
+    qint64 lines = linesOf(framePixels, lineHeight);
+    const double indentWidth = qMax(1.0, document->indentWidth());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        bool formatChanged = false;
+        for (const int property : {QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin,
+                                   QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin,
+                                   QTextFormat::TextIndent}) {
+            if (!format.hasProperty(property))
+                continue;
+            double value = format.doubleProperty(property);
+            if (bound(&value)) {
+                format.setProperty(property, value);
+                formatChanged = true;
+            }
         }
-        if (estimate.cutAt < 0 && lines * lineCost > mostLines)
-            estimate.cutAt = i;
+        const int mostIndent = int(DocumentBudget::kLongestTextLength / indentWidth);
+        if (qAbs(format.indent()) > mostIndent) {
+            format.setIndent(format.indent() < 0 ? 0 : mostIndent);
+            formatChanged = true;
+        }
+        double lineValue = format.lineHeight();
+        const int lineType = format.lineHeightType();
+        if (lineType != QTextBlockFormat::SingleHeight
+            && bound(&lineValue, lineType == QTextBlockFormat::ProportionalHeight
+                                         ? DocumentBudget::kLargestLineHeight
+                                         : DocumentBudget::kLongestTextLength)) {
+            format.setLineHeight(lineValue, lineType);
+            formatChanged = true;
+        }
+        if (formatChanged)
+            QTextCursor(block).setBlockFormat(format);
+
+        // The block's largest font and its pictures, each bounded.
+        double largest = defaultPixels;
+        double picturePixels = 0;
+        QVector<QPair<QPair<int, int>, QTextCharFormat>> bounded;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat charFormat = fragment.charFormat();
+            bool charChanged = false;
+            if (charFormat.hasProperty(QTextFormat::FontPixelSize)
+                && charFormat.intProperty(QTextFormat::FontPixelSize)
+                           > DocumentBudget::kLargestFontPixels) {
+                charFormat.setProperty(QTextFormat::FontPixelSize,
+                                       int(DocumentBudget::kLargestFontPixels));
+                charChanged = true;
+            }
+            if (charFormat.hasProperty(QTextFormat::FontPointSize)
+                && charFormat.fontPointSize() * pixelsPerPoint
+                           > DocumentBudget::kLargestFontPixels) {
+                charFormat.setFontPointSize(DocumentBudget::kLargestFontPixels / pixelsPerPoint);
+                charChanged = true;
+            }
+            if (charFormat.isImageFormat()) {
+                QTextImageFormat image = charFormat.toImageFormat();
+                QSizeF size(image.hasProperty(QTextFormat::ImageWidth) ? image.width() : -1,
+                            image.hasProperty(QTextFormat::ImageHeight) ? image.height() : -1);
+                if (size.width() < 0 || size.height() < 0) {
+                    // The picture's own size, from its header.
+                    const QVariant resource
+                            = resources->resource(QTextDocument::ImageResource, QUrl(image.name()));
+                    // Laid out at its size over its pixel ratio, which a picture decoded smaller
+                    // than its file keeps.
+                    QSizeF own;
+                    if (resource.userType() == QMetaType::QImage) {
+                        const QImage picture = resource.value<QImage>();
+                        own = QSizeF(picture.size()) / picture.devicePixelRatio();
+                    } else if (resource.userType() == QMetaType::QPixmap) {
+                        const QPixmap picture = resource.value<QPixmap>();
+                        own = QSizeF(picture.size()) / picture.devicePixelRatio();
+                    } else if (resource.userType() == QMetaType::QByteArray) {
+                        QByteArray bytes = resource.toByteArray();
+                        QBuffer buffer(&bytes);
+                        own = QImageReader(&buffer).size();
+                    }
+                    if (!own.isEmpty()) {
+                        if (size.width() < 0 && size.height() < 0)
+                            size = own;
+                        else if (size.width() < 0)
+                            size.setWidth(own.width() * size.height() / own.height());
+                        else if (size.height() < 0)
+                            size.setHeight(own.height() * size.width() / own.width());
+                    }
+                    // A side still unknown is taken as long as the other.
+                    if (size.width() < 0)
+                        size.setWidth(qMax(0.0, size.height()));
+                    if (size.height() < 0)
+                        size.setHeight(qMax(0.0, size.width()));
+                }
+                const double side = qMax(size.width(), size.height());
+                if (side > DocumentBudget::kLargestTextPicture) {
+                    size *= DocumentBudget::kLargestTextPicture / side;
+                    image.setWidth(size.width());
+                    image.setHeight(size.height());
+                    charFormat = image;
+                    charChanged = true;
+                }
+                picturePixels += qMax(0.0, size.height());
+            }
+            if (charChanged)
+                bounded.append({{fragment.position(), fragment.length()}, charFormat});
+            largest = qMax(largest, pixelsOf(charFormat.font(), pixelsPerPoint));
+        }
+        for (const auto &change : bounded) {
+            QTextCursor cursor(document);
+            cursor.setPosition(change.first.first);
+            cursor.setPosition(change.first.first + change.first.second, QTextCursor::KeepAnchor);
+            cursor.setCharFormat(change.second);
+        }
+
+        const QPair<double, double> metrics
+                = metricsOf(qMin(largest, DocumentBudget::kLargestFontPixels));
+        double spacing = metrics.first;
+        switch (format.lineHeightType()) {
+        case QTextBlockFormat::ProportionalHeight:
+            spacing *= qMax(100.0, format.lineHeight()) / 100;
+            break;
+        case QTextBlockFormat::FixedHeight:
+            spacing = qMax(spacing, format.lineHeight());
+            break;
+        case QTextBlockFormat::MinimumHeight:
+            spacing = qMax(spacing, format.lineHeight());
+            break;
+        case QTextBlockFormat::LineDistanceHeight:
+            spacing += qMax(0.0, format.lineHeight());
+            break;
+        default:
+            break;
+        }
+        const qint64 lineCost = qMax<qint64>(1, linesOf(spacing, lineHeight));
+        const qint64 extra = linesOf(qMax(0.0, format.topMargin())
+                                             + qMax(0.0, format.bottomMargin()) + picturePixels,
+                                     lineHeight);
+
+        int listIndent = 0;
+        if (QTextList *list = block.textList()) {
+            QTextListFormat listFormat = list->format();
+            if (qAbs(listFormat.indent()) > mostIndent) {
+                listFormat.setIndent(listFormat.indent() < 0 ? 0 : mostIndent);
+                list->setFormat(listFormat);
+            }
+            listIndent = qMax(0, listFormat.indent());
+        }
+        const bool inCell = QTextCursor(block).currentTable() != nullptr;
+        // Margins that leave the line narrower than a letter lay a letter out on each line.
+        const double blockWidth = width - qMax(0.0, format.leftMargin())
+                                  - qMax(0.0, format.rightMargin())
+                                  - (qMax(0, format.indent()) + listIndent) * indentWidth;
+        const qint64 perLine = inCell      ? 1
+                               : width > 0 ? qMax<qint64>(1, qint64(blockWidth / metrics.second))
+                                           : std::numeric_limits<int>::max();
+        // Lines of the block: each of its line separators starts one.
+        // White space between words counts once, and begins no line: it hangs at a line's end.
+        // The block is cut at the first character whose line would pass the lines left.
+        const QString text = block.text();
+        const qint64 linesLeft = mostLines - lines;
+        int cutIndex = extra > linesLeft ? 0 : -1;
+        qint64 textLines = 0;
+        qint64 lineLines = 0;
+        qint64 inLine = 0;
+        qint64 run = 0;
+        bool space = false;
+        const auto endRun = [&] {
+            if (run > perLine && width > 0 && !inCell)
+                estimate.wordBreakSteps += run / perLine * run / 2;
+            run = 0;
+        };
+        for (int i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            if (cutIndex < 0
+                && (textLines + qMax<qint64>(1, lineLines)) * lineCost + extra > linesLeft)
+                cutIndex = qMax(0, i - 1);
+            if (c == QChar::LineSeparator || c == QLatin1Char('\n')) {
+                textLines += qMax<qint64>(1, lineLines);
+                lineLines = 0;
+                inLine = 0;
+                space = false;
+                endRun();
+            } else if (c.isSpace()) {
+                if (!space)
+                    ++inLine;
+                space = true;
+                endRun();
+            } else {
+                if (inLine % perLine == 0)
+                    ++lineLines;
+                ++inLine;
+                ++run;
+                space = false;
+            }
+        }
+        endRun();
+        textLines += qMax<qint64>(1, lineLines);
+
+        const qint64 blockLines = textLines * lineCost + extra;
+        if (blockLines > linesLeft) {
+            estimate.cutAt = block.position() + (cutIndex < 0 ? text.size() : cutIndex);
+            estimate.lines = lines + blockLines;
+            return estimate;
+        }
+        lines += blockLines;
     }
-    endRun();
-    estimate.lines = lines * lineCost;
+    estimate.lines = lines;
     return estimate;
+}
+
+// Removes the text from position on. A selection that crosses a table's cells takes the whole
+// table, so inside tables each paragraph loses its text from there, and past the outermost
+// table the rest goes at once.
+void cutFrom(QTextDocument *document, int position)
+{
+    QTextCursor at(document);
+    at.setPosition(position);
+    QTextTable *outer = nullptr;
+    for (QTextFrame *frame = at.currentFrame(); frame; frame = frame->parentFrame()) {
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            outer = table;
+    }
+    const int tableEnd = outer ? outer->lastPosition() : -1;
+    QTextCursor rest(document);
+    rest.setPosition(qMin(qMax(position, tableEnd + 1), document->characterCount() - 1));
+    // The paragraph cut keeps its own format, not that of the last one, which was not bounded.
+    const QTextBlockFormat format = rest.blockFormat();
+    rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    rest.removeSelectedText();
+    rest.setBlockFormat(format);
+    for (QTextBlock block = document->findBlock(position);
+         outer && block.isValid() && block.position() <= tableEnd; block = block.next()) {
+        const int from = qMax(position, block.position());
+        const int to = block.position() + block.length() - 1;
+        if (to <= from)
+            continue;
+        QTextCursor paragraph(document);
+        paragraph.setPosition(from);
+        paragraph.setPosition(to, QTextCursor::KeepAnchor);
+        paragraph.removeSelectedText();
+    }
 }
 
 const QString kEditable = QStringLiteral("editable");
@@ -255,30 +516,99 @@ QString flag(bool value)
     return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
+// A picture that shows nothing, in place of one refused: an empty answer would make the text
+// layout read the file by itself.
+QImage nothingShown()
+{
+    QImage nothing(1, 1, QImage::Format_ARGB32);
+    nothing.fill(Qt::transparent);
+    return nothing;
+}
+
 // Text arrives in records from documents and peers, so its pictures are read only from the
-// places records may name.
+// places records may name. They are decoded here, no larger than a screen shows them, where Qt
+// would decode each whole (a few kilobytes of PNG may declare gigabytes) and keep it: a
+// picture decoded smaller keeps the size its file gives in the layout. The pixels of a text of
+// a document being read count against that document's pictures for as long as the text lives.
 class MediaRestrictedDocument : public QTextDocument
 {
 public:
-    using QTextDocument::QTextDocument;
+    explicit MediaRestrictedDocument(QObject *parent)
+        : QTextDocument(parent)
+        , m_budget(DocumentBudget::currentShared())
+    {
+    }
+    ~MediaRestrictedDocument() override
+    {
+        if (m_budget)
+            m_budget->releasePixels(m_pixels);
+    }
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
     {
         const QUrl url = baseUrl().resolved(name);
         const bool builtIn = url.scheme() == QLatin1String("qrc");
-        if (!builtIn && (url.isLocalFile() || url.scheme().isEmpty())) {
-            const QString path = url.isLocalFile() ? url.toLocalFile() : url.path();
+        const bool data = url.scheme() == QLatin1String("data");
+        QString path;
+        if (!builtIn && !data && (url.isLocalFile() || url.scheme().isEmpty())) {
+            path = url.isLocalFile() ? url.toLocalFile() : url.path();
             if (!MediaPathPolicy::isAllowed(path)) {
                 qDebug() << "Text picture refused, outside the document's folders:" << path;
-                // An empty answer would make the text layout read the file by itself.
-                QImage nothing(1, 1, QImage::Format_ARGB32);
-                nothing.fill(Qt::transparent);
-                return nothing;
+                return nothingShown();
             }
         }
-        return QTextDocument::loadResource(type, name);
+        if (type != QTextDocument::ImageResource || (path.isEmpty() && !builtIn && !data))
+            return QTextDocument::loadResource(type, name);
+        // Setting a text anew empties the document's resources: its pictures are kept here.
+        const QString key = url.toString();
+        const auto kept = m_pictures.constFind(key);
+        if (kept != m_pictures.constEnd()) {
+            addResource(type, name, kept.value());
+            return kept.value();
+        }
+        QBuffer bytes;
+        QFile file(builtIn ? QLatin1Char(':') + url.path() : path);
+        QIODevice *device = &file;
+        if (data) {
+            bytes.setData(dataOf(url));
+            device = &bytes;
+        }
+        QImage picture;
+        if (device->open(QIODevice::ReadOnly)) {
+            QImageReader reader(device);
+            const QSize declared = reader.size();
+            if (declared.isValid() && LimitedImageReader::screenSize(declared) != declared)
+                reader.setScaledSize(LimitedImageReader::screenSize(declared));
+            const DocumentBudget::Scope scope(m_budget, DocumentBudget::PageShown);
+            picture = LimitedImageReader::read(reader, LimitedImageReader::Reading::ToShow);
+            if (m_budget && !picture.isNull())
+                m_pixels += qint64(picture.width()) * picture.height();
+            if (!picture.isNull() && declared.isValid() && picture.width() < declared.width())
+                picture.setDevicePixelRatio(qreal(picture.width()) / declared.width());
+        }
+        if (picture.isNull())
+            picture = nothingShown();
+        m_pictures.insert(key, picture);
+        addResource(type, name, picture);
+        return picture;
     }
+
+private:
+    // The bytes a "data:" address gives, Base64 or not.
+    static QByteArray dataOf(const QUrl &url)
+    {
+        const QByteArray address = url.toEncoded(QUrl::RemoveScheme);
+        const int comma = address.indexOf(',');
+        if (comma < 0)
+            return QByteArray();
+        const QByteArray payload = QByteArray::fromPercentEncoding(address.mid(comma + 1));
+        return address.left(comma).endsWith(";base64") ? QByteArray::fromBase64(payload) : payload;
+    }
+
+    std::shared_ptr<DocumentBudget> m_budget;
+    qint64 m_pixels = 0;
+    QHash<QString, QImage> m_pictures;
 };
 } // namespace
 
@@ -387,24 +717,48 @@ qint64 BText::laidOutLines() const
 
 void BText::setLaidOutHtml(const QString &html)
 {
-    // What the text lays out is known from its characters and its box before it is laid out:
-    // in a document being read, a text that would lay out more lines than are left is cut.
+    // The text is read into a document that is never laid out, where what its markup asks for
+    // is bounded and what it would lay out is counted, and only then into this one, which lays
+    // it out at once: in a document being read, a text that would lay out more lines than are
+    // left is cut.
+    QTextDocument read;
+    read.setDefaultFont(document()->defaultFont());
+    read.setDefaultStyleSheet(document()->defaultStyleSheet());
+    read.setIndentWidth(document()->indentWidth());
+    read.setDocumentMargin(document()->documentMargin());
+    read.setHtml(html);
+    // Emptied first: the pictures measured stay in its resources for the layout.
+    QGraphicsTextItem::setHtml(QString());
+    const QTextCharFormat typed = textCursor().charFormat();
     DocumentBudget *budget = DocumentBudget::current();
     const qint64 mostLines = budget ? budget->textLinesLeft() : std::numeric_limits<qint64>::max();
-    const LayoutEstimate estimate
-            = estimateLayout(html, textWidth(), document()->defaultFont(), mostLines);
-    const QString kept = estimate.cutAt >= 0 ? cutHtml(html, estimate.cutAt) : html;
+    const LayoutEstimate estimate = boundLayout(&read, document(), textWidth(), mostLines);
+    if (estimate.cutAt >= 0)
+        cutFrom(&read, qMin(estimate.cutAt, read.characterCount() - 1));
     if (budget)
         budget->takeTextLines(estimate.lines);
-    // Chosen before the text is set: setting it lays out its first paragraph at once.
+    // Chosen before the text is set: setting it lays it out at once.
     QTextOption option = document()->defaultTextOption();
     const bool breakAnywhere = estimate.wordBreakSteps > kWordBreakSteps
-                               || ForeignHtml::longestUnbrokenRun(kept) > kLongestUnbrokenRun;
+                               || ForeignHtml::longestUnbrokenRun(html) > kLongestUnbrokenRun;
     option.setWrapMode(breakAnywhere ? QTextOption::WrapAnywhere
                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (option.wrapMode() != document()->defaultTextOption().wrapMode())
         document()->setDefaultTextOption(option);
-    QGraphicsTextItem::setHtml(kept);
+    // Set as one step that is not undone, like a text given whole.
+    const bool undo = document()->isUndoRedoEnabled();
+    document()->setUndoRedoEnabled(false);
+    // The body's own format (its background) stays with the document; set while the document
+    // is empty, as a change of it lays the whole text out again.
+    document()->rootFrame()->setFrameFormat(read.rootFrame()->frameFormat());
+    QTextCursor(document()).insertFragment(QTextDocumentFragment(&read));
+    document()->setUndoRedoEnabled(undo);
+    document()->setModified(false);
+    // The cursor stands at the start and types as it would after the text was set whole, not
+    // in the format of the first letter.
+    QTextCursor start(document());
+    start.setCharFormat(typed);
+    setTextCursor(start);
 }
 
 void BText::recordTextVersion()

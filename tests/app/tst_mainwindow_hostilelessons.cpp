@@ -440,6 +440,18 @@ void TestMainWindowHostileLessons::openedOverASavedLesson_data()
             << QStringLiteral("letters.iwb")
             << iwbPage(QStringLiteral("<svg:text x=\"10\" y=\"20\">%1</svg:text>").arg(letters))
             << 1 << cut(QStringLiteral("letters.iwb"), {DocumentBudget::Text});
+    // Paragraphs whose markup asks for margins of 100,000 pixels, as a lesson's text record or
+    // as the markup of an IWB lesson's text: a hundred never finished laying out.
+    const QString margins = QStringLiteral("<p style=\"margin-top:100000px\">x</p>").repeated(1000);
+    QTest::newRow("lesson of a text of paragraphs with huge margins")
+            << QStringLiteral("margins.tavrin") << nativeLessonWithText(margins) << 1
+            << cut(QStringLiteral("margins.tavrin"), {DocumentBudget::TextLines});
+    QTest::newRow("IWB lesson of a text of paragraphs with huge margins")
+            << QStringLiteral("margins.iwb")
+            << iwbPage(QStringLiteral("<svg:textarea x=\"10\" y=\"20\" width=\"350\" "
+                                      "height=\"100\"><![CDATA[%1]]></svg:textarea>")
+                               .arg(margins))
+            << 1 << cut(QStringLiteral("margins.iwb"), {DocumentBudget::TextLines});
     // Past 4 x 4 cells, 200 texts and 300 names the files no longer fit 100 KB at ten times:
     // six, two and a half and one and two thirds times.
     for (const int side : {4, 5}) {

@@ -1,4 +1,5 @@
 #include "base/documentbudget.h"
+#include "base/limitedimagereader.h"
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "model/btext.h"
@@ -6,6 +7,7 @@
 #include "model/htmlparser.h"
 #include "pagefixture.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
@@ -65,6 +67,10 @@ private slots:
     void longRunsBreakAnywhere();
     void layoutIsBoundedWhateverTheBox_data();
     void layoutIsBoundedWhateverTheBox();
+    void markupIsBoundedWhenRead_data();
+    void markupIsBoundedWhenRead();
+    void picturesAreDecodedAsShown();
+    void textsOfADocumentShareTheirLines_data();
     void textsOfADocumentShareTheirLines();
 };
 
@@ -530,33 +536,226 @@ void TestBText::layoutIsBoundedWhateverTheBox()
              qPrintable(QStringLiteral("%1 > 2 x %2").arg(cost).arg(wideCost)));
 }
 
+namespace {
+// A picture given in its address, of width x height pixels.
+QString pictureAddress(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+// What a paragraph's markup asks for, times many paragraphs: values that each lay out a screen
+// or more, which together passed the eight million pixels where Qt's layout never ends.
+QString repeated(const QString &paragraph, int times)
+{
+    return paragraph.repeated(times);
+}
+} // namespace
+
+// Margins, line heights, fonts, pictures and tables that a text's markup makes huge lay out no
+// more than the lines a text may, counted at their heights; each hung the layout or made a text
+// millions of pixels high or wide. A text whose markup asks for ordinary sizes lays out as Qt
+// reads it, to the byte.
+void TestBText::markupIsBoundedWhenRead_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("ordinary");
+    const QString x = QStringLiteral("x");
+    QTest::newRow("top margins") << repeated(
+            QStringLiteral("<p style=\"margin-top:100000px\">x</p>"), 1000)
+                                 << false;
+    QTest::newRow("bottom margins in em")
+            << repeated(QStringLiteral("<p style=\"margin:0 0 8000em 0\">x</p>"), 1000) << false;
+    QTest::newRow("margins of a style sheet")
+            << QStringLiteral("<html><head><style>p { margin-top: 100000px }</style></head><body>")
+                       + repeated(QStringLiteral("<p>x</p>"), 1000)
+                       + QStringLiteral("</body></html>")
+            << false;
+    QTest::newRow("rules with margins")
+            << repeated(QStringLiteral("<hr style=\"margin-top:100000px\" />"), 1000) << false;
+    QTest::newRow("proportional line heights")
+            << repeated(QStringLiteral("<p style=\"line-height:500000%\">x</p>"), 1000) << false;
+    QTest::newRow("fixed line heights")
+            << repeated(QStringLiteral("<p style=\"line-height:100000px\">x</p>"), 1000) << false;
+    QTest::newRow("large fonts") << repeated(
+            QStringLiteral("<p><span style=\"font-size:100000px\">x</span></p>"), 1000)
+                                 << false;
+    QTest::newRow("tall missing pictures") << repeated(
+            QStringLiteral("<img src=\"missing.png\" width=\"10\" height=\"1000000\">"), 1000)
+                                           << false;
+    QTest::newRow("wide missing pictures") << repeated(
+            QStringLiteral("<img src=\"missing.png\" width=\"1000000\" height=\"10\">"), 1000)
+                                           << false;
+    QTest::newRow("tall pictures of their own size")
+            << repeated(QStringLiteral("<img src=\"%1\">").arg(pictureAddress(1, 60000)), 300)
+            << false;
+    QTest::newRow("cell padding") << repeated(
+            QStringLiteral("<table cellpadding=\"100000\"><tr><td>x</td></tr></table>"), 100)
+                                  << false;
+    QTest::newRow("cell spacing and borders")
+            << repeated(QStringLiteral("<table cellspacing=\"100000\" border=\"100000\"><tr><td>x"
+                                       "</td></tr></table>"),
+                        100)
+            << false;
+    QTest::newRow("wide tables") << repeated(
+            QStringLiteral("<table width=\"1000000\"><tr><td width=\"1000000\">x"
+                           "</td></tr></table>"),
+            100) << false;
+    QTest::newRow("indents") << repeated(
+            QStringLiteral("<p style=\"margin-left:100000px; -qt-block-indent:100000; "
+                           "text-indent:100000px\">xxxxxxxxxx</p>"),
+            1000) << false;
+    QTest::newRow("list indents") << repeated(
+            QStringLiteral("<ul style=\"-qt-list-indent:100000\"><li>x</li></ul>"), 1000)
+                                  << false;
+    QTest::newRow("line breaks")
+            << QStringLiteral("<p>%1</p>").arg(repeated(QStringLiteral("<br>"), 200000)) << false;
+    QTest::newRow("empty paragraphs") << repeated(QStringLiteral("<p></p>"), 140000) << false;
+
+    QTest::newRow("ordinary lesson text")
+            << QStringLiteral(
+                       "<h1 style=\"margin-top:18px; margin-bottom:12px;\">Plants</h1>"
+                       "<p style=\"margin-top:12px; line-height:150%;\"><span "
+                       "style=\"font-size:36pt;\">Leaves</span> turn to the light.<br>They "
+                       "grow.</p><p style=\"margin-left:40px; text-indent:20px;\">Roots "
+                       "<img src=\"%1\"> and <img src=\"%2\" width=\"200\" height=\"100\"></p>"
+                       "<table border=\"1\" cellpadding=\"4\" cellspacing=\"2\"><tr><td>stem</td>"
+                       "<td style=\"padding:6px;\">seed</td></tr></table><ul><li>one</li>"
+                       "<li style=\"line-height:20px;\">two</li></ul><p></p><hr />")
+                       .arg(pictureAddress(40, 30), pictureAddress(8, 8))
+            << true;
+    QTest::newRow("ordinary large picture")
+            << QStringLiteral("<p>A map</p><p><img src=\"%1\" width=\"1920\" height=\"1080\"></p>")
+                       .arg(pictureAddress(4, 4))
+            << true;
+}
+
+void TestBText::markupIsBoundedWhenRead()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, ordinary);
+    const auto budget = std::make_shared<DocumentBudget>();
+    const DocumentBudget::Scope scope(budget);
+    BPage page{QString()};
+    QVERIFY(budget->takeObject(&page));
+    const std::unique_ptr<BText> text = readText(html, 350);
+    const QSizeF size = text->document()->size();
+    const double line = QFontMetricsF(text->document()->defaultFont()).lineSpacing();
+    QVERIFY2(size.height() <= (DocumentBudget::kMostTextLines + 100) * line,
+             qPrintable(QString::number(size.height())));
+    QVERIFY2(size.width() <= 3 * DocumentBudget::kLargestTextPicture,
+             qPrintable(QString::number(size.width())));
+    QVERIFY(text->laidOutLines() <= DocumentBudget::kMostTextLines);
+    if (!ordinary)
+        return;
+    // Read and laid out as Qt reads the markup alone, nothing left out.
+    QTextDocument alone;
+    alone.setDefaultFont(text->document()->defaultFont());
+    alone.setHtml(HtmlParser().scaleFontSizes(html, text->dpi()));
+    alone.setTextWidth(text->textWidth());
+    QCOMPARE(text->toHtml(), alone.toHtml());
+    QCOMPARE(size, alone.size());
+    // Its cursor stands at the start, typing as after the text was set whole.
+    QGraphicsTextItem whole;
+    whole.setHtml(HtmlParser().scaleFontSizes(html, text->dpi()));
+    QCOMPARE(text->textCursor().position(), 0);
+    QCOMPARE(text->textCursor().charFormat(), whole.textCursor().charFormat());
+    QVERIFY(!text->document()->isUndoAvailable());
+    QVERIFY(!text->isModified());
+    QVERIFY(!budget->anythingLeftOut());
+}
+
+// A picture in a text is decoded no larger than a screen shows it, where Qt decoded the whole
+// file (a few kilobytes of PNG may declare gigabytes), and is laid out at the size its file
+// gives; in a document being read its pixels count against the document's pictures until the
+// text goes.
+void TestBText::picturesAreDecodedAsShown()
+{
+    const QSize declared(4000, 3000);
+    const QString address = pictureAddress(declared.width(), declared.height());
+    const QString html = QStringLiteral("<p><img src=\"%1\"></p>").arg(address);
+    const QSize screen = LimitedImageReader::largestScreen();
+    for (const bool read : {false, true}) {
+        const auto budget = std::make_shared<DocumentBudget>();
+        auto scope = read ? std::make_unique<DocumentBudget::Scope>(budget) : nullptr;
+        BPage page{QString()};
+        QVERIFY(!read || budget->takeObject(&page));
+        std::unique_ptr<BText> text = readText(html, 350);
+        scope.reset();
+        QVERIFY(text->document()->size().width() >= declared.width());
+        QVERIFY(text->document()->size().height() >= declared.height());
+        const QVariant resource
+                = text->document()->resource(QTextDocument::ImageResource, QUrl(address));
+        QCOMPARE(resource.userType(), int(QMetaType::QImage));
+        const QImage picture = resource.value<QImage>();
+        QVERIFY2(picture.width() <= screen.width() && picture.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())));
+        QCOMPARE(qRound(picture.width() / picture.devicePixelRatio()), declared.width());
+        // Painted, it shows the picture.
+        QImage shown(200, 100, QImage::Format_ARGB32);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        text->document()->drawContents(&painter, QRectF(0, 0, 200, 100));
+        painter.end();
+        QCOMPARE(shown.pixelColor(100, 50), QColor(Qt::blue));
+        const qint64 pixels = qint64(picture.width()) * picture.height();
+        QCOMPARE(budget->pixelsHeld(), read ? pixels : 0);
+        text.reset();
+        QCOMPARE(budget->pixelsHeld(), qint64(0));
+    }
+}
+
 // The texts of one document together lay out no more lines than the document's bound, and the
-// lesson's one message tells of the cut.
+// lesson's one message tells of the cut: runs of letters in a narrow box, or paragraphs whose
+// margins each take more lines than their letters.
+void TestBText::textsOfADocumentShareTheirLines_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QChar>("letter");
+    QTest::addColumn<int>("letters");
+    QTest::newRow("runs in a narrow box")
+            << runsOfLetters(1001, 310 * 1000) << 8 << QChar('a') << 1001 * (310000 / 1001);
+    QTest::newRow("paragraphs with margins")
+            << repeated(QStringLiteral("<p style=\"margin-top:4000px\">b</p>"), 1000) << 350
+            << QChar('b') << 1000;
+}
+
 void TestBText::textsOfADocumentShareTheirLines()
 {
+    QFETCH(QString, html);
+    QFETCH(int, width);
+    QFETCH(QChar, letter);
+    QFETCH(int, letters);
     // Each text is cut to the lines one text may lay out; the texts' characters stay within
     // what a document may hold.
-    const QString html = runsOfLetters(1001, 310 * 1000);
     {
         const auto budget = std::make_shared<DocumentBudget>();
         const DocumentBudget::Scope scope(budget);
-        qint64 lines = 0;
+        double height = 0;
         const int texts
                 = int(DocumentBudget::kMostDocumentTextLines / DocumentBudget::kMostTextLines) + 1;
         std::vector<std::unique_ptr<BPage>> pages;
         for (int i = 0; i < texts; ++i) {
             pages.push_back(std::make_unique<BPage>(QString()));
             QVERIFY(budget->takeObject(pages.back().get()));
-            lines += readText(html, 8)->laidOutLines();
+            const std::unique_ptr<BText> text = readText(html, width);
+            height += text->document()->size().height()
+                      / QFontMetricsF(text->document()->defaultFont()).lineSpacing();
         }
-        QVERIFY2(lines <= DocumentBudget::kMostDocumentTextLines,
-                 qPrintable(QString::number(lines)));
+        QVERIFY2(height <= DocumentBudget::kMostDocumentTextLines + 100,
+                 qPrintable(QString::number(height)));
         QVERIFY(budget->leftOut(DocumentBudget::TextLines));
         QCOMPARE(budget->textLinesLeft(), qint64(0));
     }
     // Outside a document the teacher's text is laid out whole, in a box some letters wide.
-    const std::unique_ptr<BText> typed = readText(html, 8);
-    QCOMPARE(typed->document()->toPlainText().count(QLatin1Char('a')), 1001 * (310000 / 1001));
+    const std::unique_ptr<BText> typed = readText(html, width);
+    QCOMPARE(typed->document()->toPlainText().count(letter), letters);
 }
 
 TAVRIN_TEST_MAIN(TestBText)
