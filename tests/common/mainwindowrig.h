@@ -97,14 +97,17 @@ inline ModernDialogHome *openHome(MainWindow &window)
 {
     ModernMenuNavigation *navigation = window.touchMenu()->navigationPanel();
     ModernMenuButton *button = navigation->homeButton();
+    // A menu fading out is closing: a tap brings it back.
+    const auto open
+            = [](ModernDialogHome *home) { return home->isVisible() && !home->isFadingOut(); };
     const auto shown = [&]() {
         ModernDialogHome *home = navigation->homeDialog();
-        if (home->isVisible())
+        if (open(home))
             return true;
         if (!InputReady::isShown(button))
             return false;
         click(button);
-        return QTest::qWaitFor([home]() { return home->isVisible(); }, 2000);
+        return QTest::qWaitFor([&]() { return open(home); }, 2000);
     };
     if (!QTest::qWaitFor(shown, kConditionDeadlineMs)) {
         // What stood in the way, for the failure's report.
