@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -121,6 +122,26 @@ bool boundLength(QTextLength *length)
     return true;
 }
 
+// Bounds those of the format's lengths it has; true when one changed. largest, when given,
+// takes the largest of them after the bound.
+bool boundLengths(QTextFormat *format, std::initializer_list<int> properties,
+                  double *largest = nullptr)
+{
+    bool changed = false;
+    for (const int property : properties) {
+        if (!format->hasProperty(property))
+            continue;
+        double value = format->doubleProperty(property);
+        if (bound(&value)) {
+            format->setProperty(property, value);
+            changed = true;
+        }
+        if (largest)
+            *largest = qMax(*largest, value);
+    }
+    return changed;
+}
+
 // The lines of the default font's height that a length takes, rounded up.
 qint64 linesOf(double pixels, double lineHeight)
 {
@@ -132,19 +153,11 @@ qint64 linesOf(double pixels, double lineHeight)
 void boundFrame(QTextFrame *frame, double *extraPixels)
 {
     QTextFrameFormat format = frame->frameFormat();
-    bool changed = false;
-    for (const int property :
-         {QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin, QTextFormat::FrameLeftMargin,
-          QTextFormat::FrameRightMargin, QTextFormat::FramePadding, QTextFormat::FrameBorder,
-          QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding}) {
-        if (!format.hasProperty(property))
-            continue;
-        double value = format.doubleProperty(property);
-        if (bound(&value)) {
-            format.setProperty(property, value);
-            changed = true;
-        }
-    }
+    bool changed
+            = boundLengths(&format, {QTextFormat::FrameTopMargin, QTextFormat::FrameBottomMargin,
+                                     QTextFormat::FrameLeftMargin, QTextFormat::FrameRightMargin,
+                                     QTextFormat::FramePadding, QTextFormat::FrameBorder,
+                                     QTextFormat::TableCellSpacing, QTextFormat::TableCellPadding});
     for (const int property : {QTextFormat::FrameWidth, QTextFormat::FrameHeight}) {
         if (!format.hasProperty(property))
             continue;
@@ -186,19 +199,11 @@ void boundFrame(QTextFrame *frame, double *extraPixels)
                 if (cell.row() != row || cell.column() != column)
                     continue;
                 QTextTableCellFormat cellFormat = cell.format().toTableCellFormat();
-                bool cellChanged = false;
-                for (const int property :
-                     {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
-                      QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding}) {
-                    if (!cellFormat.hasProperty(property))
-                        continue;
-                    double value = cellFormat.doubleProperty(property);
-                    if (bound(&value)) {
-                        cellFormat.setProperty(property, value);
-                        cellChanged = true;
-                    }
-                    cellPadding = qMax(cellPadding, value);
-                }
+                const bool cellChanged = boundLengths(
+                        &cellFormat,
+                        {QTextFormat::TableCellTopPadding, QTextFormat::TableCellBottomPadding,
+                         QTextFormat::TableCellLeftPadding, QTextFormat::TableCellRightPadding},
+                        &cellPadding);
                 if (cellChanged)
                     cell.setFormat(cellFormat);
             }
@@ -259,18 +264,10 @@ LayoutEstimate boundLayout(QTextDocument *document, QTextDocument *resources, do
     const double indentWidth = qMax(1.0, document->indentWidth());
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
-        bool formatChanged = false;
-        for (const int property : {QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin,
-                                   QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin,
-                                   QTextFormat::TextIndent}) {
-            if (!format.hasProperty(property))
-                continue;
-            double value = format.doubleProperty(property);
-            if (bound(&value)) {
-                format.setProperty(property, value);
-                formatChanged = true;
-            }
-        }
+        bool formatChanged = boundLengths(
+                &format, {QTextFormat::BlockTopMargin, QTextFormat::BlockBottomMargin,
+                          QTextFormat::BlockLeftMargin, QTextFormat::BlockRightMargin,
+                          QTextFormat::TextIndent});
         const int mostIndent = int(DocumentBudget::kLongestTextLength / indentWidth);
         if (qAbs(format.indent()) > mostIndent) {
             format.setIndent(format.indent() < 0 ? 0 : mostIndent);
