@@ -466,8 +466,13 @@ void TestMainWindowAnimations::closeWithSaveDuringReplayWritesTheDocument()
     ReplayWidget *bar = controller->replayBar();
     QPointer<ReplayWidget> guard(bar);
     // The slowest speed, so that a pause lands between the strokes even on a busy machine.
-    while (bar->speedIndex() != 0)
-        MainWindowRig::clickThroughWindow(bar->speedButton());
+    QVERIFY(QTest::qWaitFor(
+            [&]() {
+                if (guard && bar->speedIndex() != 0)
+                    MainWindowRig::click(bar->speedButton());
+                return guard && bar->speedIndex() == 0;
+            },
+            kConditionDeadlineMs));
     // Paused part-way: the page holds the replay's in-between states. A pause that came too
     // late (the second stroke already shown, or the replay over) is stopped and tried again.
     bool pausedBetween = false;
