@@ -188,9 +188,14 @@ SessionToolsDialog *TestMainWindowCaptionSize::openSessionTools()
     // A tile's tool closes the panel on its way.
     if (!QTest::qWaitFor([tools] { return !tools->isVisible(); }, kConditionDeadlineMs))
         return nullptr;
-    MainWindowRig::clickThroughWindow(handle);
-    if (!QTest::qWaitFor([tools] { return tools->isVisible() && !tools->isAnimationRunning(); },
-                         kConditionDeadlineMs))
+    // A tap that met a panel still fading out over the handle on a busy machine is given again.
+    const auto open = [tools] { return tools->isVisible() && !tools->isAnimationRunning(); };
+    const auto opened = [&] {
+        if (!tools->isVisible())
+            MainWindowRig::clickThroughWindow(handle);
+        return QTest::qWaitFor(open, 2000);
+    };
+    if (!QTest::qWaitFor(opened, kConditionDeadlineMs))
         return nullptr;
     return tools;
 }
