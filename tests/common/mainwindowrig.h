@@ -7,6 +7,8 @@
 #include "common/testenvironment.h"
 #include "core/settings.h"
 #include "ui/touch/baroverflowpanel.h"
+#include "ui/touch/messagehubentry.h"
+#include "ui/touch/messagehubform.h"
 #include "ui/touch/moderndialoghome.h"
 #include "ui/touch/modernmenu.h"
 #include "ui/touch/modernmenunavigation.h"
@@ -116,6 +118,8 @@ inline ModernDialogHome *openHome(MainWindow &window)
                    << "active window" << QApplication::activeWindow() << "modal"
                    << QApplication::activeModalWidget() << "pop-up"
                    << QApplication::activePopupWidget();
+        for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+            qWarning() << "Message hub holds:" << entry->text();
         return nullptr;
     }
     return navigation->homeDialog();
