@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QImage>
@@ -106,7 +107,13 @@ inline void openFolder(ResourceBankDialog *bank, const QString &path)
         return still;
     };
     QTRY_VERIFY(settled());
-    for (int attempt = 0; attempt < 10 && tree->currentIndex() != index; ++attempt) {
+    // The folder chosen, by its path: the model may stand a folder at a row in two nodes while
+    // it reads the disk again.
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    const auto chosen = [&]() {
+        return QFileInfo(model->filePath(tree->currentIndex())).canonicalFilePath() == wanted;
+    };
+    for (int attempt = 0; attempt < 10 && !chosen(); ++attempt) {
         tree->scrollTo(index);
         const QPoint at = tree->visualRect(index).center();
         QWidget *top = tree->window();
@@ -114,11 +121,11 @@ inline void openFolder(ResourceBankDialog *bank, const QString &path)
         top->move(top->x(), top->y() + middle - tree->viewport()->mapToGlobal(at).y());
         QTRY_COMPARE(QApplication::widgetAt(tree->viewport()->mapToGlobal(at)), tree->viewport());
         QTest::mousePress(tree->viewport(), Qt::LeftButton, {}, at);
-        if (!QTest::qWaitFor([&]() { return tree->currentIndex() == index; }, 2000))
+        if (!QTest::qWaitFor(chosen, 2000))
             qDebug() << "The row moved before the press arrived";
         QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
     }
-    QCOMPARE(tree->currentIndex(), QModelIndex(index));
+    QVERIFY2(chosen(), qPrintable(model->filePath(tree->currentIndex())));
 }
 
 } // namespace ResourceBankRig
