@@ -331,48 +331,7 @@ bool IOPages::save(const QString &filename)
     return save(filename, QString());
 }
 
-// Copying and encryption.
-
-bool IOPages::streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize, const QString &password)
-{
-    if (!from->isOpen() && !from->open(QIODevice::ReadOnly)) {
-        qDebug("%s Could not open 'from' device for reading", Q_FUNC_INFO);
-        return false;
-    }
-    if (!to->isOpen() && !to->open(QIODevice::ReadWrite)) {
-        qDebug("%s Could not open 'to' device for writing", Q_FUNC_INFO);
-        return false;
-    }
-    if (chunkSize <= 0 || !from->seek(0))
-        return false;
-    const qint64 size = from->size();
-    if (size <= 0)
-        return true;
-
-    crypto cipher;
-    const bool encrypting = !password.isEmpty();
-    if (encrypting && !cipher.initEnc(kCipherName, password)) {
-        qWarning("crypto object was not initialized for encryption");
-        return false;
-    }
-    qint64 total = 0;
-    while (total < size) {
-        QByteArray chunk = from->read(qMin(chunkSize, size - total));
-        if (chunk.isEmpty())
-            return false;
-        total += chunk.size();
-        if (encrypting) {
-            const bool last = total >= size;
-            // Before the last chunk the cipher may hold back a partial block and give nothing.
-            chunk = cipher.encrypt(chunk, last);
-            if (last && chunk.isEmpty())
-                return false;
-        }
-        if (to->write(chunk) != chunk.size())
-            return false;
-    }
-    return true;
-}
+// Encryption.
 
 void IOPages::encryptData(QByteArray &data, const QString &password, bool final)
 {

@@ -57,10 +57,6 @@ public:
     // The top-level objects of every page, page by page, in each page's own order.
     void forEachObject(BObjectAction &action);
 
-    // Copies one device into another, with a password as one AES-256-CBC stream. False when a
-    // device cannot be opened, read or written, or the cipher fails.
-    static bool streamCopy(QIODevice *from, QIODevice *to, qint64 chunkSize,
-                           const QString &password);
     static void encryptData(QByteArray &data, const QString &password, bool final);
     static void decryptData(QByteArray &data, const QString &password);
 

@@ -9,7 +9,6 @@
 #include "storage/documents/bpageaction.h"
 #include "storage/documents/iopages.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -73,8 +72,6 @@ private slots:
     void loadClearsOrAppends_data();
     void loadClearsOrAppends();
     void failedSaveKeepsThePreviousFile();
-    void streamCopy_data();
-    void streamCopy();
     void walks();
 
 private:
@@ -168,45 +165,6 @@ void TestIOPages::failedSaveKeepsThePreviousFile()
     // A folder that cannot take the file is a failure too.
     QVERIFY(!format.save(path(QStringLiteral("no/such/folder/lesson.count"))));
     QCOMPARE(failed.count(), 2);
-}
-
-void TestIOPages::streamCopy_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<qint64>("chunk");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<int>("copied");
-    QTest::newRow("plain") << 1000 << qint64(300) << QString() << 1000;
-    QTest::newRow("empty, protected") << 0 << qint64(5000000) << QStringLiteral("pw") << 0;
-    QTest::newRow("one chunk") << 5000000 << qint64(5000000) << QStringLiteral("pw") << 5000016;
-    QTest::newRow("three chunks") << 10000001 << qint64(5000000) << QStringLiteral("pw")
-                                  << 10000016;
-    QTest::newRow("chunks off the block size") << 100 << qint64(7) << QStringLiteral("pw") << 112;
-}
-
-void TestIOPages::streamCopy()
-{
-    QFETCH(int, size);
-    QFETCH(qint64, chunk);
-    QFETCH(QString, password);
-    QFETCH(int, copied);
-    QByteArray source(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        source[i] = char(i * 31 + i / 7);
-    QBuffer from(&source);
-    QByteArray result;
-    QBuffer to(&result);
-    CountedPages format;
-
-    QVERIFY(format.streamCopy(&from, &to, chunk, password));
-    QCOMPARE(result.size(), copied);
-    if (!password.isEmpty() && size > 0) {
-        // One stream: what a single decryption of the whole gives back.
-        IOPages::decryptData(result, password);
-        QVERIFY(result == source);
-    } else {
-        QVERIFY(result == source);
-    }
 }
 
 void TestIOPages::walks()
