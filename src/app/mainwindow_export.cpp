@@ -231,7 +231,20 @@ void MainWindow::showSaveImageDialog(bool singlePage)
     dialog->setSinglePageMode(singlePage);
     // The lesson's folder, else the last one saved to or the teacher's documents: an empty or
     // program-owned last path would name the working folder or the auto-save copies.
-    dialog->setOutputPath(QFileInfo(suggestedExportName(QString())).absolutePath());
+    const QFileInfo suggested(suggestedExportName(QString()));
+    dialog->setOutputPath(suggested.absolutePath());
+    if (singlePage) {
+        // The lesson's name and the page's number, never a picture already there.
+        BDocument *document = documentManager->document();
+        const int page = document ? document->currentPageIndex() + 1 : 1;
+        const QString base
+                = suggested.completeBaseName() + QLatin1Char('_') + QString::number(page);
+        const QString suffix = dialog->suffix().toLower();
+        QString file = QDir(suggested.absolutePath()).filePath(base + QLatin1Char('.') + suffix);
+        if (QFileInfo::exists(file))
+            file = nextFreeImageName(suggested.absolutePath(), suffix, base);
+        dialog->suggestFile(file);
+    }
     dialog->placeOverParentWindow();
     dialog->show();
 }

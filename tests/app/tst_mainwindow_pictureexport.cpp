@@ -32,6 +32,7 @@ private slots:
     void init();
     void allPagesIntoAFolder();
     void currentPageIntoAFile();
+    void currentPageIsOfferedAName();
     void fileWhereAFolderBelongsIsRefused();
 
 private:
@@ -136,6 +137,50 @@ void TestMainWindowPictureExport::currentPageIntoAFile()
 
     QVERIFY(!dialog->isVisible());
     QCOMPARE(QImage(file).size(), QSize(200, 100));
+}
+
+void TestMainWindowPictureExport::currentPageIsOfferedAName()
+{
+    const QString out = folder(QStringLiteral("offered"));
+    Settings::instance()->_lastSavePath = QDir(out).filePath(QStringLiteral("last.tavrin"));
+    m_window->documents()->document()->setCurrentPage(1);
+    // A name an earlier export typed would stand: this one starts without.
+    if (SaveImageDialog *earlier = m_window->imageDialog())
+        earlier->findChild<QLineEdit *>(QStringLiteral("lE_SavePathFile"))->clear();
+    SaveImageDialog *dialog = openDialog(true);
+    QVERIFY(dialog);
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lE_SavePathFile"));
+    QVERIFY(edit && edit->isVisible());
+    // The page's number in a name in the last folder, in the picture type last chosen, kept
+    // by a press on Save alone.
+    const QString type = dialog->suffix().toLower();
+    const QFileInfo offered(edit->text());
+    QCOMPARE(offered.absolutePath(), QFileInfo(out).absoluteFilePath());
+    QVERIFY2(offered.fileName().endsWith(QStringLiteral("_2.") + type), qPrintable(edit->text()));
+    accept(dialog);
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!QImage(offered.filePath()).isNull());
+
+    // Offered again, the picture just written is not: the next name is free.
+    dialog = openDialog(true);
+    QVERIFY(dialog);
+    const QString second = edit->text();
+    QVERIFY2(second != offered.filePath() && !QFileInfo::exists(second), qPrintable(second));
+    QCOMPARE(QFileInfo(second).suffix(), type);
+
+    // A name typed without an ending is written as that picture type.
+    edit->clear();
+    QTest::keyClicks(edit, QDir(out).filePath(QStringLiteral("board")));
+    accept(dialog);
+    QVERIFY(!dialog->isVisible());
+    const QString typed = QDir(out).filePath(QStringLiteral("board.") + type);
+    QVERIFY2(!QImage(typed).isNull(), qPrintable(QDir(out).entryList().join(QLatin1Char(' '))));
+
+    // What the teacher typed stays for the next export of a page.
+    dialog = openDialog(true);
+    QVERIFY(dialog);
+    QCOMPARE(edit->text(), QDir(out).filePath(QStringLiteral("board")));
+    dialog->closeWidget();
 }
 
 void TestMainWindowPictureExport::fileWhereAFolderBelongsIsRefused()

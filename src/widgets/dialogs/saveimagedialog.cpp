@@ -287,6 +287,13 @@ void SaveImageDialog::setOutputPath(const QString &path)
     m_savePath->setText(lastDirectory);
 }
 
+void SaveImageDialog::suggestFile(const QString &path)
+{
+    if (m_savePathFile->text().isEmpty() || m_savePathFile->text() == m_suggestedFile)
+        m_savePathFile->setText(path);
+    m_suggestedFile = path;
+}
+
 void SaveImageDialog::setScale(double scale)
 {
     m_header->setFixedHeight(int(kHeaderHeight * scale));
@@ -323,7 +330,12 @@ void SaveImageDialog::applySave()
         formatSuffix = m_formats->currentText();
     close();
     if (singlePageMode) {
-        emit exportPageAsImage(m_savePathFile->text());
+        // A name typed without an ending gets the picture type the page is written in: the
+        // writer goes by the ending and would refuse the page.
+        QString file = m_savePathFile->text();
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QLatin1Char('.') + formatSuffix.toLower();
+        emit exportPageAsImage(file);
         return;
     }
     const QString prefix = m_prefix->text().isEmpty() ? defaultPrefix() : m_prefix->text();
@@ -351,11 +363,16 @@ void SaveImageDialog::dirFileDialog()
 
 void SaveImageDialog::fileFileDialog()
 {
-    QFileDialog dialog(window(), tr("Save File"),
-                       lastDirectory.isEmpty() ? pickerStartFolder(kExportsPicker) : lastDirectory,
-                       Settings::saveImageFileFilter());
+    // The picker opens on the name in the field, so that keeping it is one click.
+    const QFileInfo named(m_savePathFile->text());
+    QString folder = lastDirectory.isEmpty() ? pickerStartFolder(kExportsPicker) : lastDirectory;
+    if (!m_savePathFile->text().isEmpty() && named.isAbsolute() && named.absoluteDir().exists())
+        folder = named.absolutePath();
+    QFileDialog dialog(window(), tr("Save File"), folder, Settings::saveImageFileFilter());
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!m_savePathFile->text().isEmpty())
+        dialog.selectFile(named.fileName());
     const QString file = runFilePicker(&dialog, this, kExportsPicker);
     if (file.isEmpty())
         return;

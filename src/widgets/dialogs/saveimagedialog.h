@@ -27,6 +27,9 @@ public:
     bool isSinglePageMode() const { return singlePageMode; }
     // The folder of the path (or the path itself when it is a folder) becomes the start folder.
     void setOutputPath(const QString &path);
+    // The page's file as the program would name it; it stands in the name field unless the
+    // teacher typed a name of their own there.
+    void suggestFile(const QString &path);
     QSize imageSize() const { return chosenSize; }
     QString suffix() const { return formatSuffix; }
     // The start of the pictures' names when the teacher gives none, in the interface's
@@ -70,6 +73,8 @@ private:
     QString lastDirectory;
     // The start of the names the prefix field was last given, while the teacher kept it.
     QString m_defaultPrefix;
+    // The page's file last suggested, while the teacher kept it.
+    QString m_suggestedFile;
     bool singlePageMode = false;
 
     CustomDialogHeader *m_header = nullptr;
