@@ -100,8 +100,10 @@ void MainWindow::buildAutoSaver()
     connect(documentManager, &BDocumentManager::fileSaved, this,
             [this]() { lastSaveSucceeded = true; });
     connect(documentManager, &BDocumentManager::saveProgress, this, &MainWindow::showSaveProgress);
-    // A close that came while the file was written is taken up once it is done.
+    // Whoever started the save, its box goes when the write ends, written or not; a close that
+    // came while the file was written is taken up then.
     connect(documentManager, &BDocumentManager::saveEnded, this, [this]() {
+        hideSaveProgress();
         if (!closeAfterSave)
             return;
         closeAfterSave = false;
@@ -394,7 +396,6 @@ void MainWindow::writeLesson(const QString &fileName, const QString &password)
     // copy holds the work for the next start, should the program end in the middle.
     documentManager->save(fileName, BDocumentManager::formatForFile(fileName), password,
                           autoSaver->recoveryCopyPath());
-    hideSaveProgress();
     emit documentSaved();
 
     if (!lastSaveSucceeded) {

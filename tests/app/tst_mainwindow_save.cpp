@@ -100,6 +100,7 @@ private slots:
     void quickSaveIntoRemovedFolder();
     void markStaysUntilFileIsWhole_data();
     void markStaysUntilFileIsWhole();
+    void progressGoesWithAnySave();
     void closingWindowDeletesCopy();
 
 private:
@@ -552,6 +553,33 @@ void TestMainWindowSave::markStaysUntilFileIsWhole()
     QVERIFY(m_window->windowTitle().contains(QLatin1String("gated.iwb")));
     // The file is whole: the recovery copy has done its work.
     QVERIFY(!QFile::exists(copyPath()));
+}
+
+// A save the window did not start itself (a peer's, a copy's) shows its progress long enough,
+// and the box goes when the write ends.
+void TestMainWindowSave::progressGoesWithAnySave()
+{
+    BDocumentManager *documents = m_window->documents();
+    auto gate = std::make_shared<WriteGate>();
+    documents->setHandler(BDocumentManager::IwbFormat, new GatedFormat(gate));
+    const QString file = folder() + QStringLiteral("/elsewhere.iwb");
+    bool shown = false;
+    QTimer look;
+    connect(&look, &QTimer::timeout, this, [&]() {
+        FileLoadProgress *progress = m_window->saveProgressWindow();
+        if (!gate->reached || shown || !progress || !progress->isVisible())
+            return;
+        shown = true;
+        gate->goOn.release();
+    });
+    look.start(5);
+    const bool saved = documents->save(file, BDocumentManager::IwbFormat, QString());
+    look.stop();
+    documents->setHandler(BDocumentManager::IwbFormat, new IwbFile);
+    QVERIFY(saved);
+    QVERIFY(shown);
+    QVERIFY(!m_window->saveProgressWindow());
+    QTRY_VERIFY(m_window->findChildren<FileLoadProgress *>().isEmpty());
 }
 
 void TestMainWindowSave::closingWindowDeletesCopy()
