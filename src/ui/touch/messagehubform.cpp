@@ -169,8 +169,14 @@ void MessageHubForm::addMessage(const QString &message, bool isModal,
 
     ui->verticalListLayout->insertWidget(0, entry);
     connect(entry, qOverload<bool>(&MessageHubEntry::finished), this, &MessageHubForm::onFinished);
-    if (caller && slot)
+    if (caller && slot) {
         connectCaller(entry, caller, slot);
+        // Nobody could take the answer any more: a question left waiting, modal, would keep the
+        // whole program from a person's input.
+        connect(caller, &QObject::destroyed, entry, [this, entry]() { dropEntry(entry); });
+    }
+    qDebug().noquote() << (isModal ? "Message hub, waiting for an answer:" : "Message hub:")
+                       << message;
 
     emit newMessageAvailable(true);
     // The window the message is about stays in sight, and a modal one lets the panel be used
@@ -262,14 +268,28 @@ void MessageHubForm::setModalHub(bool modal)
 void MessageHubForm::onFinished(bool result)
 {
     emit newMessageAvailable(false);
+    settleAfter(sender());
+    emit messageFinished(result);
+}
 
+void MessageHubForm::dropEntry(MessageHubEntry *entry)
+{
+    qDebug().noquote() << "Message hub: its asker is gone, the message goes:" << entry->text();
+    ui->verticalListLayout->removeWidget(entry);
+    entry->hide();
+    entry->deleteLater();
+    emit newMessageAvailable(false);
+    settleAfter(entry);
+}
+
+void MessageHubForm::settleAfter(const QObject *gone)
+{
     const bool wasVisible = isVisible();
-    const QObject *answered = sender();
     bool othersWait = false;
     bool modalWaits = false;
     const QList<MessageHubEntry *> waiting = entries();
     for (const MessageHubEntry *entry : waiting) {
-        if (entry == answered)
+        if (entry == gone)
             continue;
         othersWait = true;
         modalWaits = modalWaits || entry->isModalMessage();
@@ -279,8 +299,6 @@ void MessageHubForm::onFinished(bool result)
     setModalHub(modalWaits);
     if (wasVisible && othersWait)
         show();
-
-    emit messageFinished(result);
 }
 
 void MessageHubForm::updateScale()

@@ -60,6 +60,10 @@ private slots:
 
 private:
     explicit MessageHubForm(QWidget *parent);
+    // Takes an entry away unanswered, its asker gone.
+    void dropEntry(MessageHubEntry *entry);
+    // Hidden when nothing waits, modal while a modal entry waits.
+    void settleAfter(const QObject *gone);
     void setModalHub(bool modal);
     void scaleOwnWidgets(double factor);
     void retranslate();

@@ -43,6 +43,7 @@ private slots:
     void answerIsReported();
     void modalQuestionBlocksTheProgramUntilAnswered();
     void nonModalMessageUnderAModalQuestion();
+    void questionOfAGoneAskerGoesWithIt();
     void callerSlotReceivesFlagOrRole();
     void missingCallerSlotLeavesTheEntryWorking();
     void entriesFollowTheInterfaceScale();
@@ -268,6 +269,27 @@ void TestMessageHub::nonModalMessageUnderAModalQuestion()
     QCOMPARE(m_hub->windowModality(), Qt::ApplicationModal);
     QVERIFY(m_hub->isVisible());
     QVERIFY(!m_hub->header()->closeButton()->isVisibleTo(m_hub));
+}
+
+void TestMessageHub::questionOfAGoneAskerGoesWithIt()
+{
+    QSignalSpy windowClicks(m_windowButton, &QPushButton::clicked);
+    auto *asker = new Asker;
+    m_hub->addQuestion(QStringLiteral("Keep the copy?"), asker, SLOT(onAccepted(bool)), true);
+    m_hub->addMessage(QStringLiteral("Download finished."));
+    m_hub->addQuestion(QStringLiteral("Save changes to the document?"), asker,
+                       SLOT(onRole(QDialogButtonBox::ButtonRole)), true);
+    QCOMPARE(m_hub->windowModality(), Qt::ApplicationModal);
+    delete asker;
+    // Its questions go; the plain message stays, and the program takes input again.
+    settle();
+    QCOMPARE(m_hub->entries().size(), 1);
+    QCOMPARE(top()->text(), QStringLiteral("Download finished."));
+    QCOMPARE(m_hub->windowModality(), Qt::NonModal);
+    QVERIFY(m_hub->isVisible());
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      m_windowButton->geometry().center());
+    QCOMPARE(windowClicks.count(), 1);
 }
 
 void TestMessageHub::callerSlotReceivesFlagOrRole()
