@@ -183,6 +183,7 @@ void AutoSaver::onTimeout()
         hideWaitWindow();
         return;
     }
+    m_ownCopy = true;
     emit autoSaveRequest(path, copyPassword(), true);
 }
 
@@ -215,7 +216,9 @@ QString AutoSaver::recoveryCopyPath()
 {
     if (m_heldForOffer)
         return QString();
-    return copyPath();
+    const QString path = copyPath();
+    m_ownCopy = m_ownCopy || !path.isEmpty();
+    return path;
 }
 
 QString AutoSaver::copyPassword()
@@ -238,6 +241,7 @@ bool AutoSaver::keepCopyForRestore()
     const QString path = copyPath();
     if (path.isEmpty())
         return false;
+    m_ownCopy = true;
 
     bool reported = false;
     bool saved = false;
@@ -285,6 +289,7 @@ void AutoSaver::removeAutoSaveFile()
     const QString path = settings->autoSaveFilePath;
     settings->autoSaveFilePath.clear();
     settings->autoSaveLastFilePath.clear();
+    m_ownCopy = false;
     if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path))
         qDebug("Error: unable to remove auto save file.");
 }

@@ -40,6 +40,9 @@ public:
     // save, no close, no copy tick) replaces or deletes it.
     void holdCopyForOffer();
     bool isCopyOnOffer() const { return m_heldForOffer; }
+    // This run has written the copy (a tick, or a save's recovery copy) and not removed it
+    // since: it holds this run's work, not an earlier run's.
+    bool writesOwnCopy() const { return m_ownCopy; }
     // The offer has been dealt with without deleting the copy: it was restored (and is the
     // board's copy from now on) or could not be read.
     void releaseCopy();
@@ -94,6 +97,7 @@ private:
     QPointer<BDocumentManager> m_documents;
     bool m_keepCopy = false;
     bool m_heldForOffer = false;
+    bool m_ownCopy = false;
     std::function<bool()> m_replayOpen;
     // The document named while a copy was on offer, recorded once the offer is declined.
     QString m_pendingLastPath;

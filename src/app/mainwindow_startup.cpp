@@ -280,7 +280,9 @@ void MainWindow::checkRestoreFile()
     // Ended before the offer came: the copy waits for the next start.
     if (windowClosed)
         return;
-    if (settings->autoSaveFilePath.isEmpty()) {
+    // A save (or a tick) before the offer writes this run's own copy under the copy's name:
+    // neither an earlier run's work to offer nor a stale record to clear under the writer.
+    if (settings->autoSaveFilePath.isEmpty() || autoSaver->writesOwnCopy()) {
         startAutoSaveTimer();
         removeStaleTempFolders();
         checkIfFileToOpen();

@@ -16,6 +16,7 @@
 #include "widgets/dialogs/fileloadprogress.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QIODevice>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ private slots:
     void markStaysUntilFileIsWhole_data();
     void markStaysUntilFileIsWhole();
     void progressGoesWithAnySave();
+    void saveBeforeTheRestoreCheckIsNoRestore();
     void closingWindowDeletesCopy();
 
 private:
@@ -580,6 +582,50 @@ void TestMainWindowSave::progressGoesWithAnySave()
     QVERIFY(shown);
     QVERIFY(!m_window->saveProgressWindow());
     QTRY_VERIFY(m_window->findChildren<FileLoadProgress *>().isEmpty());
+}
+
+// A teacher who saves as soon as the window shows: the save's recovery copy, under the copy's
+// name while the start's look for an earlier run's copy comes, is not offered as one, nor
+// taken away under the writer.
+void TestMainWindowSave::saveBeforeTheRestoreCheckIsNoRestore()
+{
+    Settings::instance()->autoSaveFile = true;
+    m_window.reset();
+    m_window = std::make_unique<MainWindow>();
+    BDocumentManager *documents = m_window->documents();
+    auto gate = std::make_shared<WriteGate>();
+    documents->setHandler(BDocumentManager::IwbFormat, new GatedFormat(gate));
+    DocumentFixture::addStroke(documents->document()->currentPage(), 7);
+    documents->setDocumentModified(true);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kConditionDeadlineMs));
+    const QString file = folder() + QStringLiteral("/early.iwb");
+
+    // The write waits until the start's look has surely come.
+    QElapsedTimer shown;
+    shown.start();
+    QTimer look;
+    bool copyMidway = false;
+    connect(&look, &QTimer::timeout, this, [&]() {
+        if (!gate->reached || shown.elapsed() < 2000 || copyMidway)
+            return;
+        copyMidway = QFile::exists(copyPath());
+        gate->goOn.release();
+    });
+    look.start(5);
+    m_window->saveFileDialogAccepted(file);
+    look.stop();
+    documents->setHandler(BDocumentManager::IwbFormat, new IwbFile);
+
+    QVERIFY(copyMidway);
+    QCOMPARE(DocumentFixture::readBytes(file), QByteArray("the first half, and the rest"));
+    for (MessageHubEntry *entry : MessageHubForm::instance()->entries())
+        QVERIFY2(!entry->text().startsWith(QLatin1String("A document to restore")),
+                 qPrintable(entry->text()));
+    QVERIFY(!m_window->autoSaves()->isCopyOnOffer());
+    QVERIFY(!QFile::exists(copyPath()));
+    QVERIFY(m_window->autoSaves()->isActive());
+    QVERIFY(!documents->isDocumentModified());
 }
 
 void TestMainWindowSave::closingWindowDeletesCopy()
