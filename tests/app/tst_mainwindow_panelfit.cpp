@@ -1235,6 +1235,11 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
                  boundedByPlatformScreen(settings)
                          || scroll->widget()->width() <= scroll->viewport()->width()));
     shoot(settings, QStringLiteral("settings-before-fallback"));
+    auto *theme = settings->findChild<QWidget *>(QStringLiteral("ThemeWidget"));
+    QVERIFY(theme);
+    auto *themeHeading = theme->findChild<QLabel *>(QStringLiteral("description"));
+    QVERIFY(themeHeading);
+    const int headingPixels = QFontInfo(themeHeading->font()).pixelSize();
 
     auto *slider = settings->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
     QVERIFY(slider);
@@ -1285,6 +1290,13 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
             QTRY_VERIFY2(captionFault(box).isEmpty(),
                          qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
     }
+    // The Theme page's heading is back at its size too, whole.
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageTheme")));
+    QTRY_VERIFY(themeHeading->isVisible());
+    QCOMPARE(QFontInfo(themeHeading->font()).pixelSize(), headingPixels);
+    QVERIFY2(labelFault(themeHeading, themeHeading->text()).isEmpty(),
+             qPrintable(labelFault(themeHeading, themeHeading->text())));
 }
 
 void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
