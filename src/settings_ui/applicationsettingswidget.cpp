@@ -45,7 +45,6 @@
 namespace {
 const QString kFolderPicker = QStringLiteral("folders");
 constexpr int kDesignWidth = 720;
-constexpr int kPageButtonWidth = 100;
 constexpr int kDesignHeight = 770;
 constexpr int kLabelPixels = 18;
 constexpr int kSmallPixels = 16;
@@ -79,6 +78,18 @@ void settleLayouts(QWidget *root)
                      });
     for (const auto &layout : qAsConst(layouts))
         layout.second->activate();
+}
+
+// One of the page's own captions, not the text of a control that sizes its text to its own
+// height whenever it is resized (a list, a slider, an option box).
+bool pageCaption(const QLabel *label, const QWidget *page)
+{
+    for (const QWidget *up = label->parentWidget(); up && up != page; up = up->parentWidget()) {
+        if (qobject_cast<const CustomComboBox *>(up) || qobject_cast<const CustomSliderWidget *>(up)
+            || qobject_cast<const CustomCheckBox *>(up))
+            return false;
+    }
+    return true;
 }
 
 // LibreOffice is usable from a folder that holds its program as an executable file.
@@ -458,56 +469,59 @@ void ApplicationSettingsWidget::updateScale()
     widgetPipette2->setFixedSize(scaled(25, s), scaled(25, s));
     sliderDefaultLineThickness->setFixedSize(scaled(160, s), scaled(28, s));
     sliderFillTransparency->setMinimumSize(scaled(150, s), scaled(28, s));
+    sliderUiScale->setMinimumSize(scaled(160, s), scaled(28, s));
 
     // Widgets without a design size of their own are scaled from the form's sizes each time,
     // not from what the last scale left: a scale that falls back would otherwise keep sizes
-    // the window's room had squeezed or stretched (a large knob over the scale's row,
-    // narrowed page buttons).
+    // the window's room had squeezed or stretched. Only the widgets themselves: the parts of a
+    // control (a slider's knob, a spin box's field) are placed by the control when it is
+    // resized, and scaled again after it they would stay too large for it.
     QList<QWidget *> relative = {menuWidget,        sbAutoSaveInterval, sbUndoLevels,
                                  wFillDefaultColor, widgetPipette1,     widgetUiScale,
                                  sbSceneZoomFactor, leLibreOfficePath,  wLibreOfficeSearch};
-    for (CustomWidget *pen : penButtons())
-        relative.append(pen);
     for (QWidget *control : qAsConst(screenShareControls))
         relative.append(control);
-    if (formSizes.isEmpty()) {
-        const auto keep = [this](QWidget *widget) {
+    for (QWidget *widget : qAsConst(relative)) {
+        const auto form = formSizes.constFind(widget);
+        if (form == formSizes.cend()) {
             formSizes.insert(widget,
                              {widget->size(), widget->minimumSize(), widget->maximumSize()});
-        };
-        for (QWidget *widget : qAsConst(relative)) {
-            keep(widget);
-            for (QWidget *part : widget->findChildren<QWidget *>())
-                keep(part);
+            continue;
         }
-    } else {
-        for (auto it = formSizes.cbegin(); it != formSizes.cend(); ++it) {
-            it.key()->setMinimumSize(it->minimum);
-            it.key()->setMaximumSize(it->maximum);
-            it.key()->resize(it->size);
-        }
+        widget->setMinimumSize(form->minimum);
+        widget->setMaximumSize(form->maximum);
+        widget->resize(form->size);
     }
     if (s != 1.0) {
         for (QWidget *widget : qAsConst(relative))
-            scaleWidgetTree(widget, s);
+            scaleWidget(widget, s);
     }
-    // The boxes' heights follow the change of scale from the heights they were laid out at.
-    const double f = settings->scaleChangeFactor;
-    if (f != 1.0) {
-        const int boxHeight = qMax(1, int(checkAutoSave->height() * f));
-        checkAutoSave->setFixedHeight(boxHeight);
-        // A wrapped caption makes its box taller: the line's height is the one that scales.
-        const int optionHeight = qMax(1, int(checkAutoUpdate->lineHeight() * f));
-        for (CustomCheckBox *box : optionBoxes()) {
-            if (box != checkDisableWarnings)
-                box->setFixedHeight(optionHeight);
-        }
+    // The captioned buttons take their design size at the scale, in their captions' size at
+    // it. A size given anew also drops the width a caption kept from the last scale's larger
+    // text, which every later layout of the caption would otherwise take back.
+    const int smallPixels = qMax(1, scaled(kSmallPixels, s));
+    for (CustomWidget *page : pageButtons()) {
+        page->setTextPixelSize(smallPixels);
+        page->setMinMaxSize(
+                QSize(scaled(kPageButtonSize.width(), s), scaled(kPageButtonSize.height(), s)));
+    }
+    for (CustomWidget *pen : penButtons())
+        pen->setMinMaxSize(
+                QSize(scaled(kPenButtonSize.width(), s), scaled(kPenButtonSize.height(), s)));
+
+    // The boxes take one line's height at the scale, from which their captions take their
+    // size; a wrapped caption makes its box taller again from there.
+    const int boxHeight = qMax(1, scaled(kOptionBoxHeight, s));
+    checkAutoSave->setFixedHeight(boxHeight);
+    for (CustomCheckBox *box : optionBoxes()) {
+        if (box != checkDisableWarnings)
+            box->setFixedHeight(boxHeight);
     }
 
-    // An option box sizes its own caption from its height: once shown, a box given its height
-    // above has already done so, and the page's size would make its caption too wide for it.
+    // The page's captions take the scale's size. A list, a slider and an option box size their
+    // own texts from their heights when resized, which a page font set after it would undo.
     for (QLabel *label : pageSettings->findChildren<QLabel *>()) {
-        if (!qobject_cast<CustomCheckBox *>(label->parentWidget()))
+        if (pageCaption(label, pageSettings))
             label->setFont(labelFont);
     }
     leLibreOfficePath->setFont(labelFont);
@@ -515,9 +529,6 @@ void ApplicationSettingsWidget::updateScale()
         label->setFont(labelFont);
     for (QWidget *control : qAsConst(screenShareControls))
         control->setFont(labelFont);
-    const int smallPixels = qMax(1, scaled(kSmallPixels, s));
-    for (CustomWidget *page : pageButtons())
-        page->setTextPixelSize(smallPixels);
     resetScreenShareButton->setTextPixelSize(smallPixels);
     for (QWidget *spin :
          {static_cast<QWidget *>(sbAutoSaveInterval), static_cast<QWidget *>(sbUndoLevels),
@@ -767,12 +778,16 @@ void ApplicationSettingsWidget::fitPageButtons()
     const QMargins outer = mainLayout->contentsMargins();
     const int room = width() - outer.left() - outer.right() - margins.left() - margins.right()
                      - row->spacing() * (shown - 1);
-    const int design = scaled(kPageButtonWidth, Settings::instance()->uiScale);
+    const int design = scaled(kPageButtonSize.width(), Settings::instance()->uiScale);
     const int each = qMin(design, room / shown);
     for (CustomWidget *button : buttons) {
-        if (button->width() == each)
+        // The width given last, before a caption wider than it widened the button.
+        const int given = button->savedWidths().value(QStringLiteral("maximumWidth"),
+                                                      button->maximumWidth());
+        if (given == each && button->minimumWidth() >= each)
             continue;
-        button->setFixedWidth(each);
+        // Given as the button's own width, which a caption that fits no longer takes back.
+        button->setMinMaxWidth(each);
     }
 }
 

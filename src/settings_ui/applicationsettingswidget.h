@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSize>
 
 #include <array>
 
@@ -105,6 +106,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The design sizes of the captioned buttons, at scale 1.
+    static constexpr QSize kPageButtonSize{100, 35};
+    static constexpr QSize kPenButtonSize{75, 43};
+    // An option box's height, one line of its caption.
+    static constexpr int kOptionBoxHeight = 22;
+
     // Form (applicationsettingswidget_form.cpp).
     void buildForm();
     QWidget *buildSettingsPage();

@@ -31,10 +31,7 @@ const QString kFontFamily = QStringLiteral("Source Sans Pro");
 constexpr int kLabelPoints = 11;
 constexpr int kScreenSharePoints = 12;
 const QSize kDesignSize(758, 782);
-const QSize kPageButtonSize(100, 35);
-const QSize kPenButtonSize(75, 43);
 const QSize kColorWellSize(25, 25);
-const QSize kOptionBoxSize(30, 22);
 constexpr int kHeaderHeight = 65;
 constexpr int kMenuHeight = 80;
 constexpr int kListHeight = 22;
@@ -226,7 +223,7 @@ QWidget *ApplicationSettingsWidget::buildSettingsPage()
     checkAutoSave = named(new CustomCheckBox(frameSave), "checkAutoSave");
     // Its caption's size follows its height: a row made taller by a wrapped caption beside it
     // must not make it grow.
-    checkAutoSave->setFixedHeight(kOptionBoxSize.height());
+    checkAutoSave->setFixedHeight(kOptionBoxHeight);
     labelInterval = newLabel(frameSave, "labelInterval");
     labelInterval->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     sbAutoSaveInterval = named(new QSpinBox(frameSave), "sbAutoSaveInterval");
@@ -507,7 +504,7 @@ void ApplicationSettingsWidget::buildOptions(QWidget *parent)
     int n = 0;
     for (CustomCheckBox *box : optionBoxes()) {
         // The caption's size follows the box's height, so the grid must not stretch it.
-        box->setFixedHeight(kOptionBoxSize.height());
+        box->setFixedHeight(kOptionBoxHeight);
         gridLayoutOptions->addWidget(box, n / 3, n % 3);
         ++n;
     }

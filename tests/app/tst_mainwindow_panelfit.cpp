@@ -11,6 +11,7 @@
 #include "instruments/calculator.h"
 #include "instruments/onetouchtool.h"
 #include "instruments/timer.h"
+#include "ocr_speech/platform/speechkit.h"
 #include "resourcebank/resourcebankdialog.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
@@ -41,6 +42,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -190,9 +192,9 @@ private slots:
     // The resource bank's category captions, chosen or not, stand out from what is drawn
     // behind them and read at least at the scale's reading size.
     void bankCategoryCaptionsRead_data();
-    // A larger scale chosen in the settings window and not confirmed falls back: the window
-    // shows its scale's row, its page buttons and its options' captions again as it did at
-    // the scale it falls back to.
+    // Another scale chosen in the settings window and not confirmed falls back: the window
+    // shows every part again at the size it had at the scale it falls back to, and its
+    // options' captions whole.
     void settingsShowAgainAfterScaleFallsBack_data();
     void settingsShowAgainAfterScaleFallsBack();
     // The keyboard icon stands beside the field it serves, and the keyboard it opens stands
@@ -1129,47 +1131,129 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
 void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack_data()
 {
     addSetUpColumns();
-    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
-    QTest::addRow("1920x1080-scale1-right") << QSize(1920, 1080) << 1.0 << int(MP_RIGHT) << false;
+    QTest::addColumn<double>("trial");
+    // Every set-up, each trying a scale of its own: 1.5 from 1 or 2, 2 from 1.5.
+    const auto add = [](const QString &tag, const QSize &screen, double scale, int position,
+                        bool classic) {
+        QTest::newRow(qPrintable(tag))
+                << screen << scale << position << classic << (scale == 1.5 ? 2.0 : 1.5);
+    };
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5, 2.0}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
+                add(QStringLiteral("%1x%2-scale%3-%4")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(scale)
+                            .arg(QLatin1String(position == MP_BOTTOM ? "bottom"
+                                               : position == MP_LEFT ? "left"
+                                                                     : "right")),
+                    screen, scale, position, false);
+            }
+        }
+        for (double scale : {1.0, 1.5})
+            add(QStringLiteral("classic-%1x%2-scale%3")
+                        .arg(screen.width())
+                        .arg(screen.height())
+                        .arg(scale),
+                screen, scale, int(MP_BOTTOM), true);
+    }
 }
 
 void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
 {
+    // Voices that come at once: the speech lists stand in the page before and after alike.
+    SpeechKit::useStandInVoices({{QStringLiteral("en/anna"), QStringLiteral("anna")},
+                                 {QStringLiteral("en/ben"), QStringLiteral("ben")}});
+    const auto engineBack = qScopeGuard([] { SpeechKit::useEngine(); });
     openRowSetUp();
     if (QTest::currentTestFailed())
         return;
+    QFETCH(double, scale);
+    QFETCH(double, trial);
     m_window->showSettings();
     ApplicationSettingsWidget *settings = nullptr;
     QTRY_VERIFY((settings = m_window->settingsWindow()) && settled(settings));
-    // What the window shows at the scale: the sizes of the scale's slider, its row and the
-    // page buttons, which the form sizes without a design size of their own.
+    QTRY_VERIFY(settings->findChild<QWidget *>(QStringLiteral("wSpeechControl"))->isVisible());
+    // What the window shows: each part that shows, by its name (or its place under a named
+    // one), with its size and its text's size.
+    struct Part
+    {
+        QSize size;
+        int pixels = 0;
+        bool operator==(const Part &other) const
+        {
+            return size == other.size && pixels == other.pixels;
+        }
+    };
     const auto shown = [settings]() {
-        QMap<QString, QRect> parts;
-        for (const char *name :
-             {"sliderUiScale", "widgetUiScale", "labelUiScale", "zoomRow", "buttonPageSettings",
-              "buttonPageUpdate", "buttonPageLibrary", "buttonPageTheme"}) {
-            auto *part = settings->findChild<QWidget *>(QLatin1String(name));
-            if (part && part->isVisibleTo(settings))
-                parts.insert(part->objectName(), part->geometry());
+        QMap<QString, Part> parts;
+        QHash<const QWidget *, QString> keys;
+        for (QWidget *part : settings->findChildren<QWidget *>()) {
+            if (!part->isVisibleTo(settings))
+                continue;
+            QString key = part->objectName();
+            if (key.isEmpty()) {
+                // Parents come before their children in the list; a part is told from its
+                // siblings by its kind and its place among those of its kind.
+                int place = 0;
+                for (QObject *sibling : part->parentWidget()->children()) {
+                    if (sibling == part)
+                        break;
+                    place += sibling->metaObject() == part->metaObject() ? 1 : 0;
+                }
+                key = QStringLiteral("%1/%2 %3")
+                              .arg(keys.value(part->parentWidget()),
+                                   QLatin1String(part->metaObject()->className()))
+                              .arg(place);
+            }
+            keys.insert(part, key);
+            const auto *label = qobject_cast<const QLabel *>(part);
+            parts.insert(key, {part->size(), label ? QFontInfo(label->font()).pixelSize() : 0});
         }
         return parts;
     };
-    const QMap<QString, QRect> before = shown();
+    // Read once the rows are laid out: the requests the layouts posted are handled until a read
+    // no longer changes. A page wider than its view is fitted again later, so until it fits
+    // (where the test platform's screen leaves the window its room).
+    auto *scroll = settings->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+    QVERIFY(scroll);
+    const auto laidOut = [&]() {
+        QMap<QString, Part> last;
+        for (int round = 0; round < 50; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            const QMap<QString, Part> now = shown();
+            if (now == last)
+                break;
+            last = now;
+        }
+        return last;
+    };
+    QMap<QString, Part> before;
+    QTRY_VERIFY(((before = laidOut()),
+                 boundedByPlatformScreen(settings)
+                         || scroll->widget()->width() <= scroll->viewport()->width()));
     shoot(settings, QStringLiteral("settings-before-fallback"));
+    auto *theme = settings->findChild<QWidget *>(QStringLiteral("ThemeWidget"));
+    QVERIFY(theme);
+    auto *themeHeading = theme->findChild<QLabel *>(QStringLiteral("description"));
+    QVERIFY(themeHeading);
+    const int headingPixels = QFontInfo(themeHeading->font()).pixelSize();
 
     auto *slider = settings->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
     QVERIFY(slider);
-    // The slider taken to 1.5, as its knob dragged there leaves it.
-    slider->setValue(15);
+    // The slider taken to the trial scale, as its knob dragged there leaves it.
+    slider->setValue(qRound(trial * 10));
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     RestoreUiScaleDialog *question = nullptr;
     QTRY_VERIFY((question = settings->scaleConfirmation()) && settled(question));
-    QCOMPARE(Settings::instance()->uiScale, 1.5);
+    QCOMPARE(Settings::instance()->uiScale, trial);
     MainWindowRig::clickThroughWindow(
             question->findChild<CustomWidget *>(QStringLiteral("buttonCancel")));
     QTRY_VERIFY(!question->isVisible());
-    QCOMPARE(Settings::instance()->uiScale, 1.0);
+    QCOMPARE(Settings::instance()->uiScale, scale);
     QTRY_VERIFY(settled(settings));
     checkFits(settings, QStringLiteral("settings-after-fallback"));
     if (QTest::currentTestFailed())
@@ -1177,14 +1261,25 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
     // As it was: the same parts, of the same sizes (a pixel of rounding aside).
     const auto differences = [&]() {
         QStringList found;
-        const QMap<QString, QRect> after = shown();
+        const QMap<QString, Part> after = shown();
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            const QRect now = after.value(it.key());
-            if (now.isNull())
+            const Part now = after.value(it.key());
+            if (!after.contains(it.key()))
                 found << it.key() + QStringLiteral(" gone");
-            else if (qAbs(now.width() - it->width()) > 2 || qAbs(now.height() - it->height()) > 2)
-                found << it.key() + QLatin1Char(' ') + text(*it) + QStringLiteral(" now ")
-                                 + text(now);
+            else if (qAbs(now.size.width() - it->size.width()) > 2
+                     || qAbs(now.size.height() - it->size.height()) > 2 || now.pixels != it->pixels)
+                found << QStringLiteral("%1 %2x%3 (%4 px) now %5x%6 (%7 px)")
+                                 .arg(it.key())
+                                 .arg(it->size.width())
+                                 .arg(it->size.height())
+                                 .arg(it->pixels)
+                                 .arg(now.size.width())
+                                 .arg(now.size.height())
+                                 .arg(now.pixels);
+        }
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            if (!before.contains(it.key()))
+                found << it.key() + QStringLiteral(" came");
         }
         return found.join(QStringLiteral(", "));
     };
@@ -1195,6 +1290,13 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
             QTRY_VERIFY2(captionFault(box).isEmpty(),
                          qPrintable(box->text() + QStringLiteral(": ") + captionFault(box)));
     }
+    // The Theme page's heading is back at its size too, whole.
+    MainWindowRig::clickThroughWindow(
+            settings->findChild<CustomWidget *>(QStringLiteral("buttonPageTheme")));
+    QTRY_VERIFY(themeHeading->isVisible());
+    QCOMPARE(QFontInfo(themeHeading->font()).pixelSize(), headingPixels);
+    QVERIFY2(labelFault(themeHeading, themeHeading->text()).isEmpty(),
+             qPrintable(labelFault(themeHeading, themeHeading->text())));
 }
 
 void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
