@@ -153,7 +153,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     ui->widgetDialog->setThemeObject(QStringLiteral("ResourceBankSearchWidget"));
     ui->widgetItems->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
     ui->scrollAreaWidget->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
-    scale = 1;
     setFocusPolicy(Qt::StrongFocus);
     keepOpen = false;
 
@@ -200,6 +199,8 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     // The tile area settles its height after the panel's own resize: the page follows it.
     ui->widgetItems->installEventFilter(this);
     ui->dirTree->viewport()->installEventFilter(this);
+    ui->scrollArea->viewport()->installEventFilter(this);
+    ui->widgetTotalItems->installEventFilter(this);
     ui->stackedWidget->show();
     Keyboard::instance()->monitorWidget(this, false);
 }
@@ -464,6 +465,7 @@ void ResourceBankDialog::retranslate()
     ui->buttonAddToDocument->setToolTip(
             tr("Insert selected files to document (same as drag anddrop)"));
     ui->labelDialogText->setText(tr("TextLabel"));
+    fitFoundCount();
     // The pin shows only a picture: the tool tip says what it does.
     ui->buttonPin->setToolTip(tr("Keep the resource bank open"));
 }
@@ -508,6 +510,8 @@ void ResourceBankDialog::showStartFolders()
     if (ui->buttonMyComputer->isChecked() && ui->dirTree->model() == computerModel) {
         ui->dirTree->setCurrentIndex(computerIndex);
         ui->dirTree->scrollTo(computerIndex.parent(), QAbstractItemView::PositionAtTop);
+        // Listed as a category lists it: with its search field and the count of what it found.
+        ui->widgetTotalItems->show();
         loadFiles(start);
     }
 }
@@ -782,6 +786,7 @@ void ResourceBankDialog::categoryChanged()
     currentPage = 1;
     firstItemIndex = 0;
     clearLayout(ui->layoutItems);
+    fileList.clear();
     ui->lineSearch->clear();
     setFoundItemCount(0);
     ui->widgetItemsCount->hide();
@@ -1034,7 +1039,7 @@ void ResourceBankDialog::updateScale()
          {static_cast<QWidget *>(ui->labelDialogText), static_cast<QWidget *>(ui->labelDialogError),
           static_cast<QWidget *>(ui->lineDialog), static_cast<QWidget *>(ui->remoteResourceTitle)})
         setPixelFont(widget, 18 * scale);
-    setPixelFont(ui->labelTotalItems, 24 * scale);
+    fitFoundCount();
     setPixelFont(ui->lineSearch, 24 * scale);
     setPixelFont(ui->labelPage, 24 * scale, QFont::Bold);
 
@@ -1054,7 +1059,9 @@ void ResourceBankDialog::updateScale()
 
 void ResourceBankDialog::fitCategoryButtons()
 {
-    // Squares of the scale's size in one row, smaller where the panel is narrowed to the board.
+    // Squares of the scale's size in one row, smaller where the panel is narrowed to the board
+    // or where a short board leaves it less than five of them in height: below them the
+    // folders, the search row and the tiles need the rest.
     QList<CustomWidget *> shown;
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
                                  ui->buttonFavorite, ui->buttonRemoteResources}) {
@@ -1066,7 +1073,9 @@ void ResourceBankDialog::fitCategoryButtons()
     const QMargins outerMargins = layout()->contentsMargins();
     const int room = width() - outerMargins.left() - outerMargins.right() - rowMargins.left()
                      - rowMargins.right() - grid->horizontalSpacing() * (shown.size() - 1);
-    const int side = qMax(1, qMin(int(kCategorySide * scale), room / qMax(1, shown.size())));
+    const int down = height() / 5 - rowMargins.top() - rowMargins.bottom();
+    const int side
+            = qMax(1, qMin(qMin(int(kCategorySide * scale), room / qMax(1, shown.size())), down));
     if (shown.isEmpty())
         return;
     for (CustomWidget *button : qAsConst(shown))
@@ -1076,14 +1085,61 @@ void ResourceBankDialog::fitCategoryButtons()
 
 void ResourceBankDialog::fitTilesToWidth()
 {
-    // Tiles follow the panel's width by the same rule as a freshly filled first row.
+    // Tiles follow the panes' width by the same rule as a freshly filled first row.
     const QList<CustomResourceFileWidget *> shown = tiles();
     const int columns = qMin(4, shown.size());
     const int spacing = ui->layoutItems->spacing();
     if (columns == 0)
         return;
     for (CustomResourceFileWidget *tile : shown)
-        tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
+        tile->setItemWidth((panesWidth() - (columns - 1) * spacing) / columns);
+}
+
+int ResourceBankDialog::panesWidth() const
+{
+    // Tiles as wide as the panel would widen the panes past the view where its scroll bar
+    // shows, and cut what ends their rows (the count of items found) behind the view's edge.
+    const int panel = width() - kOuterMargins;
+    const QWidget *view = ui->scrollArea->viewport();
+    return ui->scrollArea->isVisible() ? qMin(panel, view->width()) : panel;
+}
+
+void ResourceBankDialog::fitFoundCount()
+{
+    // The count reads whole: at the scale's size where the search row has room, smaller down
+    // to the reading size where the panel is narrow, and on two lines below that. The search
+    // field keeps at least a third of what the row's buttons leave.
+    QLabel *label = ui->labelTotalItems;
+    const QString whole = tr("Items found: ") + QString::number(itemsCount);
+    QFont font = label->font();
+    const int largest = qRound(24 * scale);
+    // A hidden row has no width of its own yet: it is fitted again when shown.
+    if (!ui->widgetTotalItems->isVisible()) {
+        font.setPixelSize(largest);
+        label->setFont(font);
+        label->setText(whole);
+        return;
+    }
+    const auto *row = static_cast<QBoxLayout *>(ui->widgetTotalItems->layout());
+    const QMargins margins = row->contentsMargins();
+    int left = ui->widgetTotalItems->width() - margins.left() - margins.right();
+    for (const QWidget *button : {ui->buttonSelectItems, ui->buttonAddItemsToResource}) {
+        if (!button->isHidden())
+            left -= button->width() + row->spacing();
+    }
+    const int room = qMax(1, left * 2 / 3 - row->spacing());
+    const int floor = BarFit::readingPixelSize(scale);
+    int pixels = qMax(floor, largest);
+    for (; pixels > floor; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(whole) <= room)
+            break;
+    }
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setText(QFontMetrics(font).horizontalAdvance(whole) <= room
+                           ? whole
+                           : BarFit::wrapped(whole, font, room));
 }
 
 void ResourceBankDialog::showEvent(QShowEvent *event)
@@ -1115,6 +1171,21 @@ bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == ui->widgetItems && event->type() == QEvent::Resize)
         splitterPosChanged();
+    if (watched == ui->widgetTotalItems
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitFoundCount();
+    // A scroll bar shown or hidden beside the panes changes their width: the tiles follow.
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->oldSize().width() != resize->size().width())
+            fitTilesToWidth();
+        splitterPosChanged();
+    }
+    // A row shown or hidden in the panes (the search row of a category) changes the height
+    // they need; the scroll view lays them out again at once rather than at its next resize,
+    // where they would stand squeezed over one another.
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::LayoutRequest)
+        QCoreApplication::postEvent(ui->scrollArea, new QEvent(QEvent::LayoutRequest));
     return CustomWidget::eventFilter(watched, event);
 }
 
@@ -1133,16 +1204,17 @@ void ResourceBankDialog::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
     // Narrowed to the free board (a large scale on a small screen) or widened back.
-    if (event->oldSize().width() != width()) {
-        fitCategoryButtons();
+    if (event->oldSize().width() != width())
         fitTilesToWidth();
-    }
-    const int left = height() - ui->widgetHeader->height() - ui->widgetMenu->height();
+    if (event->oldSize() != size())
+        fitCategoryButtons();
+    // The scroll view sizes the panes: they fill its height, or stand taller and scroll where
+    // the board is shorter than they need, and take its width, which a shown scroll bar
+    // narrows. Sizes of the panel's own put the search row's end (the count of items found)
+    // behind the view's edge.
     const QByteArray state = Settings::instance()->resourceDialogSplitter;
     if (!state.isEmpty())
         ui->splitter->restoreState(state);
-    ui->splitter->setMinimumSize(width(), qMax(0, left));
-    ui->splitter->setMaximumSize(width(), qMax(0, left));
     splitterPosChanged();
 }
 

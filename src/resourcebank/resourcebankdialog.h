@@ -212,6 +212,10 @@ private:
     void buildForm();
     void retranslate();
     void fitTilesToWidth();
+    // The width the panes have in their scroll view, a shown scroll bar taken off.
+    int panesWidth() const;
+    // The count of items found, whole beside the search field at the row's width.
+    void fitFoundCount();
     void fitCategoryButtons();
     void setupButtons();
     void makeConnections();
