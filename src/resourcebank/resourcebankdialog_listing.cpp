@@ -20,7 +20,6 @@
 
 namespace {
 constexpr int kColumns = 4;
-constexpr int kTileHeight = 100;
 constexpr int kIconSide = 75;
 const QString kDefaultKey = QStringLiteral("default");
 const QString kFormatIconFolder = QStringLiteral(":/icons/icons/");
@@ -236,6 +235,7 @@ CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path
     // The file-type pictures are read for the first tile, not at start, which shows none.
     if (fileIcons.isEmpty())
         loadFileIcons();
+    tile->setScale(columnScale > 0 ? columnScale : scale);
     tile->setFile(name, path, &fileIcons, w, ignoreIcon);
     connect(tile, &CustomWidget::clicked, this, &ResourceBankDialog::fileClicked);
     connect(tile, &CustomResourceFileWidget::doubleTapped, this,
@@ -321,7 +321,7 @@ void ResourceBankDialog::splitterPosChanged()
 {
     Settings::instance()->resourceDialogSplitter = ui->splitter->saveState();
     const int spacing = ui->layoutItems->spacing();
-    const int rowHeight = int((spacing + kTileHeight) * scale);
+    const int rowHeight = tileRowHeight(columnScale > 0 ? columnScale : scale);
     if (rowHeight <= 0)
         return;
     // The rows the view has room for: where the panes stand taller than their view, the tile

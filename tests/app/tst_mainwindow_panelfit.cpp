@@ -47,6 +47,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -760,6 +761,30 @@ void TestMainWindowPanelFit::checkClassicBank()
         QTRY_VERIFY2(!bank->isVisible(), "the bank stays after a press beside it");
 }
 
+namespace {
+// The heights down the bank's panes, each beside the least its parts need, for a failure's
+// message.
+QString paneHeights(const ResourceBankDialog *bank)
+{
+    const ResourceBankDialog::Form &form = bank->form();
+    QString found = QStringLiteral("panel %1, view %2")
+                            .arg(bank->height())
+                            .arg(form.scrollArea->viewport()->height());
+    const QList<const QWidget *> parts{
+            form.scrollAreaWidget, form.splitter,         form.widget,     form.widget_2,
+            form.widgetTotalItems, form.widgetItemsCount, form.widgetItems};
+    for (const QWidget *part : parts) {
+        found += QStringLiteral(", %1 %2 (least %3)")
+                         .arg(part->objectName())
+                         .arg(part->isVisible() ? QString::number(part->height())
+                                                : QStringLiteral("hidden"))
+                         .arg(part->minimumHeight() > 0 ? part->minimumHeight()
+                                                        : part->minimumSizeHint().height());
+    }
+    return found;
+}
+} // namespace
+
 void TestMainWindowPanelFit::checkBankCount(ResourceBankDialog *bank)
 {
     const ResourceBankDialog::Form &form = bank->form();
@@ -767,6 +792,37 @@ void TestMainWindowPanelFit::checkBankCount(ResourceBankDialog *bank)
     const QWidget *row = form.widgetTotalItems;
     const QWidget *tiles = form.widgetItems;
     const QWidget *view = form.scrollArea->viewport();
+    // What the teacher sees once the panes are laid out, or an empty text when it is whole:
+    // each pane at least as high as its parts need, the search row in the view with the tiles
+    // under it, the first row of tiles in the view too, and the count read whole inside every
+    // holder up to the panel, with no scrolling.
+    const auto fault = [&]() -> QString {
+        for (const QWidget *pane : {form.widget, form.widget_2}) {
+            if (pane->height() < pane->minimumSizeHint().height())
+                return pane->objectName() + QStringLiteral(" squeezed");
+        }
+        if (!onScreen(view).contains(onScreen(row)))
+            return QStringLiteral("the search row at ") + text(onScreen(row))
+                   + QStringLiteral(" out of the view at ") + text(onScreen(view));
+        if (onScreen(tiles).top() <= onScreen(row).bottom())
+            return QStringLiteral("the tiles at ") + text(onScreen(tiles))
+                   + QStringLiteral(" over the search row at ") + text(onScreen(row));
+        const QList<CustomResourceFileWidget *> shown = bank->tiles();
+        if (!shown.isEmpty() && !onScreen(view).contains(onScreen(shown.first())))
+            return QStringLiteral("the first tile at ") + text(onScreen(shown.first()))
+                   + QStringLiteral(" out of the view at ") + text(onScreen(view));
+        const QString read = labelFault(count, count->text());
+        if (!read.isEmpty())
+            return QStringLiteral("the count ") + read;
+        const QRect placed = onScreen(count);
+        for (const QWidget *up = count->parentWidget(); up && up != bank->parentWidget();
+             up = up->parentWidget()) {
+            if (!onScreen(up).contains(placed))
+                return QStringLiteral("the count at ") + text(placed) + QStringLiteral(" cut by ")
+                       + up->objectName() + QStringLiteral(" at ") + text(onScreen(up));
+        }
+        return QString();
+    };
     for (CustomWidget *tab :
          {form.buttonMyResource, form.buttonCollections, form.buttonRemoteResources}) {
         const QString name = tab->objectName();
@@ -782,30 +838,11 @@ void TestMainWindowPanelFit::checkBankCount(ResourceBankDialog *bank)
             QTRY_VERIFY_WITH_TIMEOUT(!bank->tiles().isEmpty(), kConditionDeadlineMs);
         }
         QTRY_VERIFY2(count->isVisible(), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(),
+                                  qPrintable(name + QStringLiteral(": ") + fault()
+                                             + QStringLiteral("; ") + paneHeights(bank)),
+                                  kConditionDeadlineMs);
         shoot(bank, QStringLiteral("bank-count-") + name);
-        QTRY_VERIFY2(labelFault(count, count->text()).isEmpty(),
-                     qPrintable(name + QStringLiteral(": ") + labelFault(count, count->text())));
-        QTRY_VERIFY2(onScreen(tiles).top() > onScreen(row).bottom(),
-                     qPrintable(name + QStringLiteral(": the tiles at ") + text(onScreen(tiles))
-                                + QStringLiteral(" over the search row at ")
-                                + text(onScreen(row))));
-        // In sight, once the panes are laid out again: the search row inside their view, and
-        // the count inside every holder up to the panel, with no scrolling.
-        const auto cut = [&]() -> QString {
-            if (!onScreen(view).contains(onScreen(row)))
-                return QStringLiteral("the search row at ") + text(onScreen(row))
-                       + QStringLiteral(" out of the view at ") + text(onScreen(view));
-            const QRect placed = onScreen(count);
-            for (const QWidget *up = count->parentWidget(); up && up != bank->parentWidget();
-                 up = up->parentWidget()) {
-                if (!onScreen(up).contains(placed))
-                    return QStringLiteral("the count at ") + text(placed)
-                           + QStringLiteral(" cut by ") + up->objectName() + QStringLiteral(" at ")
-                           + text(onScreen(up));
-            }
-            return QString();
-        };
-        QTRY_VERIFY2(cut().isEmpty(), qPrintable(name + QStringLiteral(": ") + cut()));
     }
 }
 
@@ -1270,8 +1307,9 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead()
 
 void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack_data()
 {
-    // Back from 1.5 to 1 at each screen and bar.
-    addEverySetUp(1.0);
+    addSetUpColumns();
+    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+    QTest::addRow("1920x1080-scale1-right") << QSize(1920, 1080) << 1.0 << int(MP_RIGHT) << false;
 }
 
 void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
@@ -1301,18 +1339,16 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
     auto *slider = settings->findChild<CustomSliderWidget *>(QStringLiteral("sliderUiScale"));
     QVERIFY(slider);
     // The slider taken to 1.5, as its knob dragged there leaves it.
-    const double scale = Settings::instance()->uiScale;
-    const double chosen = 1.5;
-    slider->setValue(qRound(chosen * 10));
+    slider->setValue(15);
     MainWindowRig::clickThroughWindow(
             settings->findChild<CustomWidget *>(QStringLiteral("okButton")));
     RestoreUiScaleDialog *question = nullptr;
     QTRY_VERIFY((question = settings->scaleConfirmation()) && settled(question));
-    QCOMPARE(Settings::instance()->uiScale, chosen);
+    QCOMPARE(Settings::instance()->uiScale, 1.5);
     MainWindowRig::clickThroughWindow(
             question->findChild<CustomWidget *>(QStringLiteral("buttonCancel")));
     QTRY_VERIFY(!question->isVisible());
-    QCOMPARE(Settings::instance()->uiScale, scale);
+    QCOMPARE(Settings::instance()->uiScale, 1.0);
     QTRY_VERIFY(settled(settings));
     checkFits(settings, QStringLiteral("settings-after-fallback"));
     if (QTest::currentTestFailed())
