@@ -1306,10 +1306,9 @@ void ResourceBankDialog::resizeEvent(QResizeEvent *event)
         fitColumn();
         fitCategoryButtons();
     }
-    // The scroll view sizes the panes: they fill its height, or stand taller and scroll where
-    // the board is shorter than they need, and take its width, which a shown scroll bar
-    // narrows. Sizes of the panel's own put the search row's end (the count of items found)
-    // behind the view's edge.
+    // The panes take the view's size (fitPanes, as the view follows the panel): its width,
+    // which a shown scroll bar narrows, not the panel's, which put the search row's end (the
+    // count of items found) behind the view's edge.
     const QByteArray state = Settings::instance()->resourceDialogSplitter;
     if (!state.isEmpty())
         ui->splitter->restoreState(state);

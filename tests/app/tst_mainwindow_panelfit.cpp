@@ -237,9 +237,8 @@ private:
     // The columns of a set-up row, and its window opened at the row's screen, scale and bar.
     static void addSetUpColumns();
     // The columns and a row for each set-up a teacher meets: both screens at the three scales
-    // with the touch bar at each edge, and the classic bar at scales 1 and 1.5; or only those
-    // at one scale.
-    static void addEverySetUp(double onlyScale = 0);
+    // with the touch bar at each edge, and the classic bar at scales 1 and 1.5.
+    static void addEverySetUp();
     void openRowSetUp();
     // The resource bank opened with its handle, or the classic bar's item, as a teacher does;
     // null when it did not open.
@@ -283,7 +282,7 @@ private:
     void checkClassicBank();
     // In each category that lists items (My Items, Collections, an online source of Remote),
     // chosen by its tab: the count of items found reads whole beside the search field, in
-    // sight, and the tiles stand under the search row, not over it.
+    // sight, and the tiles stand under the search row, not over it, their first row in sight.
     void checkBankCount(ResourceBankDialog *bank);
 
     std::unique_ptr<MainWindow> m_window;
@@ -355,14 +354,11 @@ void TestMainWindowPanelFit::addSetUpColumns()
     QTest::addColumn<bool>("classic");
 }
 
-void TestMainWindowPanelFit::addEverySetUp(double onlyScale)
+void TestMainWindowPanelFit::addEverySetUp()
 {
     addSetUpColumns();
-    const auto wanted = [onlyScale](double scale) { return onlyScale == 0 || scale == onlyScale; };
     for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
         for (double scale : {1.0, 1.5, 2.0}) {
-            if (!wanted(scale))
-                continue;
             for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
                 QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
                               position == MP_BOTTOM ? "bottom"
@@ -373,11 +369,9 @@ void TestMainWindowPanelFit::addEverySetUp(double onlyScale)
         }
     }
     for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
-        for (double scale : {1.0, 1.5}) {
-            if (wanted(scale))
-                QTest::addRow("classic-%dx%d-scale%g", screen.width(), screen.height(), scale)
-                        << screen << scale << int(MP_BOTTOM) << true;
-        }
+        for (double scale : {1.0, 1.5})
+            QTest::addRow("classic-%dx%d-scale%g", screen.width(), screen.height(), scale)
+                    << screen << scale << int(MP_BOTTOM) << true;
     }
 }
 
