@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "model/imagereader.h"
+#include "widgets/base/barfit.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -25,6 +26,7 @@ CustomResourceFileWidget::CustomResourceFileWidget(QWidget *parent)
     : CustomWidget(parent)
 {
     loadingPixmap.load(kLoadingPicture);
+    m_scale = Settings::instance()->uiScale;
     setMinMaxDimensions(kTileSide, kTileSide);
     setBackgroundColors(QColor(), kSelectedColour);
     layout = new QVBoxLayout(this);
@@ -101,21 +103,16 @@ void CustomResourceFileWidget::setFile(const QString &name, const QString &path,
                                        const QMap<QString, QPixmap> *iconMap, int width,
                                        bool ignoreIcon)
 {
-    const double s = Settings::instance()->uiScale;
     fileName = name;
     m_iconWidget->dragText = path;
-    setMinMaxDimensions(width, int(kTileSide * s));
-    m_iconWidget->setMinMaxDimensions(int(kIconSide * s), int(kIconSide * s));
-    nameLabel->setMaximumHeight(int(kCaptionHeight * s));
+    setMinMaxWidth(width);
+    setScale(m_scale);
 
     QString shown = name;
     const QString suffix = QFileInfo(path).suffix();
     if (!suffix.isEmpty())
         shown.remove(QLatin1Char('.') + suffix);
     setToolTip(shown);
-    QFont font = nameLabel->font();
-    font.setPixelSize(qMax(1, int(kCaptionPixels * s)));
-    nameLabel->setFont(font);
     setCaption(shown);
 
     icons = iconMap;
@@ -138,12 +135,19 @@ void CustomResourceFileWidget::setItemWidth(int width)
 
 void CustomResourceFileWidget::setScale(double factor)
 {
-    setMinMaxDimensions(int(width() * factor), int(kTileSide * factor));
-    m_iconWidget->setMinMaxDimensions(int(kIconSide * factor), int(kIconSide * factor));
-    nameLabel->setMaximumHeight(int(kCaptionHeight * factor));
+    // The tile's height follows the factor, its width the grid's column; the name is never set
+    // under the reading size, and takes from the picture what that size needs.
+    m_scale = factor;
+    const int tile = int(kTileSide * factor);
     QFont font = nameLabel->font();
-    font.setPixelSize(qMax(1, int(kCaptionPixels * factor)));
+    font.setPixelSize(qMax(BarFit::readingPixelSize(), int(kCaptionPixels * factor)));
     nameLabel->setFont(font);
+    const int caption
+            = qMin(tile / 2, qMax(int(kCaptionHeight * factor), QFontMetrics(font).height()));
+    const int icon = qMin(int(kIconSide * factor), tile - caption);
+    setMinMaxHeight(tile);
+    m_iconWidget->setMinMaxDimensions(icon, icon);
+    nameLabel->setMaximumHeight(caption);
 }
 
 QString CustomResourceFileWidget::caption() const

@@ -26,6 +26,8 @@ public:
     void setFile(const QString &name, const QString &path, const QMap<QString, QPixmap> *icons,
                  int width, bool ignoreIcon);
     void setItemWidth(int width);
+    // The tile's height, picture and name at the factor (the interface scale, or less where
+    // the panel's height is short); kept for the files set later.
     void setScale(double factor);
 
     QString path() const { return filePath; }
@@ -71,6 +73,7 @@ private:
     const QMap<QString, QPixmap> *icons = nullptr;
     QPixmap shownPicture;
     bool loading = true;
+    double m_scale = 1.0;
 };
 
 #endif // CUSTOMRESOURCEFILEWIDGET_H

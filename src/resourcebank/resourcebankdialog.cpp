@@ -45,6 +45,15 @@ const QString kFontFamily = QStringLiteral("Source Sans Pro");
 constexpr int kFormWidth = 706;
 constexpr int kFormHeight = 996;
 constexpr int kCategorySide = 120;
+// Heights down the panel at scale 1: the title, the search row with its field and buttons,
+// the paging row with its buttons, and a tile with the gap under it.
+constexpr int kHeaderHeight = 80;
+constexpr int kSearchRowHeight = 60;
+constexpr int kSearchFieldHeight = 40;
+constexpr int kSearchButtonSide = 40;
+constexpr int kPagingRowHeight = 45;
+constexpr int kPagingButtonSide = 32;
+constexpr int kTileRowHeight = 105;
 const QColor kCategoryIconLight(236, 240, 241);
 // The panel's outer margins: the tile grid spans the rest of its width.
 constexpr int kOuterMargins = 4;
@@ -153,7 +162,6 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     ui->widgetDialog->setThemeObject(QStringLiteral("ResourceBankSearchWidget"));
     ui->widgetItems->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
     ui->scrollAreaWidget->setThemeObject(QStringLiteral("ResourceBankItemsWidget"));
-    scale = 1;
     setFocusPolicy(Qt::StrongFocus);
     keepOpen = false;
 
@@ -200,6 +208,9 @@ ResourceBankDialog::ResourceBankDialog(QWidget *parent)
     // The tile area settles its height after the panel's own resize: the page follows it.
     ui->widgetItems->installEventFilter(this);
     ui->dirTree->viewport()->installEventFilter(this);
+    ui->scrollArea->viewport()->installEventFilter(this);
+    ui->splitter->installEventFilter(this);
+    ui->widgetTotalItems->installEventFilter(this);
     ui->stackedWidget->show();
     Keyboard::instance()->monitorWidget(this, false);
 }
@@ -464,6 +475,7 @@ void ResourceBankDialog::retranslate()
     ui->buttonAddToDocument->setToolTip(
             tr("Insert selected files to document (same as drag anddrop)"));
     ui->labelDialogText->setText(tr("TextLabel"));
+    fitFoundCount();
     // The pin shows only a picture: the tool tip says what it does.
     ui->buttonPin->setToolTip(tr("Keep the resource bank open"));
 }
@@ -508,6 +520,8 @@ void ResourceBankDialog::showStartFolders()
     if (ui->buttonMyComputer->isChecked() && ui->dirTree->model() == computerModel) {
         ui->dirTree->setCurrentIndex(computerIndex);
         ui->dirTree->scrollTo(computerIndex.parent(), QAbstractItemView::PositionAtTop);
+        // Listed as a category lists it: with its search field and the count of what it found.
+        ui->widgetTotalItems->show();
         loadFiles(start);
     }
 }
@@ -782,6 +796,7 @@ void ResourceBankDialog::categoryChanged()
     currentPage = 1;
     firstItemIndex = 0;
     clearLayout(ui->layoutItems);
+    fileList.clear();
     ui->lineSearch->clear();
     setFoundItemCount(0);
     ui->widgetItemsCount->hide();
@@ -1028,15 +1043,11 @@ void ResourceBankDialog::updateScale()
             scaleWidgetTree(widget, change);
     }
 
-    setPixelFont(ui->labelHeader, 50 * scale);
     setPixelFont(ui->dirTree, 22 * scale);
     for (QWidget *widget :
          {static_cast<QWidget *>(ui->labelDialogText), static_cast<QWidget *>(ui->labelDialogError),
           static_cast<QWidget *>(ui->lineDialog), static_cast<QWidget *>(ui->remoteResourceTitle)})
         setPixelFont(widget, 18 * scale);
-    setPixelFont(ui->labelTotalItems, 24 * scale);
-    setPixelFont(ui->lineSearch, 24 * scale);
-    setPixelFont(ui->labelPage, 24 * scale, QFont::Bold);
 
     setCategoryCaptions();
     setSourceCaptions(true);
@@ -1045,30 +1056,122 @@ void ResourceBankDialog::updateScale()
     keepOpen = false;
     ui->buttonPin->setChecked(false);
 
-    for (CustomResourceFileWidget *tile : tiles())
-        tile->setScale(scale);
-    fitCategoryButtons();
+    // The column is fitted afresh at the new scale.
+    columnScale = 0;
+    fitColumn();
     fitTilesToWidth();
     hideWidget();
 }
 
+int ResourceBankDialog::categorySide(double factor) const
+{
+    // Squares of the factor's size in one row, smaller where the panel is narrowed to the
+    // board or where a short board leaves it less than five of them in height: below them the
+    // folders, the search row and the tiles need the rest.
+    int shown = 0;
+    for (const CustomWidget *button :
+         {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections, ui->buttonFavorite,
+          ui->buttonRemoteResources}) {
+        if (!button->isHidden())
+            ++shown;
+    }
+    const auto *grid = static_cast<const QGridLayout *>(ui->widgetMenu->layout());
+    const QMargins rowMargins = grid->contentsMargins();
+    const QMargins outerMargins = layout()->contentsMargins();
+    const int room = width() - outerMargins.left() - outerMargins.right() - rowMargins.left()
+                     - rowMargins.right() - grid->horizontalSpacing() * qMax(0, shown - 1);
+    const int down = height() / 5 - rowMargins.top() - rowMargins.bottom();
+    return qMax(1, qMin(qMin(int(kCategorySide * factor), room / qMax(1, shown)), down));
+}
+
+int ResourceBankDialog::tileRowHeight(double factor)
+{
+    return int(kTileRowHeight * factor);
+}
+
+double ResourceBankDialog::fittedColumnScale() const
+{
+    // The height the column down the panel needs at a factor: the title, the categories, the
+    // folder row and the tree at its least, the splitter's handle, the search row, the paging
+    // row and one row of tiles. The largest factor up to the scale whose column fits the
+    // panel's height; not under half the scale, where the panes scroll instead.
+    const QMargins outer = layout()->contentsMargins();
+    const QMargins menu = ui->widgetMenu->layout()->contentsMargins();
+    const int spacing = ui->layoutItems->spacing();
+    const int fixed = outer.top() + outer.bottom() + ui->line->sizeHint().height() + menu.top()
+                      + menu.bottom() + ui->frameItemsCount->minimumSizeHint().height()
+                      + ui->widgetLinePath->minimumHeight()
+                      + ui->stackedWidget->minimumSizeHint().height() + ui->splitter->handleWidth()
+                      + spacing;
+    const auto needs = [&](double factor) {
+        return fixed + int(kHeaderHeight * factor) + categorySide(factor)
+               + int(kSearchRowHeight * factor) + int(kPagingRowHeight * factor)
+               + tileRowHeight(factor);
+    };
+    const double least = scale / 2;
+    for (double factor = scale; factor > least; factor -= 0.01) {
+        if (needs(factor) <= height())
+            return factor;
+    }
+    return least;
+}
+
+void ResourceBankDialog::fitColumn()
+{
+    const double factor = fittedColumnScale();
+    if (qFuzzyCompare(factor, columnScale))
+        return;
+    columnScale = factor;
+    const auto side = [factor](int length) { return qMax(1, int(length * factor)); };
+    // Text in the column keeps the reading size however far the column is fitted.
+    const double reading = BarFit::readingPixelSize(scale);
+    ui->widgetHeader->setMinMaxHeight(side(kHeaderHeight));
+    setPixelFont(ui->labelHeader, 50 * factor);
+    ui->widgetTotalItems->setMinMaxHeight(side(kSearchRowHeight));
+    for (CustomWidget *button : {ui->buttonSelectItems, ui->buttonAddItemsToResource})
+        button->setMinMaxDimensions(side(kSearchButtonSide), side(kSearchButtonSide));
+    ui->lineSearch->setFixedHeight(side(kSearchFieldHeight));
+    setPixelFont(ui->lineSearch, qMax(reading, 24 * factor));
+    ui->widgetItemsCount->setMinMaxHeight(side(kPagingRowHeight));
+    for (CustomWidget *button : {ui->buttonBackPage, ui->buttonNextPage, ui->buttonAddToDocument})
+        button->setMinMaxDimensions(side(kPagingButtonSide), side(kPagingButtonSide));
+    setPixelFont(ui->labelPage, qMax(reading, 24 * factor), QFont::Bold);
+    // The tile area holds at least one row: a pane squeezed under it would stand the tiles
+    // over the search row.
+    ui->widgetItems->setMinimumHeight(ui->layoutItems->spacing() + tileRowHeight(factor));
+    for (CustomResourceFileWidget *tile : tiles())
+        tile->setScale(factor);
+    fitCategoryButtons();
+    fitFoundCount();
+    // Shown, the page holds the rows of the new height; hidden, it is paged when shown.
+    if (isVisible())
+        splitterPosChanged();
+}
+
+void ResourceBankDialog::fitPanes()
+{
+    // The panes fill the view's height, or stand taller where their least needs more (a
+    // question box open on a short board) and scroll. Set here rather than left to the scroll
+    // view, which follows a change of the panes' least only when a layout request reaches it.
+    const QWidget *view = ui->scrollArea->viewport();
+    const int height = qMax(view->height(), ui->splitter->minimumSizeHint().height());
+    if (ui->splitter->minimumHeight() != height)
+        ui->splitter->setMinimumHeight(height);
+    if (ui->scrollAreaWidget->height() != height)
+        ui->scrollAreaWidget->resize(ui->scrollAreaWidget->width(), height);
+}
+
 void ResourceBankDialog::fitCategoryButtons()
 {
-    // Squares of the scale's size in one row, smaller where the panel is narrowed to the board.
     QList<CustomWidget *> shown;
     for (CustomWidget *button : {ui->buttonMyComputer, ui->buttonMyResource, ui->buttonCollections,
                                  ui->buttonFavorite, ui->buttonRemoteResources}) {
         if (!button->isHidden())
             shown.append(button);
     }
-    auto *grid = static_cast<QGridLayout *>(ui->widgetMenu->layout());
-    const QMargins rowMargins = grid->contentsMargins();
-    const QMargins outerMargins = layout()->contentsMargins();
-    const int room = width() - outerMargins.left() - outerMargins.right() - rowMargins.left()
-                     - rowMargins.right() - grid->horizontalSpacing() * (shown.size() - 1);
-    const int side = qMax(1, qMin(int(kCategorySide * scale), room / qMax(1, shown.size())));
     if (shown.isEmpty())
         return;
+    const int side = categorySide(columnScale > 0 ? columnScale : scale);
     for (CustomWidget *button : qAsConst(shown))
         button->setMinMaxDimensions(side, side);
     setCategoryCaptions();
@@ -1076,14 +1179,61 @@ void ResourceBankDialog::fitCategoryButtons()
 
 void ResourceBankDialog::fitTilesToWidth()
 {
-    // Tiles follow the panel's width by the same rule as a freshly filled first row.
+    // Tiles follow the panes' width by the same rule as a freshly filled first row.
     const QList<CustomResourceFileWidget *> shown = tiles();
     const int columns = qMin(4, shown.size());
     const int spacing = ui->layoutItems->spacing();
     if (columns == 0)
         return;
     for (CustomResourceFileWidget *tile : shown)
-        tile->setItemWidth((width() - kOuterMargins - (columns - 1) * spacing) / columns);
+        tile->setItemWidth((panesWidth() - (columns - 1) * spacing) / columns);
+}
+
+int ResourceBankDialog::panesWidth() const
+{
+    // Tiles as wide as the panel would widen the panes past the view where its scroll bar
+    // shows, and cut what ends their rows (the count of items found) behind the view's edge.
+    const int panel = width() - kOuterMargins;
+    const QWidget *view = ui->scrollArea->viewport();
+    return ui->scrollArea->isVisible() ? qMin(panel, view->width()) : panel;
+}
+
+void ResourceBankDialog::fitFoundCount()
+{
+    // The count reads whole: at the scale's size where the search row has room, smaller down
+    // to the reading size where the panel is narrow, and on two lines below that. The search
+    // field keeps at least a third of what the row's buttons leave.
+    QLabel *label = ui->labelTotalItems;
+    const QString whole = tr("Items found: ") + QString::number(itemsCount);
+    QFont font = label->font();
+    const int largest = qRound(24 * (columnScale > 0 ? columnScale : scale));
+    // A hidden row has no width of its own yet: it is fitted again when shown.
+    if (!ui->widgetTotalItems->isVisible()) {
+        font.setPixelSize(largest);
+        label->setFont(font);
+        label->setText(whole);
+        return;
+    }
+    const auto *row = static_cast<QBoxLayout *>(ui->widgetTotalItems->layout());
+    const QMargins margins = row->contentsMargins();
+    int left = ui->widgetTotalItems->width() - margins.left() - margins.right();
+    for (const QWidget *button : {ui->buttonSelectItems, ui->buttonAddItemsToResource}) {
+        if (!button->isHidden())
+            left -= button->width() + row->spacing();
+    }
+    const int room = qMax(1, left * 2 / 3 - row->spacing());
+    const int floor = BarFit::readingPixelSize(scale);
+    int pixels = qMax(floor, largest);
+    for (; pixels > floor; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(whole) <= room)
+            break;
+    }
+    font.setPixelSize(pixels);
+    label->setFont(font);
+    label->setText(QFontMetrics(font).horizontalAdvance(whole) <= room
+                           ? whole
+                           : BarFit::wrapped(whole, font, room));
 }
 
 void ResourceBankDialog::showEvent(QShowEvent *event)
@@ -1115,6 +1265,22 @@ bool ResourceBankDialog::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == ui->widgetItems && event->type() == QEvent::Resize)
         splitterPosChanged();
+    if (watched == ui->widgetTotalItems
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fitFoundCount();
+    // A scroll bar shown or hidden beside the panes changes their width: the tiles follow.
+    if (watched == ui->scrollArea->viewport() && event->type() == QEvent::Resize) {
+        const auto *resize = static_cast<QResizeEvent *>(event);
+        if (resize->oldSize().width() != resize->size().width())
+            fitTilesToWidth();
+        fitPanes();
+        splitterPosChanged();
+    }
+    // A row shown or hidden in the panes (the search row of a category) changes the height
+    // they need: the panes are laid out again at once at the view's height.
+    if ((watched == ui->splitter || watched == ui->scrollArea->viewport())
+        && event->type() == QEvent::LayoutRequest)
+        fitPanes();
     return CustomWidget::eventFilter(watched, event);
 }
 
@@ -1133,16 +1299,19 @@ void ResourceBankDialog::resizeEvent(QResizeEvent *event)
 {
     CustomWidget::resizeEvent(event);
     // Narrowed to the free board (a large scale on a small screen) or widened back.
-    if (event->oldSize().width() != width()) {
-        fitCategoryButtons();
+    if (event->oldSize().width() != width())
         fitTilesToWidth();
+    // A board of another height fits the column down the panel again.
+    if (event->oldSize() != size()) {
+        fitColumn();
+        fitCategoryButtons();
     }
-    const int left = height() - ui->widgetHeader->height() - ui->widgetMenu->height();
+    // The panes take the view's size (fitPanes, as the view follows the panel): its width,
+    // which a shown scroll bar narrows, not the panel's, which put the search row's end (the
+    // count of items found) behind the view's edge.
     const QByteArray state = Settings::instance()->resourceDialogSplitter;
     if (!state.isEmpty())
         ui->splitter->restoreState(state);
-    ui->splitter->setMinimumSize(width(), qMax(0, left));
-    ui->splitter->setMaximumSize(width(), qMax(0, left));
     splitterPosChanged();
 }
 

@@ -212,7 +212,22 @@ private:
     void buildForm();
     void retranslate();
     void fitTilesToWidth();
+    // The width the panes have in their scroll view, a shown scroll bar taken off.
+    int panesWidth() const;
+    // The count of items found, whole beside the search field at the row's width.
+    void fitFoundCount();
     void fitCategoryButtons();
+    // The side of the category squares at a factor of their size.
+    int categorySide(double factor) const;
+    // The height of one row of tiles, with the gap under it, at a factor of its size.
+    static int tileRowHeight(double factor);
+    // The factor, up to the scale, at which the column down the panel (title, categories,
+    // folders, search row, paging row and a row of tiles) fits the panel's height.
+    double fittedColumnScale() const;
+    // The column's rows, their buttons, fonts and the tiles laid out at the fitted factor.
+    void fitColumn();
+    // The panes at the view's height, or taller where their least needs more.
+    void fitPanes();
     void setupButtons();
     void makeConnections();
     void createResourceFolders();
@@ -278,6 +293,8 @@ private:
     int currentPage = 0;
     QMap<QString, QPixmap> fileIcons;
     double scale = 1.0;
+    // The factor the column's heights are laid out at: the scale, or less on a short board.
+    double columnScale = 0;
     bool keepOpen = false;
     // The search field lost its focus to the on-screen keyboard, which still types into it.
     bool typingOnKeyboard = false;

@@ -14,15 +14,13 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTreeView>
 
 namespace {
 constexpr int kColumns = 4;
-constexpr int kTileHeight = 100;
 constexpr int kIconSide = 75;
-// The panel's outer margins: the tile grid spans the rest of its width.
-constexpr int kOuterMargins = 4;
 const QString kDefaultKey = QStringLiteral("default");
 const QString kFormatIconFolder = QStringLiteral(":/icons/icons/");
 
@@ -199,8 +197,8 @@ int ResourceBankDialog::pageCount(int count) const
 void ResourceBankDialog::setFoundItemCount(int count)
 {
     qDebug() << "Items found: " << count;
-    ui->labelTotalItems->setText(QStringLiteral("%1%2").arg(tr("Items found: ")).arg(count));
     itemsCount = count;
+    fitFoundCount();
     if (count != 0) {
         const bool computer = ui->buttonMyComputer->isChecked();
         const bool items = ui->buttonMyResource->isChecked();
@@ -232,11 +230,12 @@ CustomResourceFileWidget *ResourceBankDialog::addFile(QString name, QString path
                                Qt::AlignHCenter | Qt::AlignTop | Qt::AlignVCenter);
     const int m = n + 1;
     const int c = qMin(m, kColumns);
-    const int available = width() - kOuterMargins;
+    const int available = panesWidth();
     const int w = (available - (c - 1) * ui->layoutItems->spacing()) / c;
     // The file-type pictures are read for the first tile, not at start, which shows none.
     if (fileIcons.isEmpty())
         loadFileIcons();
+    tile->setScale(columnScale > 0 ? columnScale : scale);
     tile->setFile(name, path, &fileIcons, w, ignoreIcon);
     connect(tile, &CustomWidget::clicked, this, &ResourceBankDialog::fileClicked);
     connect(tile, &CustomResourceFileWidget::doubleTapped, this,
@@ -322,11 +321,18 @@ void ResourceBankDialog::splitterPosChanged()
 {
     Settings::instance()->resourceDialogSplitter = ui->splitter->saveState();
     const int spacing = ui->layoutItems->spacing();
-    const int rowHeight = int((spacing + kTileHeight) * scale);
+    const int rowHeight = tileRowHeight(columnScale > 0 ? columnScale : scale);
     if (rowHeight <= 0)
         return;
-    const int rows = (ui->widgetItems->height() - spacing) / rowHeight;
-    const int d = kColumns * qMax(0, rows);
+    // The rows the view has room for: where the panes stand taller than their view, the tile
+    // area is held at the height of its rows, and a page that kept them would never shrink.
+    const int overflow = ui->scrollArea->isVisible()
+                                 ? qMax(0, ui->scrollAreaWidget->height()
+                                                   - ui->scrollArea->viewport()->height())
+                                 : 0;
+    const int rows = (ui->widgetItems->height() - overflow - spacing) / rowHeight;
+    // At least one row: a page of none would keep the last page size.
+    const int d = kColumns * qMax(1, rows);
     if (d == itemsPerPage || d == 0)
         return;
     if (fileList.isEmpty()) {
@@ -410,7 +416,10 @@ void ResourceBankDialog::showItemsLoadingWidget()
 void ResourceBankDialog::clearContent(bool files, bool dirs)
 {
     if (files) {
+        // What is no longer shown is no longer listed: a later resize of the tile area (a
+        // row hidden here) pages in nothing, not the items of a source signed out of.
         clearLayout(ui->layoutItems);
+        fileList.clear();
         ui->lineSearch->clear();
         setFoundItemCount(0);
         ui->widgetTotalItems->hide();

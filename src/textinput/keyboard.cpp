@@ -7,6 +7,7 @@
 #include "listwidget.h"
 #include "textinput/platform/systemkeyboard.h"
 #include "widgets/base/windowplacement.h"
+#include "widgets/controls/pulloutwidget.h"
 #include "widgets/dialogs/customdialogheader.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 constexpr int kWidth = 940;
@@ -73,9 +76,11 @@ QPoint Keyboard::placeClearOf(const QWidget *edit) const
     QList<QRect> controls;
     const auto widgets = window->findChildren<QWidget *>();
     for (const QWidget *widget : widgets) {
+        // A panel's pull-out handle stands beside the panel, away from the screen's edge.
         if (widget->isVisible() && widget->window() == window
             && (qobject_cast<const QAbstractButton *>(widget)
-                || qobject_cast<const QComboBox *>(widget)))
+                || qobject_cast<const QComboBox *>(widget)
+                || qobject_cast<const PullOutWidget *>(widget)))
             controls.append(QRect(widget->mapToGlobal(QPoint()), widget->size()));
     }
     const int centred = field.center().x() - width() / 2;
@@ -106,6 +111,19 @@ QPoint Keyboard::placeClearOf(const QWidget *edit) const
         if (leastCovered < 0 || covered < leastCovered) {
             leastCovered = covered;
             best = place;
+        }
+    }
+    // Every usual place covers a control: the lowest clear place of the board, if any.
+    const int stepX = qMax(1, width() / 8);
+    const int stepY = qMax(1, height() / 8);
+    for (int y = screen.bottom() + 1 - height(); y >= screen.top(); y -= stepY) {
+        for (int x = screen.left(); x + width() <= screen.right() + 1; x += stepX) {
+            const QRect keyboard(QPoint(x, y), size());
+            if (!keyboard.intersects(field)
+                && std::none_of(
+                        controls.cbegin(), controls.cend(),
+                        [&keyboard](const QRect &control) { return control.intersects(keyboard); }))
+                return keyboard.topLeft();
         }
     }
     return best;

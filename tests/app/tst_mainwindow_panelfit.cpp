@@ -12,7 +12,10 @@
 #include "instruments/onetouchtool.h"
 #include "instruments/timer.h"
 #include "ocr_speech/platform/speechkit.h"
+#include "onlinesources/classflowimitationremoteresourcemanager.h"
+#include "resourcebank/customresourcefilewidget.h"
 #include "resourcebank/resourcebankdialog.h"
+#include "resources/resourcecontroller.h"
 #include "settings_ui/applicationsettingswidget.h"
 #include "settings_ui/restoreuiscaledialog.h"
 #include "settings_ui/sessiontoolsdialog.h"
@@ -46,7 +49,10 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -97,6 +103,28 @@ bool boundedByPlatformScreen(const QWidget *window)
     return window->isWindow() && screen
            && (screen->size().width() < window->window()->parentWidget()->width()
                || screen->size().height() < window->window()->parentWidget()->height());
+}
+
+// Whether a rectangle of the size fits inside free without covering any of taken: tried at
+// free's sides and beside each of taken, where the place nearest a taken rectangle lies.
+bool roomBeside(const QRect &free, const QSize &size, const QList<QRect> &taken)
+{
+    QList<int> lefts{free.left(), free.right() + 1 - size.width()};
+    QList<int> tops{free.top(), free.bottom() + 1 - size.height()};
+    for (const QRect &rect : taken) {
+        lefts << rect.left() - size.width() << rect.right() + 1;
+        tops << rect.top() - size.height() << rect.bottom() + 1;
+    }
+    for (int left : qAsConst(lefts)) {
+        for (int top : qAsConst(tops)) {
+            const QRect place(QPoint(left, top), size);
+            if (free.contains(place)
+                && std::none_of(taken.cbegin(), taken.cend(),
+                                [&place](const QRect &rect) { return rect.intersects(place); }))
+                return true;
+        }
+    }
+    return false;
 }
 
 bool settled(const QWidget *widget)
@@ -210,8 +238,12 @@ private:
     void openWindow(const QSize &screen, double scale, int position, bool classic);
     // The columns of a set-up row, and its window opened at the row's screen, scale and bar.
     static void addSetUpColumns();
+    // The columns and a row for each set-up a teacher meets: both screens at the three scales
+    // with the touch bar at each edge, and the classic bar at scales 1 and 1.5.
+    static void addEverySetUp();
     void openRowSetUp();
-    // The resource bank opened with its handle, as a teacher does; null when it did not open.
+    // The resource bank opened with its handle, or the classic bar's item, as a teacher does;
+    // null when it did not open.
     ResourceBankDialog *openBank();
     QWidget *bar() const;
     // Inside the screen, off the bar, and every control it shows whole.
@@ -247,11 +279,17 @@ private:
     // Home → Save As: the four targets stand in one column, one under the other, inside the
     // panel.
     void checkSaveAsTargets();
-    // The resource bank from the classic bar's item: it fits, and Escape and a press beside it
-    // close it.
+    // The resource bank from the classic bar's item: it fits, its count of items found reads
+    // whole, and Escape and a press beside it close it.
     void checkClassicBank();
+    // In each category that lists items (My Items, Collections, an online source of Remote),
+    // chosen by its tab: the count of items found reads whole beside the search field, in
+    // sight, and the tiles stand under the search row, not over it, their first row in sight.
+    void checkBankCount(ResourceBankDialog *bank);
 
     std::unique_ptr<MainWindow> m_window;
+    // The pictures of My Items and of the online source the bank lists.
+    QTemporaryDir m_samples;
     QString m_shots;
     QString m_tag;
 };
@@ -262,6 +300,22 @@ void TestMainWindowPanelFit::initTestCase()
     m_shots = named.isEmpty() ? QDir::current().absoluteFilePath(QStringLiteral("panelfit"))
                               : QString::fromLocal8Bit(named);
     QVERIFY(QDir().mkpath(m_shots));
+    // An online source answering from a local folder, as Remote lists one.
+    QVERIFY(m_samples.isValid());
+    const QString samples = m_samples.filePath(QStringLiteral("online"));
+    QVERIFY(QDir().mkpath(samples));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.png"))));
+    QVERIFY(picture.save(QDir(samples).filePath(QStringLiteral("owl.thm")), "JPG"));
+    ResourceController::registerSource(ResourceController::CLASSFLOW, [samples]() {
+        return new ClassFlowImitationRemoteResourceManager(samples);
+    });
+    // A page of tiles in My Items, which the bank lists first.
+    const QString items = Settings::instance()->resourcePath() + QStringLiteral("ResourceBank");
+    QVERIFY(QDir().mkpath(items));
+    for (int i = 0; i < 13; ++i)
+        QVERIFY(picture.save(QDir(items).filePath(QStringLiteral("p%1.png").arg(i))));
 }
 
 void TestMainWindowPanelFit::cleanup()
@@ -300,6 +354,27 @@ void TestMainWindowPanelFit::addSetUpColumns()
     QTest::addColumn<double>("scale");
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("classic");
+}
+
+void TestMainWindowPanelFit::addEverySetUp()
+{
+    addSetUpColumns();
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5, 2.0}) {
+            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
+                QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
+                              position == MP_BOTTOM ? "bottom"
+                              : position == MP_LEFT ? "left"
+                                                    : "right")
+                        << screen << scale << position << false;
+            }
+        }
+    }
+    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
+        for (double scale : {1.0, 1.5})
+            QTest::addRow("classic-%dx%d-scale%g", screen.width(), screen.height(), scale)
+                    << screen << scale << int(MP_BOTTOM) << true;
+    }
 }
 
 void TestMainWindowPanelFit::openRowSetUp()
@@ -671,12 +746,100 @@ void TestMainWindowPanelFit::checkClassicBank()
     checkFits(bank, QStringLiteral("classic-resource-bank"));
     if (QTest::currentTestFailed())
         return;
+    checkBankCount(bank);
+    if (QTest::currentTestFailed())
+        return;
     pressEscapeIn(bank, bank->form().widgetHeader);
     QTRY_VERIFY2(!bank->isVisible(), "the bank stays after Escape");
     press();
     QTRY_VERIFY(settled(bank));
     if (pressBeside(onScreen(bank)))
         QTRY_VERIFY2(!bank->isVisible(), "the bank stays after a press beside it");
+}
+
+namespace {
+// The heights down the bank's panes, each beside the least its parts need, for a failure's
+// message.
+QString paneHeights(const ResourceBankDialog *bank)
+{
+    const ResourceBankDialog::Form &form = bank->form();
+    QString found = QStringLiteral("panel %1, view %2")
+                            .arg(bank->height())
+                            .arg(form.scrollArea->viewport()->height());
+    const QList<const QWidget *> parts{
+            form.scrollAreaWidget, form.splitter,         form.widget,     form.widget_2,
+            form.widgetTotalItems, form.widgetItemsCount, form.widgetItems};
+    for (const QWidget *part : parts) {
+        found += QStringLiteral(", %1 %2 (least %3)")
+                         .arg(part->objectName())
+                         .arg(part->isVisible() ? QString::number(part->height())
+                                                : QStringLiteral("hidden"))
+                         .arg(part->minimumHeight() > 0 ? part->minimumHeight()
+                                                        : part->minimumSizeHint().height());
+    }
+    return found;
+}
+} // namespace
+
+void TestMainWindowPanelFit::checkBankCount(ResourceBankDialog *bank)
+{
+    const ResourceBankDialog::Form &form = bank->form();
+    const QLabel *count = form.labelTotalItems;
+    const QWidget *row = form.widgetTotalItems;
+    const QWidget *tiles = form.widgetItems;
+    const QWidget *view = form.scrollArea->viewport();
+    // What the teacher sees once the panes are laid out, or an empty text when it is whole:
+    // each pane at least as high as its parts need, the search row in the view with the tiles
+    // under it, the first row of tiles in the view too, and the count read whole inside every
+    // holder up to the panel, with no scrolling.
+    const auto fault = [&]() -> QString {
+        for (const QWidget *pane : {form.widget, form.widget_2}) {
+            if (pane->height() < pane->minimumSizeHint().height())
+                return pane->objectName() + QStringLiteral(" squeezed");
+        }
+        if (!onScreen(view).contains(onScreen(row)))
+            return QStringLiteral("the search row at ") + text(onScreen(row))
+                   + QStringLiteral(" out of the view at ") + text(onScreen(view));
+        if (onScreen(tiles).top() <= onScreen(row).bottom())
+            return QStringLiteral("the tiles at ") + text(onScreen(tiles))
+                   + QStringLiteral(" over the search row at ") + text(onScreen(row));
+        const QList<CustomResourceFileWidget *> shown = bank->tiles();
+        if (!shown.isEmpty() && !onScreen(view).contains(onScreen(shown.first())))
+            return QStringLiteral("the first tile at ") + text(onScreen(shown.first()))
+                   + QStringLiteral(" out of the view at ") + text(onScreen(view));
+        const QString read = labelFault(count, count->text());
+        if (!read.isEmpty())
+            return QStringLiteral("the count ") + read;
+        const QRect placed = onScreen(count);
+        for (const QWidget *up = count->parentWidget(); up && up != bank->parentWidget();
+             up = up->parentWidget()) {
+            if (!onScreen(up).contains(placed))
+                return QStringLiteral("the count at ") + text(placed) + QStringLiteral(" cut by ")
+                       + up->objectName() + QStringLiteral(" at ") + text(onScreen(up));
+        }
+        return QString();
+    };
+    for (CustomWidget *tab :
+         {form.buttonMyResource, form.buttonCollections, form.buttonRemoteResources}) {
+        const QString name = tab->objectName();
+        QVERIFY2(tab->isVisible(), qPrintable(name));
+        MainWindowRig::clickThroughWindow(tab);
+        QTRY_VERIFY2(tab->isChecked(), qPrintable(name));
+        if (tab == form.buttonRemoteResources) {
+            // Remote lists, and counts, once one of its sources is chosen.
+            QTRY_VERIFY(settled(form.sourceClassFlow));
+            MainWindowRig::clickThroughWindow(form.sourceClassFlow);
+            QTRY_VERIFY_WITH_TIMEOUT(bank->tiles().size() == 1, kConditionDeadlineMs);
+        } else if (tab == form.buttonMyResource) {
+            QTRY_VERIFY_WITH_TIMEOUT(!bank->tiles().isEmpty(), kConditionDeadlineMs);
+        }
+        QTRY_VERIFY2(count->isVisible(), qPrintable(name));
+        QTRY_VERIFY2_WITH_TIMEOUT(fault().isEmpty(),
+                                  qPrintable(name + QStringLiteral(": ") + fault()
+                                             + QStringLiteral("; ") + paneHeights(bank)),
+                                  kConditionDeadlineMs);
+        shoot(bank, QStringLiteral("bank-count-") + name);
+    }
 }
 
 void TestMainWindowPanelFit::checkSaveAsTargets()
@@ -714,23 +877,7 @@ void TestMainWindowPanelFit::checkSaveAsTargets()
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard_data()
 {
-    addSetUpColumns();
-    for (const QSize &screen : {QSize(1920, 1080), QSize(1280, 800)}) {
-        for (double scale : {1.0, 1.5, 2.0}) {
-            for (int position : {int(MP_BOTTOM), int(MP_LEFT), int(MP_RIGHT)}) {
-                QTest::addRow("%dx%d-scale%g-%s", screen.width(), screen.height(), scale,
-                              position == MP_BOTTOM ? "bottom"
-                              : position == MP_LEFT ? "left"
-                                                    : "right")
-                        << screen << scale << position << false;
-            }
-        }
-    }
-    QTest::addRow("classic-1920x1080-scale1") << QSize(1920, 1080) << 1.0 << int(MP_BOTTOM) << true;
-    QTest::addRow("classic-1920x1080-scale1.5")
-            << QSize(1920, 1080) << 1.5 << int(MP_BOTTOM) << true;
-    QTest::addRow("classic-1280x800-scale1") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << true;
-    QTest::addRow("classic-1280x800-scale1.5") << QSize(1280, 800) << 1.5 << int(MP_BOTTOM) << true;
+    addEverySetUp();
 }
 
 void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
@@ -768,6 +915,13 @@ void TestMainWindowPanelFit::everyPanelFitsTheFreeBoard()
     checkPullOut(bankHandle, bank, bank->form().widgetHeader, QStringLiteral("resource-bank"));
     if (QTest::currentTestFailed())
         return;
+    MainWindowRig::clickThroughWindow(bankHandle);
+    QTRY_VERIFY(settled(bank));
+    checkBankCount(bank);
+    if (QTest::currentTestFailed())
+        return;
+    MainWindowRig::clickThroughWindow(bankHandle);
+    QTRY_VERIFY(!bank->isVisible());
     SessionToolsDialog *tools = m_window->touchMenu()->sessionToolsDialog();
     QVERIFY(tools);
     checkPullOut(toolsHandle, tools, tools->findChild<QWidget *>(QStringLiteral("titleWidget")),
@@ -1084,6 +1238,25 @@ void TestMainWindowPanelFit::bankCategoryCaptionsRead_data()
 
 ResourceBankDialog *TestMainWindowPanelFit::openBank()
 {
+    if (Settings::instance()->classicMode) {
+        ClassicMenu *classic = m_window->classicBar();
+        CustomWidget *item = classic->item(QStringLiteral("Resource Bank"));
+        if (!item)
+            return nullptr;
+        if (!item->isVisible()) {
+            pressItem(classic->item(QStringLiteral("More...")));
+            if (!QTest::qWaitFor([item] { return item->isVisible(); }, kConditionDeadlineMs))
+                return nullptr;
+            ClassicBarRig::revealInMoreRow(classic, item);
+        }
+        pressItem(item);
+        ResourceBankDialog *bank = nullptr;
+        return QTest::qWaitFor(
+                       [&] { return (bank = shownOf<ResourceBankDialog>()) && settled(bank); },
+                       kConditionDeadlineMs)
+                       ? bank
+                       : nullptr;
+    }
     for (PullOutWidget *handle : m_window->handles()) {
         if (handle->kind() != PullOutWidget::ResourceBank)
             continue;
@@ -1301,10 +1474,7 @@ void TestMainWindowPanelFit::settingsShowAgainAfterScaleFallsBack()
 
 void TestMainWindowPanelFit::keyboardStandsBesideTheBar_data()
 {
-    addSetUpColumns();
-    // At scale 2 on this screen the bank's tiles still stand over its search field, so the
-    // field that brings the keyboard is reached at scale 1 here.
-    QTest::addRow("1280x800-scale1-bottom") << QSize(1280, 800) << 1.0 << int(MP_BOTTOM) << false;
+    addEverySetUp();
 }
 
 void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
@@ -1323,12 +1493,18 @@ void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
     MainWindowRig::clickThroughWindow(field);
     Keyboard *keyboard = Keyboard::instance();
     QTRY_VERIFY(keyboard->isKeyboardIconVisible());
-    // Beside its field: touching it or a few pixels off.
+    // Beside its field: touching it or a few pixels off. The icon is a window of its own, kept
+    // on the test platform's screen, which may be smaller than the set-up's: where the field
+    // lies past that screen's edge, the icon stands on the screen, as near as it can.
     const QRect icon = keyboard->keyboardIconGeometry();
     const QRect served = onScreen(field);
-    QVERIFY2(served.adjusted(-20, -20, 20, 20).intersects(icon),
-             qPrintable(QStringLiteral("the icon at ") + text(icon) + QStringLiteral(" for ")
-                        + text(served)));
+    const QRect platform = field->screen()->geometry();
+    const QString found
+            = QStringLiteral("the icon at ") + text(icon) + QStringLiteral(" for ") + text(served);
+    if (platform.contains(served))
+        QVERIFY2(served.adjusted(-20, -20, 20, 20).intersects(icon), qPrintable(found));
+    else
+        QVERIFY2(platform.contains(icon), qPrintable(found));
     MainWindowRig::clickThroughWindow(keyboard->keyboardIconWidget());
     QTRY_VERIFY(settled(keyboard));
     shoot(m_window.get(), QStringLiteral("keyboard"));
@@ -1338,11 +1514,22 @@ void TestMainWindowPanelFit::keyboardStandsBesideTheBar()
     QVERIFY2(
             !placed.intersects(onScreen(bar()).adjusted(1, 1, -1, -1)),
             qPrintable(text(placed) + QStringLiteral(" over the bar at ") + text(onScreen(bar()))));
+    QList<QRect> handles;
     for (PullOutWidget *handle : m_window->handles()) {
         if (handle->isVisible())
-            QVERIFY2(!placed.intersects(onScreen(handle)),
-                     qPrintable(text(placed) + QStringLiteral(" over a handle at ")
-                                + text(onScreen(handle))));
+            handles.append(onScreen(handle));
+    }
+    // Off the handles wherever the free board holds it beside them and its field. The
+    // keyboard, a window of its own, is kept on the test platform's screen, which may be
+    // smaller than the set-up's: where it spans the free part of that screen across, it has no
+    // side to step to.
+    const QRect free = WindowPlacement::instance()->freeArea() & keyboard->screen()->geometry();
+    if (placed.width() < free.width()
+        && roomBeside(free, placed.size(), handles + QList<QRect>{served})) {
+        for (const QRect &handle : qAsConst(handles))
+            QVERIFY2(
+                    !placed.intersects(handle),
+                    qPrintable(text(placed) + QStringLiteral(" over a handle at ") + text(handle)));
     }
     keyboard->hideKeyboard();
 }
