@@ -119,9 +119,11 @@ void ResourceBankDialog::dirClicked()
 
 void ResourceBankDialog::loadFiles(QString path)
 {
-    // A folder chosen while the last one is still scanned is listed after it, not dropped.
+    // A folder chosen while the last one is still scanned is listed after it, not dropped; it is
+    // the folder a search typed meanwhile is about, not the one being scanned.
     if (dirEntries->isRunning()) {
         pendingListing = path;
+        currentPath = path;
         return;
     }
     pendingListing.clear();
